@@ -1,0 +1,17 @@
+#include "platform/core/Application.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+
+namespace tv::core {
+
+void Application::Quit() { Engine::current().RequestQuit(); }
+
+void Application::OpenURL(const std::string& url) {
+    Debug::Log("Opening " + url);
+    Engine::current().recordOpenedUrl(url);
+}
+
+bool Application::isPaused() { return Engine::current().applicationPaused(); }
+
+} // namespace tv::core

@@ -1,0 +1,40 @@
+#include "platform/core/Time.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+
+#include <cmath>
+#include <string>
+
+namespace tv::core {
+namespace {
+FrameTime& Clocks() { return Engine::current().frameTime(); }
+} // namespace
+
+float Time::deltaTime() { return Clocks().deltaTime; }
+float Time::unscaledDeltaTime() { return Clocks().unscaledDeltaTime; }
+float Time::fixedDeltaTime() { return Clocks().fixedDeltaTime; }
+float Time::time() { return static_cast<float>(Clocks().time); }
+float Time::unscaledTime() { return static_cast<float>(Clocks().unscaledTime); }
+float Time::realtimeSinceStartup() { return static_cast<float>(Clocks().unscaledTime); }
+float Time::fixedTime() { return static_cast<float>(Clocks().fixedTime); }
+float Time::timeScale() { return Clocks().timeScale; }
+std::uint64_t Time::frameCount() { return Clocks().frameCount; }
+
+void Time::setFixedDeltaTime(float seconds) {
+    if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
+        Debug::LogError("Time: fixed step must be a positive number of seconds, got " + std::to_string(seconds));
+        return;
+    }
+    Clocks().fixedDeltaTime = seconds;
+}
+
+void Time::setTimeScale(float scale) {
+    if (!(scale >= 0.0f) || !std::isfinite(scale)) {
+        Debug::LogError("Time: time scale must be zero or positive, got " + std::to_string(scale));
+        return;
+    }
+    Clocks().timeScale = scale;
+}
+
+} // namespace tv::core
