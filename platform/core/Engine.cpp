@@ -255,8 +255,11 @@ void Engine::applySceneLoad(int buildIndex) {
     }
     freeDestroyed();
     scenes_.setActive(buildIndex);
-    BuildScope scope(*this);
-    scenes_.builder(buildIndex)(*this);
+    {
+        BuildScope scope(*this);
+        scenes_.builder(buildIndex)(*this);
+    }
+    scenes_.notifyLoaded();
 }
 
 void Engine::Destroy(GameObject& object) {

@@ -41,6 +41,10 @@ public:
 
     const Scene& activeScene() const { return active_; }
 
+    // Told after each load, once the new scene's objects are awake; the program's timeline listens here.
+    using LoadedListener = std::function<void(const Scene&)>;
+    void AddLoadedListener(LoadedListener listener) { listeners_.push_back(std::move(listener)); }
+
 private:
     friend class Engine;
     struct Entry {
@@ -53,6 +57,11 @@ private:
     void finishActivatedLoad();
     const Builder& builder(int buildIndex) const { return entries_[static_cast<std::size_t>(buildIndex)].builder; }
     void setActive(int buildIndex);
+    void notifyLoaded() const {
+        for (const auto& listener : listeners_) {
+            listener(active_);
+        }
+    }
     bool validIndex(int buildIndex) const { return buildIndex >= 0 && buildIndex < sceneCount(); }
 
     std::vector<Entry> entries_;
@@ -60,6 +69,7 @@ private:
     std::optional<int> pending_;
     std::vector<std::shared_ptr<AsyncOperation>> background_;
     std::shared_ptr<AsyncOperation> activating_;
+    std::vector<LoadedListener> listeners_;
 };
 
 } // namespace tv::core
