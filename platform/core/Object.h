@@ -11,7 +11,7 @@ struct LifeToken {
 
 // Base of everything that lives in a scene and can be destroyed: game objects and components.
 class Object {
-  public:
+public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -19,12 +19,11 @@ class Object {
     // torn down), so freeing an object must also make every reference to it read empty.
     virtual ~Object() { token_->alive = false; }
 
-    // False from the moment the object is marked for destruction, though its memory lives to the end of the
-    // frame.
+    // False from the moment the object is marked for destruction, though its memory lives to the end of the frame.
     bool alive() const { return alive_; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 
-  private:
+private:
     friend class Engine;
     void markDead() {
         alive_ = false;
