@@ -22,8 +22,9 @@ void FramePerUpdatingComponent(benchmark::State& state) {
         engine.Step(1.0f / 60.0f);
     }
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FramePerUpdatingComponent)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -5,13 +5,17 @@
 
 namespace tv::core {
 
-void Application::Quit() { Engine::current().RequestQuit(); }
+void Application::Quit() {
+    Engine::current().RequestQuit();
+}
 
 void Application::OpenURL(const std::string& url) {
     Debug::Log("Opening " + url);
     Engine::current().recordOpenedUrl(url);
 }
 
-bool Application::isPaused() { return Engine::current().applicationPaused(); }
+bool Application::isPaused() {
+    return Engine::current().applicationPaused();
+}
 
 } // namespace tv::core

@@ -14,7 +14,9 @@ void Behaviour::setEnabled(bool value) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject().activeInHierarchy();
+}
 
 void Behaviour::Invoke(const std::string& method, float delaySeconds, std::function<void()> call) {
     InvokeRepeating(method, delaySeconds, 0.0f, std::move(call));
@@ -30,8 +32,12 @@ void Behaviour::InvokeRepeating(const std::string& method, float delaySeconds, f
                        static_cast<double>(repeatSeconds), std::move(call));
 }
 
-void Behaviour::CancelInvoke(const std::string& method) { engine().timedCalls().Cancel(*this, method); }
-void Behaviour::CancelInvoke() { engine().timedCalls().CancelAll(*this); }
+void Behaviour::CancelInvoke(const std::string& method) {
+    engine().timedCalls().Cancel(*this, method);
+}
+void Behaviour::CancelInvoke() {
+    engine().timedCalls().CancelAll(*this);
+}
 bool Behaviour::IsInvoking(const std::string& method) const {
     return engine().timedCalls().IsPending(*this, method);
 }
@@ -45,7 +51,11 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     return e.routines().Start(*this, std::move(routine), e.frameTime());
 }
 
-void Behaviour::StopCoroutine(RoutineHandle handle) { engine().routines().Stop(handle); }
-void Behaviour::StopAllCoroutines() { engine().routines().StopAll(*this); }
+void Behaviour::StopCoroutine(RoutineHandle handle) {
+    engine().routines().Stop(handle);
+}
+void Behaviour::StopAllCoroutines() {
+    engine().routines().StopAll(*this);
+}
 
 } // namespace tv::core

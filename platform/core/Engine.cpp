@@ -12,7 +12,9 @@ namespace {
 Engine* gCurrent = nullptr;
 } // namespace
 
-Engine::Engine(std::uint64_t seed) : random_(seed), previous_(gCurrent) { gCurrent = this; }
+Engine::Engine(std::uint64_t seed) : random_(seed), previous_(gCurrent) {
+    gCurrent = this;
+}
 
 Engine::~Engine() {
     // Tear down in a defined order: routines and systems go before the objects their frames may name.
@@ -30,15 +32,21 @@ Engine& Engine::current() {
     return *gCurrent;
 }
 
-Engine* Engine::currentOrNull() { return gCurrent; }
+Engine* Engine::currentOrNull() {
+    return gCurrent;
+}
 
 GameObject& Engine::CreateObject(std::string name) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
     return *objects_.back();
 }
 
-Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
-Engine::BuildScope::~BuildScope() { engine_.closeBuildScope(); }
+Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) {
+    ++engine_.buildDepth_;
+}
+Engine::BuildScope::~BuildScope() {
+    engine_.closeBuildScope();
+}
 
 void Engine::closeBuildScope() {
     if (--buildDepth_ > 0) {

@@ -4,7 +4,8 @@
 
 namespace tv::core {
 
-GameObject::GameObject(Engine& engine, std::string objectName) : name(std::move(objectName)), engine_(&engine) {
+GameObject::GameObject(Engine& engine, std::string objectName)
+    : name(std::move(objectName)), engine_(&engine) {
     auto transform = std::unique_ptr<Transform>(new Transform());
     transform->owner_ = this;
     transform_ = transform.get();
@@ -13,7 +14,9 @@ GameObject::GameObject(Engine& engine, std::string objectName) : name(std::move(
 
 GameObject::~GameObject() = default;
 
-GameObject& GameObject::Create(std::string name) { return Engine::current().CreateObject(std::move(name)); }
+GameObject& GameObject::Create(std::string name) {
+    return Engine::current().CreateObject(std::move(name));
+}
 
 GameObject* GameObject::Find(const std::string& name) {
     for (const auto& object : Engine::current().objects()) {

@@ -57,9 +57,11 @@ private:
     friend class Transform;
     GameObject(Engine& engine, std::string objectName);
 
-    void attach(std::unique_ptr<Component> component, Behaviour* behaviour, bool fixed, bool update, bool late);
+    void attach(std::unique_ptr<Component> component, Behaviour* behaviour, bool fixed, bool update,
+                bool late);
     void refreshActiveInHierarchy();
-    template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    template <class T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
     Engine* engine_;
     Transform* transform_ = nullptr;
@@ -122,11 +124,15 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
     return out;
 }
 
-template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
+template <class T> T* Component::GetComponentInParent() const {
+    return owner_->GetComponentInParent<T>();
+}
 
 } // namespace tv::core
 

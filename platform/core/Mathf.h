@@ -11,14 +11,19 @@ struct Mathf {
     static constexpr float Deg2Rad = PI / 180.0f;
     static constexpr float Rad2Deg = 180.0f / PI;
 
-    static float Clamp(float value, float min, float max) { return std::clamp(value, min, std::max(min, max)); }
+    static float Clamp(float value, float min, float max) {
+        return std::clamp(value, min, std::max(min, max));
+    }
     static int Clamp(int value, int min, int max) { return std::clamp(value, min, std::max(min, max)); }
     static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-    static float InverseLerp(float a, float b, float value) { return a == b ? 0.0f : Clamp01((value - a) / (b - a)); }
+    static float InverseLerp(float a, float b, float value) {
+        return a == b ? 0.0f : Clamp01((value - a) / (b - a));
+    }
     static float MoveTowards(float current, float target, float maxDelta) {
-        return std::abs(target - current) <= maxDelta ? target : current + std::copysign(maxDelta, target - current);
+        return std::abs(target - current) <= maxDelta ? target
+                                                      : current + std::copysign(maxDelta, target - current);
     }
     // Halves go to the even neighbour, as the engine's rounding does.
     static int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
@@ -29,7 +34,9 @@ struct Mathf {
     static bool Approximately(float a, float b) {
         return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-45f * 8.0f);
     }
-    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    }
     static float DeltaAngle(float current, float target) {
         float delta = Repeat(target - current, 360.0f);
         return delta > 180.0f ? delta - 360.0f : delta;

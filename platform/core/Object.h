@@ -19,7 +19,8 @@ public:
     // torn down), so freeing an object must also make every reference to it read empty.
     virtual ~Object() { token_->alive = false; }
 
-    // False from the moment the object is marked for destruction, though its memory lives to the end of the frame.
+    // False from the moment the object is marked for destruction, though its memory lives to the end of the
+    // frame.
     bool alive() const { return alive_; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 

@@ -10,6 +10,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
 float Random::Range(float minInclusive, float maxInclusive) {
     return Engine::current().random().Range(minInclusive, maxInclusive);
 }
-float Random::value() { return Engine::current().random().value(); }
+float Random::value() {
+    return Engine::current().random().value();
+}
 
 } // namespace tv::core

@@ -25,6 +25,8 @@ float RandomSource::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
 }
 
-float RandomSource::value() { return static_cast<float>(static_cast<double>(static_cast<std::uint32_t>(generator_())) / 4294967295.0); }
+float RandomSource::value() {
+    return static_cast<float>(static_cast<double>(static_cast<std::uint32_t>(generator_())) / 4294967295.0);
+}
 
 } // namespace tv::core

@@ -11,7 +11,8 @@ namespace tv::core {
 
 class AsyncOperation;
 
-// What a routine can wait for. `co_await WaitForSeconds{2}` inside a routine waits two seconds of scaled time.
+// What a routine can wait for. `co_await WaitForSeconds{2}` inside a routine waits two seconds of scaled
+// time.
 struct WaitForSeconds {
     float seconds;
 };
@@ -37,8 +38,8 @@ public:
     struct Wait {
         enum class Kind { NextFrame, Scaled, Realtime, Until, Async, Child };
         Kind kind = Kind::NextFrame;
-        double seconds = 0;  // as asked for; the scheduler turns it into a due time
-        double dueTime = 0;  // set by the scheduler when the routine suspends
+        double seconds = 0; // as asked for; the scheduler turns it into a due time
+        double dueTime = 0; // set by the scheduler when the routine suspends
         std::uint64_t suspendedOnFrame = 0;
         bool scheduled = false;
         std::function<bool()> condition;
@@ -49,7 +50,9 @@ public:
     struct promise_type {
         Wait wait;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -7,7 +7,9 @@
 
 namespace tv::core {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (auto& entry : entries_) {

@@ -44,7 +44,6 @@ private:
     void resume(Entry& entry, const FrameTime& time);
     bool ready(Entry& entry, const FrameTime& time) const;
 
-
     std::vector<std::unique_ptr<Entry>> entries_;
     std::uint64_t nextId_ = 1;
 };

@@ -54,7 +54,8 @@ bool SceneRegistry::RequestLoad(int buildIndex) {
 std::shared_ptr<AsyncOperation> SceneRegistry::RequestLoadAsync(const std::string& name) {
     const auto index = buildIndexOf(name);
     if (!index) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded in the background because it is not in the build");
+        Debug::LogError("Scene '" + name +
+                        "' couldn't be loaded in the background because it is not in the build");
         return nullptr;
     }
     return RequestLoadAsync(*index);

@@ -55,7 +55,9 @@ private:
     // Advances background loads by one frame; returns the index a load is ready to activate, if any.
     std::optional<int> takeReadyLoad(double unscaledDelta);
     void finishActivatedLoad();
-    const Builder& builder(int buildIndex) const { return entries_[static_cast<std::size_t>(buildIndex)].builder; }
+    const Builder& builder(int buildIndex) const {
+        return entries_[static_cast<std::size_t>(buildIndex)].builder;
+    }
     void setActive(int buildIndex);
     void notifyLoaded() const {
         for (const auto& listener : listeners_) {

@@ -49,7 +49,9 @@ std::string Group(const std::string& whole) {
     return out;
 }
 
-bool IsPlace(char c) { return c == '0' || c == '#'; }
+bool IsPlace(char c) {
+    return c == '0' || c == '#';
+}
 
 } // namespace
 
@@ -82,18 +84,21 @@ std::string TextFormat::Format(std::string_view pattern, std::initializer_list<V
         const std::string_view indexText = inside.substr(0, colon);
         std::size_t index = 0;
         const auto parsed = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
-        const bool valid = close != std::string_view::npos && !indexText.empty() && parsed.ec == std::errc{} &&
-                           parsed.ptr == indexText.data() + indexText.size() && index < list.size();
+        const bool valid = close != std::string_view::npos && !indexText.empty() &&
+                           parsed.ec == std::errc{} && parsed.ptr == indexText.data() + indexText.size() &&
+                           index < list.size();
         if (!valid) {
             Debug::LogError("Text format '" + std::string(pattern) + "' has a placeholder with no argument");
-            out += pattern.substr(i, close == std::string_view::npos ? std::string_view::npos : close - i + 1);
+            out +=
+                pattern.substr(i, close == std::string_view::npos ? std::string_view::npos : close - i + 1);
             if (close == std::string_view::npos) {
                 break;
             }
             i = close;
             continue;
         }
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view{} : inside.substr(colon + 1);
+        const std::string_view spec =
+            colon == std::string_view::npos ? std::string_view{} : inside.substr(colon + 1);
         out += FormatArg(*list[index], spec);
         i = close;
     }
@@ -170,7 +175,8 @@ std::string TextFormat::Custom(double value, std::string_view spec) {
 
     const std::size_t point = body.find(kDecimalPoint);
     const std::string_view wholePart = body.substr(0, point);
-    const std::string_view fractionPart = point == std::string_view::npos ? std::string_view{} : body.substr(point + 1);
+    const std::string_view fractionPart =
+        point == std::string_view::npos ? std::string_view{} : body.substr(point + 1);
 
     bool grouping = false;
     int minWhole = 0;
@@ -203,7 +209,8 @@ std::string TextFormat::Custom(double value, std::string_view spec) {
     if (static_cast<int>(d.whole.size()) < minWhole) {
         d.whole.insert(0, static_cast<std::size_t>(minWhole) - d.whole.size(), '0');
     }
-    while (static_cast<int>(d.fraction.size()) > minFraction && !d.fraction.empty() && d.fraction.back() == '0') {
+    while (static_cast<int>(d.fraction.size()) > minFraction && !d.fraction.empty() &&
+           d.fraction.back() == '0') {
         d.fraction.pop_back();
     }
     std::string out(prefix);

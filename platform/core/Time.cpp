@@ -8,22 +8,43 @@
 
 namespace tv::core {
 namespace {
-FrameTime& Clocks() { return Engine::current().frameTime(); }
+FrameTime& Clocks() {
+    return Engine::current().frameTime();
+}
 } // namespace
 
-float Time::deltaTime() { return Clocks().deltaTime; }
-float Time::unscaledDeltaTime() { return Clocks().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return Clocks().fixedDeltaTime; }
-float Time::time() { return static_cast<float>(Clocks().time); }
-float Time::unscaledTime() { return static_cast<float>(Clocks().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(Clocks().unscaledTime); }
-float Time::fixedTime() { return static_cast<float>(Clocks().fixedTime); }
-float Time::timeScale() { return Clocks().timeScale; }
-std::uint64_t Time::frameCount() { return Clocks().frameCount; }
+float Time::deltaTime() {
+    return Clocks().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return Clocks().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+    return Clocks().fixedDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(Clocks().time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(Clocks().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(Clocks().unscaledTime);
+}
+float Time::fixedTime() {
+    return static_cast<float>(Clocks().fixedTime);
+}
+float Time::timeScale() {
+    return Clocks().timeScale;
+}
+std::uint64_t Time::frameCount() {
+    return Clocks().frameCount;
+}
 
 void Time::setFixedDeltaTime(float seconds) {
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
-        Debug::LogError("Time: fixed step must be a positive number of seconds, got " + std::to_string(seconds));
+        Debug::LogError("Time: fixed step must be a positive number of seconds, got " +
+                        std::to_string(seconds));
         return;
     }
     Clocks().fixedDeltaTime = seconds;

@@ -8,7 +8,8 @@ namespace tv::core {
 
 void TimedCalls::Add(Behaviour& owner, std::string name, double dueTime, double repeatSeconds,
                      std::function<void()> call) {
-    Call entry{&owner, owner.lifeToken(), std::move(name), dueTime, repeatSeconds, nextSequence_++, std::move(call)};
+    Call entry{&owner,        owner.lifeToken(), std::move(name), dueTime,
+               repeatSeconds, nextSequence_++,   std::move(call)};
     (running_ ? addedWhileRunning_ : calls_).push_back(std::move(entry));
 }
 

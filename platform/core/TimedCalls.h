@@ -17,7 +17,8 @@ class Behaviour;
 // due calls run wait for the next frame.
 class TimedCalls {
 public:
-    void Add(Behaviour& owner, std::string name, double dueTime, double repeatSeconds, std::function<void()> call);
+    void Add(Behaviour& owner, std::string name, double dueTime, double repeatSeconds,
+             std::function<void()> call);
     void Cancel(const Behaviour& owner, const std::string& name);
     void CancelAll(const Behaviour& owner);
     bool IsPending(const Behaviour& owner, const std::string& name) const;

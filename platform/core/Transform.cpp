@@ -48,8 +48,12 @@ glm::vec3 Transform::ToEuler(glm::quat rotation) {
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = Euler(degrees); }
+glm::vec3 Transform::localEulerAngles() const {
+    return ToEuler(localRotation_);
+}
+void Transform::setLocalEulerAngles(glm::vec3 degrees) {
+    localRotation_ = Euler(degrees);
+}
 
 glm::vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -68,17 +72,25 @@ void Transform::setRotation(glm::quat world) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * normalised) : normalised;
 }
 
-glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
-void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(Euler(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return ToEuler(rotation());
+}
+void Transform::setEulerAngles(glm::vec3 degrees) {
+    setRotation(Euler(degrees));
+}
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::SetPositionAndRotation(glm::vec3 world, glm::quat worldRotation) {
     setPosition(world);
     setRotation(worldRotation);
 }
 
-void Transform::setForward(glm::vec3 direction) { LookAt(position() + direction); }
+void Transform::setForward(glm::vec3 direction) {
+    LookAt(position() + direction);
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -100,7 +112,9 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
             safeDivide(unrotated.z, localScale_.z)};
 }
 
-glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const { return glm::inverse(rotation()) * world; }
+glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const {
+    return glm::inverse(rotation()) * world;
+}
 
 glm::vec3 Transform::TransformVector(glm::vec3 local) const {
     const glm::vec3 inParent = localRotation_ * (localScale_ * local);

@@ -11,14 +11,18 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { core::Debug::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    core::Debug::SetSink(std::move(previous_));
+}
 
 std::vector<LogCapture::Line> LogCapture::lines() const {
     std::lock_guard lock(mutex_);
     return lines_;
 }
 
-bool LogCapture::contains(const std::string& fragment) const { return count(fragment) > 0; }
+bool LogCapture::contains(const std::string& fragment) const {
+    return count(fragment) > 0;
+}
 
 bool LogCapture::containsError(const std::string& fragment) const {
     std::lock_guard lock(mutex_);

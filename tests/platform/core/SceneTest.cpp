@@ -24,7 +24,8 @@ protected:
         for (const char* name : {"Boot", "Menu", "Drive"}) {
             engine.scenes().Register(name, [this, name](Engine& e) {
                 built.push_back(name);
-                e.CreateObject(std::string(name) + "Root").AddComponent<NameOnAwake>().seen = &sceneSeenOnAwake;
+                e.CreateObject(std::string(name) + "Root").AddComponent<NameOnAwake>().seen =
+                    &sceneSeenOnAwake;
             });
         }
     }

@@ -1,5 +1,5 @@
-#include "platform/core/Mathf.h"
 #include "platform/core/TextFormat.h"
+#include "platform/core/Mathf.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

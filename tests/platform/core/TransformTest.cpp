@@ -2,7 +2,6 @@
 
 #include "platform/core/Transform.h"
 
-
 namespace tv::core {
 namespace {
 
