@@ -1,0 +1,46 @@
+#include "app/CommandLine.h"
+
+#include "app/HeadlessRun.h"
+#include "app/RunOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace tv::app {
+namespace {
+
+void AddRunOptions(CLI::App& command, RunOptions& options) {
+    command.add_option("--seconds", options.seconds, "Simulated seconds to run")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command.add_option("--seed", options.seed, "Seed of the game's random source")->capture_default_str();
+    command.add_option("--data-dir", options.dataDir,
+                       "Directory of the preference store (prefs.sqlite3); default $TARMACVANE_DATA_DIR, "
+                       "else $XDG_DATA_HOME/tarmacvane");
+    command.add_option("--analytics", options.analytics,
+                       "Write analytics events to FILE, one JSON object a line");
+}
+
+} // namespace
+
+int CommandLine::Main(int argc, char** argv) {
+    CLI::App cli{"Tarmac Vane: the driving and drifting game, headless"};
+    cli.require_subcommand(1);
+
+    RunOptions runOptions;
+    CLI::App* run = cli.add_subcommand("run", "Start the game and run it for a number of simulated seconds");
+    AddRunOptions(*run, runOptions);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
+    if (run->parsed()) {
+        return HeadlessRun(runOptions, std::cout, std::cerr).Run();
+    }
+    return 0;
+}
+
+} // namespace tv::app

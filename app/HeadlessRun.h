@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/RunOptions.h"
+
+#include <ostream>
+
+namespace tv::app {
+
+// Runs the game without a window on a fixed frame time: opens the preference store, attaches the analytics
+// output, starts at the first scene of the build and prints the timeline. Quitting saves the store.
+class HeadlessRun {
+public:
+    HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err);
+
+    // 0 after a clean run; 2 when the data directory or the analytics file can't be used.
+    int Run();
+
+private:
+    RunOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+} // namespace tv::app

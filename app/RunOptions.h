@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tv::app {
+
+// What the command line asked of a headless run.
+struct RunOptions {
+    double seconds = 10.0;
+    std::uint64_t seed = 1;
+    std::optional<std::string> dataDir;   // the preference store lives in prefs.sqlite3 here
+    std::optional<std::string> analytics; // one JSON object per event, one per line
+    float frameTime = 1.0f / 60.0f;
+};
+
+} // namespace tv::app

@@ -1,0 +1,50 @@
+#include "frontend/startup/Loading.h"
+
+#include "ads/AdHandler.h"
+#include "ads/AppOpenAdManager.h"
+#include "game/GameConstants.h"
+#include "game/SceneHandOff.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace tv {
+
+void Loading::Awake() {
+    if (fillBar) {
+        fillBar->setFillAmount(0.0f);
+    }
+    GameConstants::sceneChanged = true;
+}
+
+void Loading::Update() {
+    if (!fillBar) {
+        return;
+    }
+    ui::Image& bar = *fillBar;
+    if (bar.fillAmount() < 1.0f) {
+        bar.setFillAmount(bar.fillAmount() + core::Time::deltaTime() * kFillPerSecond);
+        if (bar.fillAmount() >= kWarmUpPoint && !oneTime) {
+            warmUpAdverts();
+            oneTime = true;
+        }
+    } else if (!single) {
+        core::SceneManager::LoadScene(kNextScene);
+        GameConstants::sceneChanged = true;
+        single = true;
+    }
+}
+
+void Loading::warmUpAdverts() {
+    if (AppOpenAdManager* appOpen = AppOpenAdManager::Instance.get()) {
+        appOpen->LoadAppOpenAd();
+    }
+    if (auto* ads = core::FindObjectOfType<AdHandler>()) {
+        ads->Show_SmallBanner1();
+        ads->Show_SmallBanner2();
+    }
+    prefs::PlayerPrefs::SetInt(SceneHandOff::kLoadInterstitialKey, SceneHandOff::AdRequestPending);
+}
+
+} // namespace tv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+
+namespace tv {
+
+// The start-up screen: fills its bar in five seconds, warms up the adverts at three quarters, then opens the
+// main menu.
+class Loading : public core::Behaviour {
+public:
+    static constexpr float kFillPerSecond = 0.2f;
+    static constexpr float kWarmUpPoint = 0.75f;
+    static constexpr const char* kNextScene = "MainMenu";
+
+    core::Ref<ui::Image> fillBar;
+    bool single = false;
+    bool oneTime = false;
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void warmUpAdverts();
+};
+
+} // namespace tv

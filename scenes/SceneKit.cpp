@@ -1,0 +1,47 @@
+#include "scenes/SceneKit.h"
+
+namespace tv::scenes {
+
+core::GameObject& SceneKit::Object(core::Engine& engine, const std::string& name, core::GameObject* parent) {
+    core::GameObject& object = engine.CreateObject(name);
+    if (parent != nullptr) {
+        object.transform().SetParent(&parent->transform(), false);
+    }
+    return object;
+}
+
+core::GameObject& SceneKit::Canvas(core::Engine& engine, const std::string& name) {
+    core::GameObject& canvas = Object(engine, name);
+    auto& rect = canvas.AddComponent<ui::RectTransform>();
+    rect.sizeDelta = {1280, 720};
+    canvas.layer = 5; // the UI layer
+    return canvas;
+}
+
+core::GameObject& SceneKit::Panel(core::Engine& engine, const std::string& name, core::GameObject& parent,
+                                  glm::vec2 position, glm::vec2 size) {
+    core::GameObject& panel = Object(engine, name, &parent);
+    auto& rect = panel.AddComponent<ui::RectTransform>();
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    panel.layer = parent.layer;
+    return panel;
+}
+
+ui::Image& SceneKit::Image(core::Engine& engine, const std::string& name, core::GameObject& parent,
+                           const std::string& sprite, glm::vec2 position, glm::vec2 size) {
+    core::GameObject& object = Panel(engine, name, parent, position, size);
+    auto& image = object.AddComponent<ui::Image>();
+    image.sprite = sprite;
+    return image;
+}
+
+ui::Text& SceneKit::Text(core::Engine& engine, const std::string& name, core::GameObject& parent,
+                         const std::string& text, glm::vec2 position) {
+    core::GameObject& object = Panel(engine, name, parent, position, {400, 60});
+    auto& label = object.AddComponent<ui::Text>();
+    label.text = text;
+    return label;
+}
+
+} // namespace tv::scenes

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <glm/vec2.hpp>
+
+#include <string>
+
+namespace tv::scenes {
+
+// Small builders shared by the scene files: objects under a parent, UI panels, images and texts.
+class SceneKit {
+public:
+    static core::GameObject& Object(core::Engine& engine, const std::string& name,
+                                    core::GameObject* parent = nullptr);
+    // A full-screen canvas root for a scene's UI.
+    static core::GameObject& Canvas(core::Engine& engine, const std::string& name);
+    static core::GameObject& Panel(core::Engine& engine, const std::string& name, core::GameObject& parent,
+                                   glm::vec2 position = {0, 0}, glm::vec2 size = {1280, 720});
+    static ui::Image& Image(core::Engine& engine, const std::string& name, core::GameObject& parent,
+                            const std::string& sprite, glm::vec2 position = {0, 0},
+                            glm::vec2 size = {100, 100});
+    static ui::Text& Text(core::Engine& engine, const std::string& name, core::GameObject& parent,
+                          const std::string& text, glm::vec2 position = {0, 0});
+};
+
+} // namespace tv::scenes

@@ -1,0 +1,21 @@
+#include "scenes/StartUp.h"
+
+#include "frontend/startup/BgSoundController.h"
+#include "frontend/startup/Loading.h"
+#include "scenes/SceneKit.h"
+
+namespace tv::scenes {
+
+void BuildStartUp(core::Engine& engine) {
+    core::GameObject& canvas = SceneKit::Canvas(engine, "Canvas");
+    SceneKit::Image(engine, "Background", canvas, "splash_bg", {0, 0}, {1280, 720});
+    ui::Image& bar = SceneKit::Image(engine, "FillBar", canvas, "loading_bar", {0, -300}, {900, 24});
+    core::GameObject& screen = SceneKit::Object(engine, "LoadingScreen");
+    screen.AddComponent<Loading>().fillBar = &bar;
+
+    core::GameObject& music = SceneKit::Object(engine, "BgSound");
+    music.tag = "Music";
+    music.AddComponent<BgSoundController>();
+}
+
+} // namespace tv::scenes
