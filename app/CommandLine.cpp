@@ -12,7 +12,14 @@ namespace {
 
 void AddRunOptions(CLI::App& command, RunOptions& options) {
     command.add_option("--seconds", options.seconds, "Simulated seconds to run")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                double value = 0;
+                return CLI::detail::lexical_cast(text, value) && value > 0
+                           ? std::string()
+                           : "must be a positive number of seconds, got " + text;
+            },
+            "POSITIVE"))
         ->capture_default_str();
     command.add_option("--seed", options.seed, "Seed of the game's random source")->capture_default_str();
     command.add_option("--data-dir", options.dataDir,
