@@ -1,0 +1,58 @@
+#include "ads/AdsManager.h"
+#include "ads/LogHelper.h"
+#include "platform/services/AnalyticsRecorder.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tv {
+namespace {
+
+// The ad SDK reports from its own threads while the main thread reads what was sent and flips the debug
+// switch; nothing may be lost or torn.
+TEST(LogHelperThread, EventsFromManyThreadsAllArriveWhileTheMainThreadReads) {
+    AdsManager::ResetForTests();
+    services::AnalyticsRecorder recorder;
+    test::LogCapture log;
+    constexpr int kThreads = 4;
+    constexpr int kEach = 200;
+
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&go, t] {
+            while (!go) {
+                std::this_thread::yield();
+            }
+            for (int i = 0; i < kEach; ++i) {
+                LogHelper::LogGAEvent("Thread" + std::to_string(t));
+                LogHelper::LogSender(Events::Interstitial_Loaded_High_Ecpm);
+            }
+        });
+    }
+    go = true;
+    std::size_t seen = 0;
+    for (int i = 0; i < 100; ++i) {
+        AdsManager::Logs = (i % 2) == 0;
+        seen = std::max(seen, recorder.names().size());
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    AdsManager::ResetForTests();
+
+    EXPECT_LE(seen, std::size_t{2 * kThreads * kEach});
+    EXPECT_EQ(recorder.events().size(), std::size_t{2 * kThreads * kEach});
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ(recorder.count("Thread" + std::to_string(t)), kEach);
+    }
+    EXPECT_EQ(recorder.count("Admob_iAd_Loaded_H_Ecpm"), kThreads * kEach);
+}
+
+} // namespace
+} // namespace tv

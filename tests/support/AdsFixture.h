@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ads/AdsManager.h"
+#include "game/GameConstants.h"
+#include "support/EngineFixture.h"
+
+namespace tv::test {
+
+// A fresh engine with the process-wide ad state as a fresh process has it, before and after each test.
+class AdsFixture : public EngineFixture {
+protected:
+    void SetUp() override { ResetAdState(); }
+    void TearDown() override { ResetAdState(); }
+
+private:
+    static void ResetAdState() {
+        AdsManager::ResetForTests();
+        GameConstants::firstTimeCheck = false;
+    }
+};
+
+} // namespace tv::test

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ads/AdsManager.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tv::test {
+
+// Stands in for the ad manager in tests: add it to an object and screens find it as the live AdHandler, as
+// AdsManager::instance() and through Q7MAdHandler. It shows nothing; it keeps a journal of the operations
+// called on it, in order, and answers the readiness tests with the values a test sets.
+//
+// Journal entries are the operation names ("Show_SmallBanner1", "showWaitInterstitial", "IsRewardedAdReady");
+// the medium rectangle with a position reads "ShowMediumBanner(BottomLeft)".
+class FakeAdHandler : public AdsManager {
+public:
+    struct Readiness {
+        bool interstitial = false;
+        bool smallFirstBanner = false;
+        bool secondBanner = false;
+        bool mediumBanner = false;
+        bool rewardedAd = false;
+        bool rewardedInterstitial = false;
+    };
+    Readiness ready;
+
+    const std::vector<std::string>& calls() const { return calls_; }
+    // The journal without the readiness tests: what the caller asked the ad service to do.
+    std::vector<std::string> actions() const;
+    int count(std::string_view operation) const;
+    void clearCalls() { calls_.clear(); }
+
+    // Pays out the reward of the last rewarded advert shown, as an advert that opens would; false when no
+    // rewarded advert was shown.
+    bool GrantReward();
+
+    bool IsInterstitialAdReady() override;
+    void ShowInterstitialAd() override;
+    void showWaitInterstitial() override;
+    void LoadInterstitialAd() override;
+    bool IsSmallFirstBannerReady() override;
+    void Load_SmallBanner1() override;
+    void Show_SmallBanner1() override;
+    void Hide_SmallBanner1Event() override;
+    bool IsSecondBannerReady() override;
+    void Load_SmallBanner2() override;
+    void Show_SmallBanner2() override;
+    void Hide_SmallBanner2Event() override;
+    bool IsMediumBannerReady() override;
+    void LoadMediumBanner() override;
+    void ShowMediumBanner(services::AdPosition pos) override;
+    void ShowMediumBanner() override;
+    void HideMediumBannerEvent() override;
+    bool IsRewardedAdReady() override;
+    void LoadRewardedVideo() override;
+    void ShowRewardedVideo(RewardUserDelegate _delegate) override;
+    void LoadRewardedInterstitial() override;
+    void ShowRewardedInterstitialAd(RewardUserDelegate _delegate) override;
+    bool IsRewardedInterstitialAdReady() override;
+
+    using AdsManager::ShowRewardedVideo;
+
+private:
+    bool query(std::string_view operation, bool answer);
+    void record(std::string_view operation);
+
+    std::vector<std::string> calls_;
+    RewardUserDelegate pendingReward_;
+};
+
+} // namespace tv::test
