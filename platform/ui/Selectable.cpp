@@ -1,0 +1,12 @@
+#include "platform/ui/Selectable.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
+
+namespace tv::ui {
+
+Graphic* Selectable::targetGraphic() const {
+    return GetComponent<Graphic>();
+}
+
+} // namespace tv::ui
