@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/prefs/PreferenceValue.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tv::prefs {
+
+// The SQLite file under a preference store: read whole once when opened, then written in batches of changes,
+// each batch one transaction, so a process killed at any point leaves the last finished batch on disk.
+class PreferenceFile {
+public:
+    // A key to write with its new value, or to delete when it has none.
+    struct Change {
+        std::string key;
+        std::optional<PreferenceValue> value;
+    };
+
+    struct OpenResult {
+        std::unique_ptr<PreferenceFile> file; // null when the file cannot be used: see error
+        PreferenceValues values;
+        std::string error;
+    };
+
+    // Opens or creates the store at path. A file that is not a readable store is renamed to
+    // "<name>.corrupt-<n>" and replaced by an empty store, with an error in the debug log; a file that cannot
+    // be opened or written at all (permissions, a missing directory) is reported in the result instead.
+    static OpenResult Open(const std::filesystem::path& path);
+
+    ~PreferenceFile();
+    PreferenceFile(const PreferenceFile&) = delete;
+    PreferenceFile& operator=(const PreferenceFile&) = delete;
+
+    // Empties the table first when clearFirst, then applies the changes; all of it or nothing.
+    bool Commit(bool clearFirst, const std::vector<Change>& changes, std::string& error);
+
+    const std::filesystem::path& path() const { return path_; }
+
+    struct DatabaseCloser {
+        void operator()(sqlite3* db) const;
+    };
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+private:
+    PreferenceFile(std::filesystem::path path, Database db);
+    bool prepareStatements(std::string& error);
+    bool apply(const Change& change);
+    bool run(sqlite3_stmt* statement);
+
+    std::filesystem::path path_;
+    Database db_;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
+    Statement upsert_;
+    Statement erase_;
+    Statement eraseAll_;
+};
+
+} // namespace tv::prefs
