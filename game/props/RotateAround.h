@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+#include <glm/glm.hpp>
+
+namespace tv {
+
+class GamePlayManager;
+
+// Orbits its object (the parking cut-scene camera) around the point where `target` stood when the object
+// was switched on, about the world vertical, looking at that point. The driving scene sets `target` to the
+// player's car and switches the camera object on and off. Runs on scaled time: it stands still while the
+// game is paused.
+class RotateAround : public core::Behaviour {
+public:
+    core::Ref<GamePlayManager> gpm;
+    core::Ref<core::GameObject> target;
+    float speedMod = 10.0f;
+    bool pause = false;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    // The pivot taken when the object was last switched on (or first started).
+    glm::vec3 pivot() const { return point_; }
+
+private:
+    // Takes `target`'s position as the pivot and faces it; false (nothing changed) when there is no target.
+    bool aimAtTarget();
+
+    glm::vec3 point_{0.0f};
+};
+
+} // namespace tv
