@@ -107,7 +107,7 @@ std::unique_ptr<JsonLinesAnalyticsSink> JsonLinesAnalyticsSink::OpenFile(const s
                                                                          std::string& error) {
     auto file = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!file->is_open()) {
-        error = fmt::format("can't write analytics to '{}': {}", path.string(), std::strerror(errno));
+        error = fmt::format("{}: {}", path.string(), std::strerror(errno));
         return nullptr;
     }
     return std::unique_ptr<JsonLinesAnalyticsSink>(new JsonLinesAnalyticsSink(std::move(file)));

@@ -17,7 +17,7 @@ class JsonLinesAnalyticsSink final : public AnalyticsSink {
 public:
     // Writes to a stream that the caller keeps alive for the sink's lifetime.
     explicit JsonLinesAnalyticsSink(std::ostream& out);
-    // Creates or truncates the file; empty, with the reason in `error`, when it can't be opened.
+    // Creates or truncates the file; empty when it can't be opened, with "<path>: <reason>" in `error`.
     static std::unique_ptr<JsonLinesAnalyticsSink> OpenFile(const std::filesystem::path& path,
                                                             std::string& error);
     ~JsonLinesAnalyticsSink() override;
