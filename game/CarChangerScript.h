@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace tv {
+
+class GamePlayManager;
+
+// An in-level trigger with two uses: inside its zone (when its own tag is "changeCar") the driving camera's
+// colour grading is on for the player's car; and `carSet` swaps the player's car for the second drivable car
+// with a short effect. Scene references: `effect`; `gpm` is found at the first frame.
+class CarChangerScript : public core::Behaviour {
+public:
+    core::Ref<GamePlayManager> gpm;
+    core::Ref<core::GameObject> effect;
+
+    static constexpr float kShowNewCarAfter = 0.1f;
+
+    void Start() override;
+    void OnTriggerEnter(physics::Collider& other) override;
+    void OnTriggerExit(physics::Collider& other) override;
+
+    void carSet();
+    void carChanged();
+
+private:
+    void setColorGrading(physics::Collider& other, bool on);
+};
+
+} // namespace tv
