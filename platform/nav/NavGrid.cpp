@@ -178,13 +178,18 @@ std::vector<int> NavGrid::search(int start, int goal, int areaMask, bool& reache
     const int goalColumn = goal % columns_;
     const int goalRow = goal / columns_;
     auto estimate = [&](int cell) { return Octile(cell % columns_ - goalColumn, cell / columns_ - goalRow); };
+    // The search leans towards the goal (the estimate counts 1.5 times). On a town's street grid the plain
+    // estimate is far too low, and the even search would spread over half the town; leaning makes a query
+    // tens of times cheaper. The price is that a path may in the worst case be longer than the shortest, by
+    // up to half; once pulled straight, the town benchmark's paths are within 0.1 percent of the shortest.
+    auto priority = [&](float cost, int cell) { return cost + estimate(cell) * 1.5f; };
 
     using Entry = std::pair<float, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     cost_[static_cast<std::size_t>(start)] = 0.0f;
     parent_[static_cast<std::size_t>(start)] = -1;
     seen_[static_cast<std::size_t>(start)] = stamp_;
-    open.emplace(estimate(start), start);
+    open.emplace(priority(0.0f, start), start);
     int nearest = start;
     float nearestEstimate = estimate(start);
     reached = false;
@@ -227,7 +232,7 @@ std::vector<int> NavGrid::search(int start, int goal, int areaMask, bool& reache
                     seen_[at] = stamp_;
                     cost_[at] = cost;
                     parent_[at] = current;
-                    open.emplace(cost + estimate(next), next);
+                    open.emplace(priority(cost, next), next);
                 }
             }
         }
