@@ -23,9 +23,10 @@ TEST(LogHelperThread, EventsFromManyThreadsAllArriveWhileTheMainThreadReads) {
     constexpr int kEach = 200;
 
     std::atomic<bool> go{false};
+    std::atomic<int> finished{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&go, t] {
+        threads.emplace_back([&go, &finished, t] {
             while (!go) {
                 std::this_thread::yield();
             }
@@ -33,20 +34,22 @@ TEST(LogHelperThread, EventsFromManyThreadsAllArriveWhileTheMainThreadReads) {
                 LogHelper::LogGAEvent("Thread" + std::to_string(t));
                 LogHelper::LogSender(Events::Interstitial_Loaded_High_Ecpm);
             }
+            ++finished;
         });
     }
     go = true;
+    // Read and flip the switch for as long as the senders run.
     std::size_t seen = 0;
-    for (int i = 0; i < 100; ++i) {
-        AdsManager::Logs = (i % 2) == 0;
-        seen = std::max(seen, recorder.names().size());
+    for (bool quiet = false; finished < kThreads; quiet = !quiet) {
+        AdsManager::Logs = quiet;
+        seen = recorder.names().size();
     }
     for (std::thread& thread : threads) {
         thread.join();
     }
     AdsManager::ResetForTests();
 
-    EXPECT_LE(seen, std::size_t{2 * kThreads * kEach});
+    EXPECT_LE(seen, recorder.events().size());
     EXPECT_EQ(recorder.events().size(), std::size_t{2 * kThreads * kEach});
     for (int t = 0; t < kThreads; ++t) {
         EXPECT_EQ(recorder.count("Thread" + std::to_string(t)), kEach);
