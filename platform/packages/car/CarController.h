@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/packages/car/CarBehaviourPreset.h"
+#include "platform/packages/car/CarInputs.h"
+#include "platform/packages/car/EngineAudioMode.h"
+
+#include <array>
+#include <vector>
+
+namespace tv::audio {
+class AudioSource;
+} // namespace tv::audio
+
+namespace tv::physics {
+class Rigidbody;
+class WheelCollider;
+} // namespace tv::physics
+
+namespace tv::packages {
+
+// The car package's drivable car: on the car's root object, which carries a physics::Rigidbody, with four
+// physics::WheelColliders on child objects. Each physics step it reads one CarInputs record (from the
+// on-screen controls or the keyboard, as the settings asset's control type says, or from externalInputs),
+// runs the engine through an automatic gearbox, drives the rear wheels, steers the front ones, brakes, burns
+// fuel, and writes its readouts (speed, gear, revs, drift angle).
+//
+// The car takes its handling from the settings asset's chosen behaviour preset when UpdateBehaviour is
+// called (and once when it wakes up).
+//
+// Bad set-ups get a defined result and one error in the log: without a Rigidbody, or without four wheels,
+// the car drives nothing and its readouts stay at zero; a preset index outside the asset's list keeps the
+// tuning the car had.
+class CarController : public core::Behaviour {
+public:
+    // --- Wheels. Left empty, Awake takes the first four WheelColliders among the children: the two with the
+    // greater local z are the front, and of each pair the one with the smaller local x is the left.
+    core::Ref<physics::WheelCollider> frontLeftWheel;
+    core::Ref<physics::WheelCollider> frontRightWheel;
+    core::Ref<physics::WheelCollider> rearLeftWheel;
+    core::Ref<physics::WheelCollider> rearRightWheel;
+
+    // --- Engine and gearbox (rear-wheel drive, automatic).
+    float maxEngineTorque = 450.0f; // newton metres at the crank
+    float minEngineRPM = 900.0f;
+    float maxEngineRPM = 7200.0f;
+    std::vector<float> gearRatios{3.3f, 2.2f, 1.6f, 1.25f, 1.0f, 0.82f};
+    float reverseGearRatio = 3.2f;
+    float finalDriveRatio = 3.4f;
+    float shiftUpRPM = 6500.0f;
+    float shiftDownRPM = 3000.0f;
+    float shiftTime = 0.2f;               // seconds without drive while the gearbox changes gear
+    float maxSpeed = 220.0f;              // km/h; no drive beyond it
+    float maxReverseSpeed = 40.0f;        // km/h
+    float brakeTorque = 3000.0f;          // newton metres per wheel at full brake
+    float handbrakeTorque = 5000.0f;      // newton metres per rear wheel at full hand brake
+    float boostTorqueFactor = 1.7f;       // drive multiplier while boosting
+    float boostExtraSpeed = 40.0f;        // km/h added to maxSpeed while boosting
+    float highSpeedSteerAtSpeed = 140.0f; // km/h at which steering is down to the preset's high-speed angle
+    bool runEngineAtAwake = true;
+
+    // --- Fuel. The tank holds 0..1; while the engine runs and useFuel is on it drains at fuelUsePerSecond
+    // times (idleFuelShare + throttle), doubled while boosting.
+    bool useFuel = true;
+    float fuelUsePerSecond = 1.0f / 240.0f; // a full tank lasts about four minutes at full throttle
+    float idleFuelShare = 0.1f;
+
+    // --- Engine sound. Applied every frame to the sources the car makes for itself on a child
+    // "Engine Sounds": one in OneSource mode, three in FullSet mode, none playing when Off.
+    EngineAudioMode audioType = EngineAudioMode::OneSource;
+
+    // --- Throttle cut. While set the engine gives no drive; it clears itself throttleCutSeconds after it
+    // was set (the gearbox sets it while shifting; game code sets it to stop a launch after a reset).
+    bool throttleCut = false;
+    float throttleCutSeconds = 0.3f;
+
+    // --- Input. With externalInput on the car reads externalInputs (tests, autopilots) and nothing else.
+    bool externalInput = false;
+    CarInputs externalInputs;
+
+    // --- Readouts, written every physics step (and zeroed at a standstill of the engine's data). Game code
+    // may write speed (a reset writes 0); the next step overwrites it.
+    float speed = 0.0f;     // km/h, the length of the body's velocity: never negative, also in reverse
+    int currentGear = 0;    // index into gearRatios from 0 (first gear); 0 also in reverse
+    int direction = 1;      // 1 driving forward, -1 in reverse
+    float engineRPM = 0.0f; // 0 while the engine is off
+    // Degrees between the heading (the nose, or the tail in reverse) and the velocity on the ground, signed:
+    // positive while the car moves to the right of where it points. 0 below 5 km/h.
+    float driftAngle = 0.0f;
+
+    void StartEngine();
+    void KillEngine();
+    bool engineRunning() const { return engineRunning_; }
+
+    // The fuel tank, 0 empty .. 1 full. Values outside are clamped; a value that is not a number is refused
+    // with an error and the tank keeps its level.
+    float fuelTank() const { return fuelTank_; }
+    void setFuelTank(float level);
+
+    // Takes the settings asset's chosen preset. An index outside the asset's list keeps the current tuning,
+    // with an error in the log.
+    void UpdateBehaviour();
+    const CarBehaviourPreset& behaviour() const { return behaviour_; }
+
+    // The record the last physics step drove with.
+    const CarInputs& inputs() const { return inputs_; }
+    // Whether the set-up is complete (a body and four wheels); a car that is not drives nothing.
+    bool canDrive() const;
+    physics::Rigidbody* rigidbody() const;
+    // The wheels in the order front left, front right, rear left, rear right; null where missing.
+    std::array<physics::WheelCollider*, 4> wheels() const;
+    // The engine sources (idle, low, high); empty until the car wakes up.
+    const std::vector<core::Ref<audio::AudioSource>>& engineSounds() const { return engineSounds_; }
+
+    void Awake() override;
+    void FixedUpdate() override;
+    void Update() override;
+
+private:
+    void findWheels();
+    bool checkSetUp();
+    CarInputs readInputs() const;
+    void steer(const CarInputs& in, float dt);
+    void shiftGears(float wheelRPM, float dt);
+    void drive(const CarInputs& in, float dt);
+    void applyGrip(const CarInputs& in);
+    void assist(const CarInputs& in);
+    void burnFuel(const CarInputs& in, float dt);
+    void updateReadouts();
+    void makeEngineSounds();
+    void applyEngineSound();
+
+    bool engineRunning_ = false;
+    float fuelTank_ = 1.0f;
+    CarBehaviourPreset behaviour_;
+    CarInputs inputs_;
+    float steerInput_ = 0.0f;
+    float throttleCutLeft_ = 0.0f;
+    bool throttleCutSeen_ = false;
+    bool setUpReported_ = false;
+    std::vector<core::Ref<audio::AudioSource>> engineSounds_;
+};
+
+} // namespace tv::packages

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/packages/traffic/TrafficLane.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace tv::core {
+class Transform;
+} // namespace tv::core
+
+namespace tv::packages {
+
+class TrafficCar;
+
+// The traffic package's simulation: keeps its cars driving along the scene's lanes within `radius` of a
+// reference transform (the player, handed over with SetCamera), and recycles every car that falls farther
+// behind than that to a free place on a lane within reach, at least spawnMinDistance from the reference.
+//
+// The cars are kinematic lane followers, not wheel-model cars: each step a car moves along its lane at its
+// cruise speed, slowing for the car ahead in its lane and stopping short of the reference when it is in the
+// way. That keeps the traffic's cost a small, fixed share of the frame whatever the number of cars, and
+// traffic that is never driven does not need tyres.
+//
+// The cars are the TrafficCar components on this object's descendants (found at Start) and any added with
+// Register. A car without a VehicleMarker gets one numbered by its place in the list, from 1. Without a
+// reference, or without a lane point within reach, cars wait hidden.
+//
+// Changing `lanes` at run time needs RebuildLanes. Movement follows the engine's fixed step, so a paused
+// game (time scale 0) stands still.
+class TrafficSystem : public core::Behaviour {
+public:
+    std::vector<TrafficLane> lanes;
+    float radius = 150.0f;
+    float spawnMinDistance = 40.0f;
+    float followGap = 10.0f;   // metres kept to the car ahead, and to the reference in the way
+    float acceleration = 3.0f; // m/s^2
+    float braking = 8.0f;      // m/s^2
+    float carHalfWidth = 1.0f; // for the test whether the reference is in a car's way
+    int recycledCount() const { return recycled_; }
+
+    // Re-targets the traffic: from now on it is kept around this transform (or waits, with none).
+    void SetCamera(core::Transform* reference);
+    core::Transform* reference() const;
+
+    void Register(TrafficCar& car);
+    // The cars in their order (their marker numbers follow it); gone cars read as empty.
+    const std::vector<core::Ref<TrafficCar>>& cars() const { return cars_; }
+    void RebuildLanes();
+
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    struct LaneShape {
+        std::vector<float> cumulative; // distance along the lane at each point, looping back for a loop
+        float length = 0.0f;
+    };
+
+    glm::vec3 pointAt(int lane, float along, glm::vec3* tangent) const;
+    bool place(TrafficCar& car, glm::vec3 centre);
+    void drive(TrafficCar& car, float dt, glm::vec3 centre);
+    float gapAhead(const TrafficCar& car, glm::vec3 centre) const;
+    void pose(TrafficCar& car);
+    void hide(TrafficCar& car);
+
+    core::Ref<core::Transform> reference_;
+    std::vector<core::Ref<TrafficCar>> cars_;
+    std::vector<LaneShape> shapes_;
+    int recycled_ = 0;
+};
+
+} // namespace tv::packages
