@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace tv::audio {
+class AudioSource;
+} // namespace tv::audio
+
+namespace tv {
+
+// One checkpoint of a mission's chain: when the player's car passes it, it goes away, reveals the next
+// destination (the next checkpoint, or the finish after the last one), leaves its hit effect where it stands
+// and plays its sound. Scene references: all three; the object needs a trigger collider.
+class CheckPoints : public core::Behaviour {
+public:
+    core::Ref<core::GameObject> nextDestination;
+    core::Ref<audio::AudioSource> SoundClick;
+    core::Ref<core::GameObject> hitparticles;
+
+    void OnTriggerEnter(physics::Collider& other) override;
+};
+
+} // namespace tv
