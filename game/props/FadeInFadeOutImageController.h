@@ -21,8 +21,21 @@ public:
     void FadeInAndOut();
 
 private:
+    // One fade from a start to an end alpha, stepped once per frame from the frame it starts in.
+    struct Fade {
+        float startAlpha;
+        float endAlpha;
+        core::Color colour; // the image's colour as the fade starts; only its alpha changes
+        float elapsed = 0.0f;
+
+        Fade(float start, float end, core::Color from) : startAlpha(start), endAlpha(end), colour(from) {}
+        // True once the fade has landed on its end alpha.
+        bool step(FadeInFadeOutImageController& owner);
+    };
+
+    // The image to fade: the scene's, else the one on this object.
+    ui::Image* resolveImage();
     core::Routine fadeSequence();
-    core::Routine fade(float startAlpha, float endAlpha);
 };
 
 } // namespace tv

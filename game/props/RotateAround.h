@@ -26,14 +26,12 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    // The pivot taken when the object was last switched on (or first started).
-    glm::vec3 pivot() const { return point_; }
-
 private:
-    // Takes `target`'s position as the pivot and faces it; false (nothing changed) when there is no target.
-    bool aimAtTarget();
+    // Takes `target`'s position as the pivot and faces it; with no target the orbit holds still.
+    void aimAtTarget();
 
-    glm::vec3 point_{0.0f};
+    glm::vec3 point{0.0f};
+    bool hasPoint_ = false; // without a pivot the camera holds still rather than circle the world origin
 };
 
 } // namespace tv

@@ -1,0 +1,11 @@
+#include "game/props/SceneLoader.h"
+
+namespace tv {
+
+void SceneLoader::Start() {
+    if (parentObj) {
+        parentObj->SetActive(true);
+    }
+}
+
+} // namespace tv

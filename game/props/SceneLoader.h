@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace tv {
+
+// Switches an object on when the scene starts, so a scene can keep a group off while it is built and have it
+// appear on the first frame. Scene reference: `parentObj`.
+class SceneLoader : public core::Behaviour {
+public:
+    core::Ref<core::GameObject> parentObj;
+
+    void Start() override;
+};
+
+} // namespace tv

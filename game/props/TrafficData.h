@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace tv {
+
+// A marker that scenes put on traffic objects; it has no behaviour of its own.
+class TrafficData : public core::Behaviour {};
+
+} // namespace tv

@@ -1,0 +1,11 @@
+#include "game/props/rotation.h"
+
+#include "platform/core/Transform.h"
+
+namespace tv {
+
+void rotation::Update() {
+    transform().Rotate({xRotation, yRotation, zRotation}, core::Space::Self);
+}
+
+} // namespace tv
