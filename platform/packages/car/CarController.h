@@ -71,7 +71,7 @@ public:
     EngineAudioMode audioType = EngineAudioMode::OneSource;
 
     // --- Throttle cut. While set the engine gives no drive; it clears itself throttleCutSeconds after it
-    // was set (the gearbox sets it while shifting; game code sets it to stop a launch after a reset).
+    // was set (game code sets it to stop a launch after a reset). Gear changes cut the drive on their own.
     bool throttleCut = false;
     float throttleCutSeconds = 0.3f;
 
