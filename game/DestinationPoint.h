@@ -49,6 +49,7 @@ public:
 private:
     void parkingTest();
     void showParked(bool inside);
+    void haltCountdown() const;
 };
 
 } // namespace tv

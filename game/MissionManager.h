@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace tv::packages {
+class CarController;
+} // namespace tv::packages
+
 namespace tv {
 
 class GamePlayManager;
@@ -81,11 +85,14 @@ private:
     void stopCycle();
     bool cycleRunning() const;
     void offerCountdown();
+    packages::CarController* playerCar() const;
     void setFuelUse(bool on) const;
     void setEngineSound(bool on) const;
     std::string missionName(int position) const;
 
     core::RoutineHandle missionToggle_;
+    // An offer is on screen and not yet answered; the two buttons act only then.
+    bool offerOpen_ = false;
 };
 
 } // namespace tv
