@@ -8,13 +8,20 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <glm/vec2.hpp>
+
 namespace tv::audio {
 class AudioSource;
 } // namespace tv::audio
 
 namespace tv::packages {
+class CarCamera;
 class CarController;
 } // namespace tv::packages
+
+namespace tv::physics {
+class Rigidbody;
+} // namespace tv::physics
 
 namespace tv {
 
@@ -123,6 +130,10 @@ public:
     static constexpr int kHiddenWhileDrivingLayer = 17;
     // Where the mission offer panel rests when it is out of sight.
     static constexpr float kMissionPanelHiddenY = -686.0f;
+    // Nitro charges after the nitro reward.
+    static constexpr int kNitroCharges = 3;
+    // Below this fuel level the tank counts as empty.
+    static constexpr float kEmptyTank = 0.01f;
 
     void Awake() override;
     void Start() override;
@@ -184,6 +195,13 @@ public:
 
     // The car controller of `player`, or null on foot.
     packages::CarController* playerCar() const;
+    // The chase camera on `mainCam`, or null.
+    packages::CarCamera* chaseCamera() const;
+    // The first descendant of `parent` on `layer`, depth first in child order; `parent` itself is not
+    // tested. The enter/exit add-on's steps use it too.
+    static core::Transform* FindChildByLayer(core::Transform& parent, int layer);
+    // Scene name + suffix, as every event of the driving scene is named.
+    static void sendEvent(const char* suffix);
 
 private:
     void onthnaks();
@@ -191,10 +209,19 @@ private:
     void pausedResetBtn();
     void grantReward();
     void startBoost();
-    void updateNosCounter();
-    void sendEvent(const char* suffix) const;
+    void checkFuel();
+    void restCountdown(bool halt);
+    void setEngineAudio(bool on);
+    void setNosTouchEnabled(bool on);
+    void setNosButtonUsable(bool on);
+    void drainNosBar();
+    void slideMissionPanel(glm::vec2 to, float seconds);
+    void placeCameraForTrafficCar();
+    physics::Rigidbody* playerBody() const;
     void playClick() const;
-    static core::Transform* FindChildByLayer(core::Transform& parent, int layer);
+
+    // The nitro bar's level, kept here too so a boost still ends in a scene without a bar image.
+    float nosBar_ = 1.0f;
 };
 
 } // namespace tv

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/packages/traffic/TrafficStartup.h"
 
 namespace tv {
 
 class GamePlayManager;
 
-// The game's step on the traffic simulation's start-up: `NewCar` re-targets the traffic to whatever the
-// player is now (the on-foot character or the car being driven), so traffic is kept around the player.
-// Scene references: `gpm`; the traffic simulation is the one on the same object.
-class TrafficRetarget : public core::Behaviour {
+// The traffic simulation's start-up with the game's re-target: `NewCar` points the traffic at whatever the
+// player is now (the on-foot character or the car being driven), so the traffic is always kept around the
+// player. Scene references: `gpm`; the simulation as the package's start-up finds it.
+class TrafficRetarget : public packages::TrafficStartup {
 public:
     core::Ref<GamePlayManager> gpm;
-    // The transform around which the traffic is kept.
-    core::Ref<core::Transform> player;
 
-    void NewCar();
+    void NewCar() override;
 };
 
 } // namespace tv
