@@ -3,8 +3,11 @@
 
 #include "game/props/DestructibleObject.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace tv {
 namespace {
@@ -20,6 +23,27 @@ TEST_F(DestructibleProp, AnyContactFreesAKinematicProp) {
     ASSERT_TRUE(body.isKinematic());
     prop.OnCollisionEnter(physics::Collision{}); // the gentlest touch, no speed at all
     EXPECT_FALSE(body.isKinematic());
+}
+
+TEST_F(DestructibleProp, StaysPutUntilABallDroppedOnItHitsIt) {
+    auto& crate = make("crate");
+    crate.AddComponent<physics::BoxCollider>();
+    auto& body = crate.AddComponent<physics::Rigidbody>();
+    body.setIsKinematic(true);
+    crate.AddComponent<DestructibleObject>();
+
+    auto& ball = make("ball");
+    ball.transform().setPosition({0.0f, 3.0f, 0.0f});
+    ball.AddComponent<physics::SphereCollider>();
+    ball.AddComponent<physics::Rigidbody>();
+
+    runFor(0.3);
+    EXPECT_TRUE(body.isKinematic()) << "still falling, nothing touched yet";
+    EXPECT_EQ(crate.transform().position(), glm::vec3(0.0f));
+    runFor(1.0);
+    EXPECT_FALSE(body.isKinematic());
+    runFor(1.0);
+    EXPECT_LT(crate.transform().position().y, -1.0f) << "physics moves it now: it falls under gravity";
 }
 
 TEST_F(DestructibleProp, WithoutARigidbodyOneErrorOnTheFirstFrameAndContactsChangeNothing) {

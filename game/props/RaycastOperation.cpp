@@ -1,0 +1,24 @@
+#include "game/props/RaycastOperation.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+
+namespace tv {
+
+void RaycastOperation::Update() {
+    const render::Camera* camera = render::Camera::main();
+    if (camera == nullptr) {
+        return; // nothing to look through
+    }
+    physics::RaycastHit hit;
+    if (physics::Physics::Raycast(camera->ScreenPointToRay(input::Input::mousePosition()), hit) &&
+        hit.collider) {
+        core::Debug::Log("Hit: " + hit.collider->gameObject().name);
+    }
+}
+
+} // namespace tv
