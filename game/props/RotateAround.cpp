@@ -2,6 +2,7 @@
 
 #include "game/GamePlayManager.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
