@@ -51,6 +51,7 @@ public:
     void RunFor(double seconds, float frameTime);
 
     FrameTime& frameTime() { return time_; }
+    const FrameTime& frameTime() const { return time_; }
     SceneRegistry& scenes() { return scenes_; }
     RandomSource& random() { return random_; }
     TimedCalls& timedCalls() { return timedCalls_; }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/RunOptions.h"
+#include "app/Timeline.h"
+#include "platform/core/Engine.h"
+#include "platform/services/AnalyticsSink.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace tv::app {
+
+// One run of the game as the program sets it up: the engine with the chosen seed, the preference store in the
+// data directory, the analytics output, the scenes of the build and the timeline that reports them.
+class GameSession {
+public:
+    // Empty, with the reason in `error`, when the data directory or the analytics file can't be used.
+    static std::unique_ptr<GameSession> Open(const RunOptions& options, std::ostream& out,
+                                             std::string& error);
+
+    core::Engine& engine() { return engine_; }
+    Timeline& timeline() { return timeline_; }
+    double now() const { return engine_.frameTime().unscaledTime; }
+
+    // Opens the scene and runs the frame in which it is built.
+    void Start(int buildIndex);
+    void Step() { engine_.Step(frameTime_); }
+    void RunFor(double seconds) { engine_.RunFor(seconds, frameTime_); }
+    // Quits the game as the platform would, which saves the preference store.
+    void Quit();
+
+private:
+    GameSession(const RunOptions& options, std::ostream& out,
+                std::unique_ptr<services::AnalyticsSink> analytics);
+
+    core::Engine engine_;
+    Timeline timeline_;
+    std::unique_ptr<services::AnalyticsSink> analytics_;
+    float frameTime_;
+};
+
+} // namespace tv::app
