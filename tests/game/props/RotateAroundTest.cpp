@@ -31,7 +31,10 @@ TEST_F(RotateAroundOrbit, TurnsTwoHundredDegreesPerSecondAroundTheTargetFacingIt
     car.transform().setPosition({10.0f, 0.0f, 0.0f});
     camera.transform().setPosition({10.0f, 2.0f, -5.0f});
     addOrbit();
-    step(54); // 0.9 s: half a turn, the first step already on the first frame
+    step(27); // 0.45 s: a quarter turn, the first step already on the first frame
+    EXPECT_NEAR(at().x, 5.0f, 1e-3f) << "a positive turn about world up takes -Z round to -X";
+    EXPECT_NEAR(at().z, 0.0f, 1e-3f);
+    step(27);
     EXPECT_NEAR(at().x, 10.0f, 1e-3f);
     EXPECT_NEAR(at().y, 2.0f, 1e-4f);
     EXPECT_NEAR(at().z, 5.0f, 1e-3f);
