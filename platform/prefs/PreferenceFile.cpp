@@ -20,8 +20,9 @@ using Statement = PreferenceFile::Statement;
 // Marks the file as ours, so some other database that happens to carry the name is never read as a store.
 constexpr int kApplicationId = 0x54565046;
 constexpr int kSchemaVersion = 1;
-// Another process holding the file (a second copy of the game) gets this long before opening fails.
-constexpr int kBusyTimeoutMs = 2000;
+// How long a save waits for another process writing the file (a second copy of the game, whose saves take a
+// millisecond or so) before it fails and keeps its changes for the next save.
+constexpr int kBusyTimeoutMs = 250;
 // SQLite keeps these beside the file; a file moved aside takes them along so its last transaction stays with
 // it.
 constexpr std::array<const char*, 4> kFileAndCompanions{"", "-wal", "-shm", "-journal"};

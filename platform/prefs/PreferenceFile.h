@@ -15,6 +15,8 @@ namespace tv::prefs {
 
 // The SQLite file under a preference store: read whole once when opened, then written in batches of changes,
 // each batch one transaction, so a process killed at any point leaves the last finished batch on disk.
+// Until the store closes, the latest batches may sit in SQLite's "-wal" file beside it; SQLite reads the two
+// as one.
 class PreferenceFile {
 public:
     // A key to write with its new value, or to delete when it has none.

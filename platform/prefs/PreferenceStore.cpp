@@ -16,7 +16,6 @@ std::shared_ptr<PreferenceStore> PreferenceStore::InMemory() {
 PreferenceStore::OpenResult PreferenceStore::Open(const std::filesystem::path& file) {
     PreferenceFile::OpenResult opened = PreferenceFile::Open(file);
     if (!opened.file) {
-        core::Debug::LogError(opened.error);
         return {nullptr, std::move(opened.error)};
     }
     return {std::shared_ptr<PreferenceStore>(

@@ -4,6 +4,7 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <cmath>
@@ -207,6 +208,63 @@ TEST_F(PreferenceFileStore, SavingWithNothingChangedSucceeds) {
     EXPECT_TRUE(store->Save());
     reopen();
     EXPECT_EQ(store->GetInt("a"), 1);
+}
+
+// Another process writing the file holds its write lock; a save in that moment must fail without losing
+// anything and succeed once the lock is gone.
+class PreferenceFileStoreWhileLocked : public PreferenceFileStore {
+protected:
+    sqlite3* other = nullptr;
+
+    void lockFile() {
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    void unlockFile() {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        other = nullptr;
+    }
+    void TearDown() override {
+        if (other != nullptr) {
+            unlockFile();
+        }
+    }
+};
+
+TEST_F(PreferenceFileStoreWhileLocked, AFailedSaveKeepsItsChangesForTheNextSave) {
+    store->SetInt("currency", 10);
+    store->SetInt("car2", 1);
+    ASSERT_TRUE(store->Save());
+    store->SetInt("currency", 20);
+    store->DeleteKey("car2");
+    test::LogCapture log;
+    lockFile();
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(log.containsError("the changes stay pending"));
+    unlockFile();
+    EXPECT_EQ(store->GetInt("currency"), 20);
+    ASSERT_TRUE(store->Save());
+    reopen();
+    EXPECT_EQ(store->GetInt("currency"), 20);
+    EXPECT_FALSE(store->HasKey("car2"));
+}
+
+TEST_F(PreferenceFileStoreWhileLocked, AFailedSaveAfterDeleteAllStillClearsTheFileLater) {
+    store->SetInt("currency", 10);
+    store->SetInt("car2", 1);
+    ASSERT_TRUE(store->Save());
+    store->DeleteAll();
+    store->SetInt("unlockedLevels", 2);
+    test::LogCapture log;
+    lockFile();
+    EXPECT_FALSE(store->Save());
+    unlockFile();
+    ASSERT_TRUE(store->Save());
+    reopen();
+    EXPECT_FALSE(store->HasKey("currency"));
+    EXPECT_FALSE(store->HasKey("car2"));
+    EXPECT_EQ(store->GetInt("unlockedLevels"), 2);
 }
 
 } // namespace
