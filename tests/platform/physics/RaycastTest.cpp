@@ -1,0 +1,133 @@
+#include "PhysicsFixture.h"
+
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "support/LogCapture.h"
+
+#include <cmath>
+
+namespace tv::physics {
+namespace {
+
+// Unit boxes straight ahead along +Z: "Near" at 5 on the default layer, "Far" at 10 on layer 8.
+class Raycasts : public PhysicsTest {
+protected:
+    core::GameObject* nearBox = nullptr;
+    core::GameObject* farBox = nullptr;
+
+    void SetUp() override {
+        nearBox = &crate("Near", {0.0f, 0.0f, 5.0f});
+        farBox = &crate("Far", {0.0f, 0.0f, 10.0f});
+        farBox->layer = 8;
+    }
+    std::string hitName(int mask, float maxDistance = Physics::Infinity) {
+        RaycastHit hit;
+        if (!Physics::Raycast(glm::vec3(0.0f), {0.0f, 0.0f, 1.0f}, hit, maxDistance, mask)) {
+            return "none";
+        }
+        return hit.collider->gameObject().name;
+    }
+};
+
+TEST_F(Raycasts, ReportTheNearestHitWithPointNormalDistanceAndCollider) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(glm::vec3(0.0f), {0.0f, 0.0f, 2.0f}, hit)); // any length of direction
+    EXPECT_EQ(hit.collider.get(), nearBox->GetComponent<Collider>());
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    EXPECT_EQ(hit.transform(), &nearBox->transform());
+    EXPECT_EQ(hit.rigidbody(), nullptr);
+}
+
+TEST_F(Raycasts, HonourLayerMasksAndMaximumDistance) {
+    struct Case {
+        int mask;
+        float maxDistance;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Physics::DefaultRaycastLayers, Physics::Infinity, "Near"},
+        {1 << 8, Physics::Infinity, "Far"},
+        {1 << 0, Physics::Infinity, "Near"},
+        {1 << 3, Physics::Infinity, "none"},
+        {Physics::DefaultRaycastLayers, 4.4f, "none"},
+        {Physics::DefaultRaycastLayers, 4.6f, "Near"},
+        {1 << 8, 9.4f, "none"},
+        {1 << 8, 9.6f, "Far"},
+        {Physics::DefaultRaycastLayers, 0.0f, "none"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hitName(c.mask, c.maxDistance), c.expected) << c.mask << " " << c.maxDistance;
+    }
+}
+
+TEST_F(Raycasts, SkipTheIgnoreRaycastLayerAndOptionallyTriggers) {
+    nearBox->layer = LayerMask::NameToLayer("Ignore Raycast");
+    EXPECT_EQ(hitName(Physics::DefaultRaycastLayers), "Far");
+    EXPECT_EQ(hitName(Physics::AllLayers), "Near");
+
+    nearBox->layer = 0;
+    nearBox->GetComponent<BoxCollider>()->setIsTrigger(true);
+    EXPECT_EQ(hitName(Physics::DefaultRaycastLayers), "Near");
+    Physics::setQueriesHitTriggers(false);
+    EXPECT_EQ(hitName(Physics::DefaultRaycastLayers), "Far");
+}
+
+TEST_F(Raycasts, SeeCollidersMovedByGameCodeAndChildrenOfBodiesOnTheirOwnLayer) {
+    nearBox->transform().setPosition({0.0f, 0.0f, 20.0f});
+    EXPECT_EQ(hitName(Physics::DefaultRaycastLayers), "Far");
+
+    // A body whose child collider sits on a layer of its own: the mask looks at the child's layer.
+    core::GameObject& car = make("Car");
+    car.transform().setPosition({0.0f, 0.0f, 3.0f});
+    car.AddComponent<Rigidbody>().setUseGravity(false);
+    core::GameObject& bumper = make("Bumper");
+    bumper.transform().SetParent(&car.transform(), false);
+    bumper.layer = 12;
+    bumper.AddComponent<BoxCollider>().setSize({1.0f, 1.0f, 0.2f});
+    EXPECT_EQ(hitName(1 << 12), "Bumper");
+    EXPECT_EQ(hitName(1 << 8), "Far");
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(glm::vec3(0.0f), {0.0f, 0.0f, 1.0f}, hit));
+    EXPECT_EQ(hit.transform(), &car.transform());
+    EXPECT_EQ(hit.rigidbody(), car.GetComponent<Rigidbody>());
+}
+
+TEST_F(Raycasts, ReachFarAwayWithAnUnlimitedDistance) {
+    crate("Horizon", {0.0f, 100.0f, 5000.0f});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.0f, 100.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit));
+    EXPECT_NEAR(hit.distance, 4999.5f, 0.05f);
+    EXPECT_FALSE(Physics::Raycast({0.0f, 100.0f, 0.0f}, {0.0f, 0.0f, -1.0f}));
+}
+
+TEST_F(Raycasts, BadRaysFindNothingAndSaySo) {
+    test::LogCapture log;
+    EXPECT_FALSE(Physics::Raycast(glm::vec3(0.0f), glm::vec3(0.0f)));
+    EXPECT_TRUE(log.contains("the direction has no length"));
+    const float nan = std::nanf("");
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({nan, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, hit));
+    EXPECT_FALSE(Physics::Raycast(glm::vec3(0.0f), {0.0f, 0.0f, 1.0f}, hit, nan));
+    EXPECT_EQ(log.count("is not a number"), 2);
+    EXPECT_EQ(hit.collider.get(), nullptr);
+    EXPECT_EQ(hit.distance, 0.0f);
+}
+
+TEST(LayerNames, MapNamesToLayersAndMasks) {
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("Water"), 4);
+    EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
+    LayerMask::SetLayerName(17, "CarParticles");
+    EXPECT_EQ(LayerMask::LayerToName(17), "CarParticles");
+    EXPECT_EQ(LayerMask::GetMask({"Default", "CarParticles"}), (1 << 0) | (1 << 17));
+    test::LogCapture log;
+    EXPECT_EQ(LayerMask::GetMask({"Water", "Nowhere"}), 1 << 4);
+    EXPECT_TRUE(log.contains("no layer is named 'Nowhere'"));
+    LayerMask::SetLayerName(32, "TooFar");
+    EXPECT_TRUE(log.containsError("is not 0..31"));
+}
+
+} // namespace
+} // namespace tv::physics
