@@ -36,7 +36,7 @@ void CarChangerScript::setColorGrading(physics::Collider& other, bool on) {
     if (!gpm || !gpm->mainCam) {
         return;
     }
-    if (auto* grading = gpm->mainCam->GetComponentInChildren<packages::ColorGrading>()) {
+    if (auto* grading = gpm->mainCam->GetComponentInChildren<packages::ColorGrading>(true)) {
         grading->setEnabled(on);
     }
 }

@@ -382,7 +382,7 @@ void GamePlayManager::slideMissionPanel(glm::vec2 to, float seconds) {
 void GamePlayManager::deathScene() {
     show(mainCanvas, false);
     if (mainCam) {
-        if (auto* grading = mainCam->GetComponentInChildren<packages::ColorGrading>()) {
+        if (auto* grading = mainCam->GetComponentInChildren<packages::ColorGrading>(true)) {
             grading->lookupTexture.clear();
             grading->setEnabled(true);
         }
