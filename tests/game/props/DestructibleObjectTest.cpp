@@ -32,6 +32,10 @@ TEST_F(DestructibleProp, StaysPutUntilABallDroppedOnItHitsIt) {
     body.setIsKinematic(true);
     crate.AddComponent<DestructibleObject>();
 
+    auto& ground = make("ground"); // half a metre below the crate, which hangs until it is hit
+    ground.transform().setPosition({0.0f, -1.5f, 0.0f});
+    ground.AddComponent<physics::BoxCollider>();
+
     auto& ball = make("ball");
     ball.transform().setPosition({0.0f, 3.0f, 0.0f});
     ball.AddComponent<physics::SphereCollider>();
@@ -43,7 +47,7 @@ TEST_F(DestructibleProp, StaysPutUntilABallDroppedOnItHitsIt) {
     runFor(1.0);
     EXPECT_FALSE(body.isKinematic());
     runFor(1.0);
-    EXPECT_LT(crate.transform().position().y, -1.0f) << "physics moves it now: it falls under gravity";
+    EXPECT_NEAR(crate.transform().position().y, -0.5f, 0.05f) << "physics moves it now: down onto the ground";
 }
 
 TEST_F(DestructibleProp, WithoutARigidbodyOneErrorOnTheFirstFrameAndContactsChangeNothing) {
