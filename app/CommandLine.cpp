@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
 
@@ -39,6 +40,13 @@ int CommandLine::Main(int argc, char** argv) {
     CLI::App* run = cli.add_subcommand("run", "Start the game and run it for a number of simulated seconds");
     AddRunOptions(*run, runOptions);
 
+    RunOptions autoplayOptions;
+    autoplayOptions.seconds = 0;
+    CLI::App* autoplay = cli.add_subcommand(
+        "autoplay",
+        "Play the driving scene through the player's controls: get in, drift, missions, a failure");
+    AddRunOptions(*autoplay, autoplayOptions);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -46,6 +54,9 @@ int CommandLine::Main(int argc, char** argv) {
     }
     if (run->parsed()) {
         return HeadlessRun(runOptions, std::cout, std::cerr).Run();
+    }
+    if (autoplay->parsed()) {
+        return AutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "scenes/SceneTable.h"
 
 #include "scenes/FakeLoadingScreen.h"
+#include "scenes/GamePlay.h"
 #include "scenes/MainMenu.h"
 #include "scenes/StartUp.h"
 
@@ -17,6 +18,7 @@ void SceneTable::RegisterAll(core::SceneRegistry& registry) {
         {kStartUp, BuildStartUp},
         {kFakeLoadingScreen, BuildFakeLoadingScreen},
         {kMainMenu, BuildMainMenu},
+        {kGamePlay, BuildGamePlay},
     };
     for (const Entry& entry : table) {
         registry.Register(std::string(entry.name), entry.build);

@@ -12,6 +12,7 @@ public:
     static constexpr std::string_view kStartUp = "StartUp";
     static constexpr std::string_view kFakeLoadingScreen = "FakeLoadingScreen";
     static constexpr std::string_view kMainMenu = "MainMenu";
+    static constexpr std::string_view kGamePlay = "GamePlay";
 
     static void RegisterAll(core::SceneRegistry& registry);
 };

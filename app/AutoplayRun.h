@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/RunOptions.h"
+
+#include <ostream>
+
+namespace tv::app {
+
+class Pilot;
+
+// The game's typical road in the driving scene, played through the player's own controls: walk to a car and
+// get in, drive and drift for coins, take the mission offers until a checkpoint mission and a parking mission
+// are completed, let one more run out of time, then quit. Every step goes on the timeline.
+class AutoplayRun {
+public:
+    AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err);
+
+    // 0 when every step succeeded; 1 when one failed (the timeline says which); 2 on an unusable set-up.
+    int Run();
+
+private:
+    bool getIntoACar(Pilot& pilot);
+    bool driftForCoins(Pilot& pilot);
+    bool playMissions(Pilot& pilot);
+    bool completeMission(Pilot& pilot, int missionNumber);
+    bool driveCheckpoints(Pilot& pilot);
+    bool parkInTheSpot(Pilot& pilot);
+    bool failMission(Pilot& pilot);
+    bool waitForOffer(Pilot& pilot);
+    void cruise(Pilot& pilot);
+    void note(Pilot& pilot, const std::string& what);
+
+    RunOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    float cruiseAlong_ = 0.0f;
+};
+
+} // namespace tv::app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/GameSession.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <string>
+
+namespace tv::ui {
+class PointerHold;
+}
+
+namespace tv::app {
+
+// Plays the game the way a player does: it walks with the on-screen stick, presses the on-screen drive
+// buttons and taps buttons, all through the same input and click routes, one frame at a time.
+class Pilot {
+public:
+    explicit Pilot(GameSession& session) : session_(session) {}
+
+    // Steps frames until `done` holds or `seconds` of simulated time pass; false on time-out.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
+    void Wait(double seconds);
+
+    bool Tap(const std::string& buttonName);
+    void Stick(glm::vec2 direction);
+
+    // One frame's worth of driving towards `target` at up to `speedKmh`: steering with the left and right
+    // buttons, speed with gas and brake. Returns the flat distance left to the target.
+    float DriveTowards(glm::vec3 target, float speedKmh);
+    void Hold(const std::string& touchButtonName, bool held);
+    void ReleaseDriveButtons();
+
+    GameSession& session() { return session_; }
+
+private:
+    ui::PointerHold* touch(const std::string& name);
+
+    GameSession& session_;
+};
+
+} // namespace tv::app

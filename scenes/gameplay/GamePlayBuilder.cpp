@@ -1,0 +1,589 @@
+#include "scenes/gameplay/GamePlayBuilder.h"
+
+#include "game/CarComponents.h"
+#include "game/CheckPoints.h"
+#include "game/CutSceneStart.h"
+#include "game/DestinationPoint.h"
+#include "game/DialogScript.h"
+#include "game/DoneSceneFadeInOut.h"
+#include "game/DriftScoreManager.h"
+#include "game/GamePlayManager.h"
+#include "game/LevelManager.h"
+#include "game/LoadPlayer.h"
+#include "game/MissionManager.h"
+#include "game/NitroFieldOfView.h"
+#include "game/Timer.h"
+#include "game/TrafficRetarget.h"
+#include "game/carSelected.h"
+#include "game/props/RotateAround.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/packages/ColorGrading.h"
+#include "platform/packages/car/CarCamera.h"
+#include "platform/packages/car/CarPrefab.h"
+#include "platform/packages/car/CarTouchControls.h"
+#include "platform/packages/character/CharacterWalker.h"
+#include "platform/packages/traffic/TrafficCarPrefab.h"
+#include "platform/packages/traffic/TrafficSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Bind.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerHold.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneKit.h"
+#include "scenes/gameplay/GamePlayLayout.h"
+
+#include <memory>
+
+namespace tv::scenes {
+namespace {
+
+using Layout = GamePlayLayout;
+constexpr int kUiLayer = 5;
+
+std::shared_ptr<render::Material> Paint(const std::string& name, core::Color colour) {
+    auto material = std::make_shared<render::Material>(name);
+    material->setColor(colour);
+    return material;
+}
+
+} // namespace
+
+void GamePlayBuilder::Build() {
+    managers();
+    world();
+    character();
+    cameras();
+    displays();
+    panels();
+    driveControls();
+    missionOffer();
+    cars();
+    traffic();
+    missions();
+    cutScenes();
+}
+
+core::GameObject& GamePlayBuilder::object(const std::string& name, core::GameObject* parent, glm::vec3 at,
+                                          float yaw) {
+    core::GameObject& made = SceneKit::Object(engine_, name, parent);
+    made.transform().setLocalPosition(at);
+    made.transform().setLocalEulerAngles({0.0f, yaw, 0.0f});
+    return made;
+}
+
+core::GameObject& GamePlayBuilder::panel(const std::string& name, core::GameObject& parent, bool shown) {
+    core::GameObject& made = SceneKit::Panel(engine_, name, parent);
+    made.SetActive(shown);
+    return made;
+}
+
+ui::Text& GamePlayBuilder::text(const std::string& name, core::GameObject& parent, const std::string& value) {
+    return SceneKit::Text(engine_, name, parent, value);
+}
+
+ui::Button& GamePlayBuilder::button(const std::string& name, core::GameObject& parent) {
+    ui::Image& image = SceneKit::Image(engine_, name, parent, "button");
+    return image.gameObject().AddComponent<ui::Button>();
+}
+
+ui::PointerHold& GamePlayBuilder::touchButton(const std::string& name, core::GameObject& parent) {
+    ui::Image& image = SceneKit::Image(engine_, name, parent, "touch_button");
+    return image.gameObject().AddComponent<ui::PointerHold>();
+}
+
+// --- Managers first, so every later part can point at them.
+
+void GamePlayBuilder::managers() {
+    gpm_ = &object("GamePlayManager").AddComponent<GamePlayManager>();
+    lm_ = &object("LevelManager").AddComponent<LevelManager>();
+    lm_->gpm = gpm_;
+    gpm_->lm = lm_;
+
+    core::GameObject& missionHolder = object("MissionManager");
+    mm_ = &missionHolder.AddComponent<MissionManager>();
+    mm_->gpm = gpm_;
+    for (const char* name : Layout::kMissionNames) {
+        mm_->missions.emplace_back(name);
+    }
+    // Offers begin with the first time the player gets into a car.
+    missionHolder.SetActive(false);
+    lm_->missionManager = &missionHolder;
+    gpm_->Mm = mm_;
+
+    auto& click = object("ButtonSound").AddComponent<audio::AudioSource>();
+    click.clip = {"click", 0.2f};
+    gpm_->BtnSound = &click;
+    auto& finish = object("FinishSound").AddComponent<audio::AudioSource>();
+    finish.clip = {"finish", 2.0f};
+    gpm_->finishSound = &finish;
+}
+
+// --- The world.
+
+void GamePlayBuilder::world() {
+    core::GameObject& ground = object("Ground", nullptr, {0.0f, -0.5f, 0.0f});
+    ground.AddComponent<physics::BoxCollider>().setSize({1000.0f, 1.0f, 1000.0f});
+    ground.AddComponent<render::MeshRenderer>().setSharedMaterials(
+        {Paint("grass", {0.3f, 0.55f, 0.25f, 1.0f})});
+
+    // The ring road and the avenue are painted on the ground; the whole ground is drivable.
+    core::GameObject& roads = object("Roads");
+    const float h = Layout::kRingHalfSize;
+    const auto asphalt = Paint("asphalt", {0.2f, 0.2f, 0.22f, 1.0f});
+    const glm::vec3 sides[] = {{0, 0, -h}, {h, 0, 0}, {0, 0, h}, {-h, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        auto& side = object("RingRoad" + std::to_string(i), &roads, sides[i], i % 2 == 0 ? 90.0f : 0.0f);
+        side.AddComponent<render::MeshRenderer>().setSharedMaterials({asphalt});
+        side.transform().setLocalScale({12.0f, 0.02f, 2.0f * h + 12.0f});
+    }
+
+    core::GameObject& water = object("Water", nullptr, Layout::kWaterCentre);
+    water.tag = "Water";
+    auto& pond = water.AddComponent<physics::BoxCollider>();
+    pond.setSize(Layout::kWaterSize);
+    pond.setIsTrigger(true);
+    water.AddComponent<DestinationPoint>();
+}
+
+void GamePlayBuilder::character() {
+    core::GameObject& human = object("Character", nullptr, Layout::kCharacterSpawn, 90.0f);
+    human.tag = "human";
+    human.AddComponent<packages::CharacterWalker>();
+    // A kinematic body so the character's collider meets triggers such as the water.
+    human.AddComponent<physics::Rigidbody>().setIsKinematic(true);
+    auto& capsule = human.AddComponent<physics::CapsuleCollider>();
+    capsule.setRadius(0.35f);
+    capsule.setHeight(1.8f);
+    capsule.setCenter({0.0f, 0.9f, 0.0f});
+
+    core::GameObject& camera = object("TPSCamera", &human, {0.0f, 2.2f, -4.5f});
+    camera.tag = "MainCamera";
+    camera.transform().setLocalEulerAngles({12.0f, 0.0f, 0.0f});
+    camera.AddComponent<render::Camera>();
+
+    gpm_->human = &human;
+    gpm_->player = &human;
+    gpm_->TPSCam = &camera;
+}
+
+void GamePlayBuilder::cameras() {
+    core::GameObject& main = object("MainCamera");
+    main.tag = "MainCamera";
+    main.AddComponent<render::Camera>();
+    main.AddComponent<packages::CarCamera>();
+    main.AddComponent<NitroFieldOfView>();
+    auto& grading = object("ColorGrading", &main).AddComponent<packages::ColorGrading>();
+    grading.lookupTexture = "lut_warm";
+    grading.setEnabled(false);
+    main.SetActive(false);
+    gpm_->mainCam = &main;
+
+    core::GameObject& celebration = object("CelebrationCamera", nullptr, {0.0f, 30.0f, -60.0f});
+    celebration.AddComponent<render::Camera>();
+    celebration.SetActive(false);
+    lm_->celebCam = &celebration;
+
+    core::GameObject& parkingCamera = object("ParkingCutSceneCamera");
+    parkingCamera.AddComponent<render::Camera>();
+    parkingCamera.AddComponent<RotateAround>().gpm = gpm_;
+    parkingCamera.SetActive(false);
+    lm_->cutsceneParking = &parkingCamera;
+
+    core::GameObject& missionCamera = object("MissionCamera", nullptr, {0.0f, 60.0f, 0.0f});
+    missionCamera.AddComponent<render::Camera>().setEnabled(false);
+    lm_->missionCameras.push_back(&missionCamera);
+}
+
+// --- The displays: the main display, the on-foot and driving controls.
+
+void GamePlayBuilder::displays() {
+    core::GameObject& main = SceneKit::Canvas(engine_, "MainCanvas");
+    mainCanvas_ = &main;
+    gpm_->mainCanvas = &main;
+    gpm_->cashText = &text("CashText", main, "0");
+    gpm_->fillFuel = &SceneKit::Image(engine_, "FuelGauge", main, "fuel_gauge");
+    gpm_->rewardText = &text("RewardText", main, "");
+    gpm_->nosCounter = &text("NitroCounter", main, "3");
+    gpm_->speedEffect = &panel("SpeedEffect", main);
+    core::GameObject& radial = panel("RadialBar", main);
+    gpm_->radialBar = &radial;
+    gpm_->loadingBar = &SceneKit::Image(engine_, "NitroBar", radial, "nitro_bar");
+    gpm_->nosOnWatchAd = &panel("NitroForAdvert", main);
+    core::GameObject& interaction = panel("MissionHint", main, true);
+    gpm_->intract = &interaction;
+    gpm_->fuelObj = &panel("FuelIcon", main, true);
+    gpm_->resetBtn = &button("ResetButton", main);
+    ui::Button& pause = button("PauseButton", main);
+    pause.onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::pauseGame));
+    gpm_->resetBtn->onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::resetCar));
+
+    // The drift display and its scorer, switched on by the drift-mode button.
+    core::GameObject& driftPanel = SceneKit::Panel(engine_, "DriftPanel", main);
+    gpm_->driftPanel = driftPanel.GetComponent<ui::RectTransform>();
+    dsm_ = &object("DriftScoreManager").AddComponent<DriftScoreManager>();
+    dsm_->gpm = gpm_;
+    dsm_->scoreText = &text("DriftScore", driftPanel, "0");
+    dsm_->mainScoreText = &text("DriftTotal", driftPanel, "0");
+    dsm_->Multiplier = &text("DriftMultiplier", driftPanel, "1X");
+    dsm_->appreciationText = &text("DriftPraise", driftPanel, "");
+    dsm_->multiplierFillImage = &SceneKit::Image(engine_, "DriftMultiplierBar", driftPanel, "multiplier_bar");
+    gpm_->DSM = dsm_;
+
+    core::GameObject& onFoot = SceneKit::Canvas(engine_, "TPSCanvas");
+    gpm_->tpsCanvas = &onFoot;
+    core::GameObject& prompt = panel("GetInPrompt", onFoot);
+    button("GetInButton", prompt).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::GetIn));
+    gpm_->intract1 = &prompt;
+
+    core::GameObject& fader = SceneKit::Canvas(engine_, "FaderCanvas");
+    auto& fade = fader.AddComponent<DoneSceneFadeInOut>();
+    fade.image = &SceneKit::Image(engine_, "FaderImage", fader, "black").gameObject();
+    fade.toggleFade = true;
+    gpm_->fadingImg = &fade;
+}
+
+void GamePlayBuilder::driveControls() {
+    core::GameObject& race = SceneKit::Canvas(engine_, "RaceCanvas");
+    gpm_->raceCanvas = &race;
+    auto& controls = race.AddComponent<packages::CarTouchControls>();
+    ui::PointerHold& gas = touchButton("GasButton", race);
+    controls.gasButton = &gas;
+    gpm_->raceBtn = &gas.gameObject();
+    ui::PointerHold& brake = touchButton("BrakeButton", race);
+    controls.brakeButton = &brake;
+    brake.onPointerDown.AddListener(ui::Bind(*gpm_, &GamePlayManager::breakApplied));
+    brake.onPointerUp.AddListener(ui::Bind(*gpm_, &GamePlayManager::breakrelased));
+    controls.leftButton = &touchButton("LeftButton", race);
+    controls.rightButton = &touchButton("RightButton", race);
+    controls.handbrakeButton = &touchButton("HandbrakeButton", race);
+
+    ui::PointerHold& nitro = touchButton("NitroButton", race);
+    controls.boostButton = &nitro;
+    auto& nitroButton = nitro.gameObject().AddComponent<ui::Button>();
+    nitroButton.onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::racePressed));
+    gpm_->nosBtn = &nitro.gameObject();
+
+    button("GetOutButton", race).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::GetOut));
+    // Behaviour preset 0 is the drift set-up; 5 the race set-up the scene starts with.
+    button("DriftModeButton", race).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::driftMode, 0));
+    button("RaceModeButton", race).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::raceMode, 5));
+    race.SetActive(false);
+}
+
+// --- The panels over everything.
+
+void GamePlayBuilder::panels() {
+    core::GameObject& overlay = SceneKit::Canvas(engine_, "PanelCanvas");
+    overlay_ = &overlay;
+
+    core::GameObject& pause = panel("PausePanel", overlay);
+    button("ResumeButton", pause).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::resumeGame));
+    button("RestartButton", pause).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::restartGame));
+    button("MainMenuButton", pause).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toMainMenu));
+    gpm_->pausePanel = &pause;
+
+    core::GameObject& fail = panel("LevelFailPanel", overlay);
+    button("RetryButton", fail).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::restartGameWithAd));
+    button("SkipLevelButton", fail)
+        .onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::showConsoliRewardedAd, 1));
+    button("QuitButton", fail)
+        .onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toggleConfirmPanel, true));
+    gpm_->levelFailPanel = &fail;
+
+    core::GameObject& confirm = panel("ConfirmPanel", overlay);
+    button("ConfirmYesButton", confirm)
+        .onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toMainMenuWithAd));
+    button("ConfirmNoButton", confirm)
+        .onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toggleConfirmPanel, false));
+    gpm_->confirmPanel = &confirm;
+
+    core::GameObject& complete = panel("LevelCompletePanel", overlay);
+    gpm_->completeText = &text("CompleteText", complete, "0");
+    gpm_->bonusText = &text("BonusText", complete, "0");
+    ui::Button& twice = button("DoubleRewardButton", complete);
+    twice.onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::showConsoliRewardedAd, 2));
+    gpm_->Button2x = &twice.gameObject();
+    ui::Button& noThanks = button("NoThanksButton", complete);
+    noThanks.onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::continueBtn));
+    noThanks.gameObject().SetActive(false);
+    gpm_->noThanks = &noThanks.gameObject();
+    core::GameObject& others = panel("CompleteButtons", complete);
+    button("ContinueButton", others).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::continueBtn));
+    button("NextLevelButton", others).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::nextLevel));
+    gpm_->buttons = &others;
+    gpm_->levelCompletePanel = &complete;
+
+    core::GameObject& rate = panel("RateUsPanel", overlay);
+    button("RateButton", rate).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::RateUs));
+    button("RateLaterButton", rate)
+        .onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toggleRatePanel, false));
+    gpm_->rateUsPanel = &rate;
+
+    core::GameObject& fuel = panel("FuelPanel", overlay);
+    button("RefuelButton", fuel).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::refueled));
+    gpm_->fuelPanel = &fuel;
+
+    gpm_->loadingPanel = &panel("MissionLoadingPanel", overlay);
+    gpm_->loadingPanel1 = &panel("ContinueLoadingPanel", overlay);
+
+    core::GameObject& objective = panel("ObjectiveBox", overlay);
+    auto& dialog = objective.AddComponent<DialogScript>();
+    dialog.gpm = gpm_;
+    dialog.dialogText = &text("ObjectiveText", objective, "");
+    auto& animator = object("ObjectiveBoxAnimation", &objective).AddComponent<anim::Animator>();
+    animator.AddParameter("complete", anim::AnimatorControllerParameterType::Bool);
+    // Closing the objective box releases the car held at the mission's start point.
+    ui::Button& go = button("ObjectiveGoButton", objective);
+    go.onClick.AddListener(ui::Bind(dialog, &DialogScript::hideObjBox));
+    go.onClick.AddListener(ui::Bind(*lm_, &LevelManager::rigidBoyReactive));
+    gpm_->dialogObj = &objective;
+
+    core::GameObject& countdown = panel("Countdown", overlay);
+    auto& timer = countdown.AddComponent<Timer>();
+    timer.text = &text("CountdownText", countdown, "0:00");
+    lm_->Timer = &countdown;
+}
+
+void GamePlayBuilder::missionOffer() {
+    core::GameObject& offer = panel("MissionPanel", *overlay_);
+    core::GameObject& slide =
+        SceneKit::Panel(engine_, "MissionOfferSlide", offer, {0.0f, GamePlayManager::kMissionPanelHiddenY});
+    gpm_->missionPanel = &offer;
+    gpm_->missionPanel1 = slide.GetComponent<ui::RectTransform>();
+    mm_->missionText = &text("MissionName", slide, "");
+    mm_->timer = &text("MissionOfferTimer", slide, "");
+    ui::Button& accept = button("AcceptMissionButton", slide);
+    accept.onClick.AddListener(ui::Bind(*mm_, &MissionManager::AcceptMission));
+    ui::Button& decline = button("DeclineMissionButton", slide);
+    decline.onClick.AddListener(ui::Bind(*mm_, &MissionManager::DeclineMission));
+    mm_->acceptButton = &accept;
+    mm_->declineButton = &decline;
+}
+
+// --- Cars.
+
+namespace {
+
+core::Color CarPaint(int carNumber) {
+    static const core::Color kPaints[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.9f, 0.8f, 0.1f, 1},
+                                          {0.1f, 0.6f, 0.2f, 1}, {0.9f, 0.9f, 0.9f, 1}, {0.1f, 0.1f, 0.1f, 1},
+                                          {0.9f, 0.4f, 0.1f, 1}, {0.5f, 0.1f, 0.6f, 1}, {0.3f, 0.8f, 0.8f, 1},
+                                          {0.6f, 0.6f, 0.6f, 1}, {0.4f, 0.25f, 0.1f, 1}};
+    return kPaints[(carNumber - 1 + 11) % 11];
+}
+
+} // namespace
+
+core::GameObject& GamePlayBuilder::carModel(const std::string& name, core::GameObject& parent,
+                                            int carNumber) {
+    core::GameObject& model = object(name, &parent);
+    model.AddComponent<render::MeshRenderer>().setSharedMaterials(
+        {Paint("car_paint_" + std::to_string(carNumber), CarPaint(carNumber))});
+    return model;
+}
+
+void GamePlayBuilder::carModels(core::GameObject& parent, std::vector<core::Ref<core::GameObject>>& list) {
+    for (int number = 1; number <= Layout::kDrivableCars; ++number) {
+        core::GameObject& model = carModel("CarModel" + std::to_string(number), parent, number);
+        model.SetActive(false);
+        list.push_back(&model);
+    }
+}
+
+core::GameObject& GamePlayBuilder::parkedCar(const std::string& name, int carNumber, glm::vec3 at, float yaw,
+                                             bool shown) {
+    core::GameObject& car = object(name, nullptr, at, yaw);
+    auto& body = car.AddComponent<physics::BoxCollider>();
+    body.setSize({1.8f, 1.3f, 4.2f});
+    body.setCenter({0.0f, 0.85f, 0.0f});
+    auto& candidate = car.AddComponent<carSelected>();
+    candidate.carIndex = carNumber;
+    carModel("Body", car, carNumber);
+    car.SetActive(shown);
+    return car;
+}
+
+void GamePlayBuilder::cars() {
+    std::vector<std::shared_ptr<render::Material>> lit;
+    std::vector<std::shared_ptr<render::Material>> unlit;
+    for (int number = 1; number <= 5; ++number) {
+        lit.push_back(Paint("brake_lit_" + std::to_string(number), {1.0f, 0.05f, 0.05f, 1.0f}));
+        unlit.push_back(Paint("brake_off_" + std::to_string(number), {0.35f, 0.05f, 0.05f, 1.0f}));
+    }
+    lm_->brakeMaterials = lit;
+    lm_->brakeMaterialsRelease = unlit;
+
+    for (int number = 1; number <= Layout::kDrivableCars; ++number) {
+        core::GameObject& car = object("PlayerCar" + std::to_string(number));
+        car.tag = "Player";
+        packages::CarPrefab{}.Build(car);
+        auto& parts = car.AddComponent<CarComponents>();
+        parts.gpm = gpm_;
+        parts.carIndex = number;
+        core::GameObject& body = carModel("Body", car, number);
+        body.tag = "Player";
+        body.GetComponent<render::MeshRenderer>()->setSharedMaterials(
+            {Paint("car_paint_" + std::to_string(number), CarPaint(number)),
+             number <= 5 ? unlit[static_cast<std::size_t>(number - 1)]
+                         : Paint("tail", {0.3f, 0.0f, 0.0f, 1.0f})});
+        object("Get Out Pos", &car, {-1.6f, 0.0f, 0.0f});
+        object("Exhaust", &car, {0.0f, 0.3f, -2.2f}).layer = GamePlayManager::kHiddenWhileDrivingLayer;
+        car.SetActive(false);
+        lm_->players.push_back(&car);
+    }
+
+    for (int number = 1; number <= Layout::kDrivableCars; ++number) {
+        lm_->startCars.push_back(
+            &parkedCar("StartCar" + std::to_string(number), number, Layout::kStartCarSpot, 90.0f, false));
+    }
+    parkedCar("ParkedCar2", 2, {-58.0f, 0.0f, -116.0f}, 90.0f, true);
+    parkedCar("ParkedCar3", 3, {-48.0f, 0.0f, -116.0f}, 90.0f, true);
+    for (int i = 0; i < Layout::kDummyCars; ++i) {
+        const int number = Layout::kFirstTrafficCarNumber + i;
+        lm_->dummy.push_back(&parkedCar("DummyCar" + std::to_string(number), number, {}, 0.0f, false));
+    }
+    lm_->carEnter = gpm_->intract1.get();
+}
+
+void GamePlayBuilder::traffic() {
+    core::GameObject& holder = object("TrafficHolder");
+    auto& simulation = holder.AddComponent<packages::TrafficSystem>();
+    const float h = Layout::kTrafficRingHalfSize;
+    packages::TrafficLane outer;
+    outer.points = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
+    outer.loop = true;
+    packages::TrafficLane inner;
+    const float k = h - 6.0f;
+    inner.points = {{-k, 0, -k}, {-k, 0, k}, {k, 0, k}, {k, 0, -k}};
+    inner.loop = true;
+    packages::TrafficLane avenue;
+    avenue.points = {{-h, 0, 4}, {h, 0, 4}};
+    simulation.lanes = {outer, inner, avenue};
+
+    for (int i = 0; i < Layout::kTrafficCars; ++i) {
+        const int number = Layout::kFirstTrafficCarNumber + i;
+        core::GameObject& car = object("TrafficCar" + std::to_string(number), &holder);
+        packages::TrafficCarPrefab prefab;
+        prefab.carNumber = number;
+        prefab.Build(car);
+        car.AddComponent<carSelected>().carIndex = number;
+        carModel("Body", car, number);
+    }
+
+    auto& retarget = holder.AddComponent<TrafficRetarget>();
+    retarget.gpm = gpm_;
+    retarget.traffic = &simulation;
+    retarget.player = &gpm_->human.get()->transform();
+    gpm_->TC = &retarget;
+    lm_->traffic = &holder;
+}
+
+// --- Missions: checkpoint chains ending at a finish, and parking spots, each with a start point.
+
+void GamePlayBuilder::missions() {
+    for (int number = 1; number <= static_cast<int>(Layout::kCheckpoints.size()); ++number) {
+        const float start = Layout::MissionStart(number);
+        core::GameObject& startPoint = object("MissionStart" + std::to_string(number), nullptr,
+                                              Layout::RingPoint(start), Layout::RingHeading(start));
+        lm_->startingPoints.push_back(&startPoint);
+
+        core::GameObject& level = object("Mission" + std::to_string(number));
+        if (Layout::kCheckpoints[static_cast<std::size_t>(number - 1)] > 0) {
+            checkpointMission(level, number);
+        } else {
+            parkingMission(level, number);
+        }
+        level.SetActive(false);
+        lm_->levels.push_back(&level);
+    }
+}
+
+void GamePlayBuilder::checkpointMission(core::GameObject& level, int missionNumber) {
+    const float start = Layout::MissionStart(missionNumber);
+    const int count = Layout::kCheckpoints[static_cast<std::size_t>(missionNumber - 1)];
+    auto place = [&](core::GameObject& gate, float along) {
+        const float at = Layout::AwayFromCorners(along);
+        gate.transform().setPosition(Layout::RingPoint(at) + glm::vec3(0.0f, 1.5f, 0.0f));
+        gate.transform().setEulerAngles({0.0f, Layout::RingHeading(at), 0.0f});
+        auto& box = gate.AddComponent<physics::BoxCollider>();
+        box.setSize({Layout::kCheckpointSize.x, Layout::kCheckpointSize.y, Layout::kCheckpointSize.z});
+        box.setIsTrigger(true);
+    };
+
+    std::vector<CheckPoints*> chain;
+    float along = start;
+    for (int k = 0; k < count; ++k) {
+        along = Layout::AwayFromCorners(along + Layout::kCheckpointSpacing);
+        core::GameObject& gate = object("Checkpoint" + std::to_string(k + 1), &level);
+        gate.tag = "Checkpoint";
+        place(gate, along);
+        auto& checkpoint = gate.AddComponent<CheckPoints>();
+        // The gate switches itself off as it is passed, so its chime plays from beside it.
+        auto& sound =
+            object("CheckpointSound" + std::to_string(k + 1), &level).AddComponent<audio::AudioSource>();
+        sound.clip = {"checkpoint", 0.5f};
+        checkpoint.SoundClick = &sound;
+        core::GameObject& sparks = object("Sparks", &gate);
+        sparks.SetActive(false);
+        checkpoint.hitparticles = &sparks;
+        if (!chain.empty()) {
+            chain.back()->nextDestination = &gate;
+            gate.SetActive(false);
+        }
+        chain.push_back(&checkpoint);
+    }
+
+    core::GameObject& finish = object("Finish", &level);
+    finish.tag = "Finish";
+    place(finish, along + Layout::kCheckpointSpacing);
+    auto& end = finish.AddComponent<DestinationPoint>();
+    // Reaching the finish restores the chain for a later run of the same mission.
+    end.reNewCheckpoint = &chain.front()->gameObject();
+    chain.back()->nextDestination = &finish;
+    finish.SetActive(false);
+}
+
+void GamePlayBuilder::parkingMission(core::GameObject& level, int missionNumber) {
+    const float along = Layout::AwayFromCorners(Layout::MissionStart(missionNumber) + Layout::kParkingAhead);
+    const float yaw = Layout::RingHeading(along);
+    const float radians = glm::radians(yaw);
+    const glm::vec3 inward{-std::cos(radians), 0.0f, std::sin(radians)};
+    const glm::vec3 bay = Layout::RingPoint(along) + inward * Layout::kParkingSideOffset;
+
+    core::GameObject& spot = object("ParkingSpot", &level, bay, yaw);
+    spot.tag = "Parked";
+    auto& zone = spot.AddComponent<physics::BoxCollider>();
+    zone.setSize(Layout::kParkingZoneSize);
+    zone.setCenter({0.0f, 1.0f, 0.0f});
+    zone.setIsTrigger(true);
+    auto& end = spot.AddComponent<DestinationPoint>();
+    core::GameObject& parked = object("ParkedMarker", &spot);
+    parked.SetActive(false);
+    end.parked = &parked;
+    end.inParkingProcess = &object("ParkingMarker", &spot);
+    end.reNewCheckpoint = &object("ParkingSign", &spot, {0.0f, 3.0f, 0.0f});
+}
+
+void GamePlayBuilder::cutScenes() {
+    core::GameObject& finishScene = object("FinishCutScene", nullptr, {0.0f, 0.0f, -140.0f});
+    object("FinishCutSceneCamera", &finishScene, {0.0f, 3.0f, -8.0f}).AddComponent<render::Camera>();
+    core::GameObject& stage = object("CutSceneCar", &finishScene);
+    auto& loader = stage.AddComponent<LoadPlayer>();
+    carModels(stage, loader.objectToLoad);
+    finishScene.SetActive(false);
+    lm_->cutsceneCheckpoints.push_back(&finishScene);
+
+    core::GameObject& showcase = object("ChosenCarShowcase", lm_->celebCam.get(), {0.0f, -30.0f, 60.0f});
+    auto& chosen = showcase.AddComponent<CutSceneStart>();
+    carModels(showcase, chosen.cars);
+}
+
+} // namespace tv::scenes

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+namespace tv::ui {
+class Button;
+class Image;
+class PointerHold;
+class Text;
+} // namespace tv::ui
+
+namespace tv {
+class DriftScoreManager;
+class GamePlayManager;
+class LevelManager;
+class MissionManager;
+} // namespace tv
+
+namespace tv::scenes {
+
+// Builds the open-world driving scene "GamePlay": the ground with its ring road and water, the on-foot
+// character, the drivable, parked, dummy and traffic cars, the cameras, the ten missions with their
+// cut-scenes, the displays and panels, and the managers, with every button bound to its operation.
+class GamePlayBuilder {
+public:
+    explicit GamePlayBuilder(core::Engine& engine) : engine_(engine) {}
+    void Build();
+
+private:
+    void managers();
+    void world();
+    void character();
+    void cars();
+    void traffic();
+    void cameras();
+    void displays();
+    void panels();
+    void driveControls();
+    void missionOffer();
+    void missions();
+    void checkpointMission(core::GameObject& level, int missionNumber);
+    void parkingMission(core::GameObject& level, int missionNumber);
+    void cutScenes();
+
+    core::GameObject& object(const std::string& name, core::GameObject* parent = nullptr, glm::vec3 at = {},
+                             float yaw = 0.0f);
+    core::GameObject& panel(const std::string& name, core::GameObject& parent, bool shown = false);
+    ui::Text& text(const std::string& name, core::GameObject& parent, const std::string& value);
+    ui::Button& button(const std::string& name, core::GameObject& parent);
+    ui::PointerHold& touchButton(const std::string& name, core::GameObject& parent);
+    core::GameObject& parkedCar(const std::string& name, int carNumber, glm::vec3 at, float yaw, bool shown);
+    core::GameObject& carModel(const std::string& name, core::GameObject& parent, int carNumber);
+    void carModels(core::GameObject& parent, std::vector<core::Ref<core::GameObject>>& list);
+
+    core::Engine& engine_;
+    GamePlayManager* gpm_ = nullptr;
+    LevelManager* lm_ = nullptr;
+    MissionManager* mm_ = nullptr;
+    DriftScoreManager* dsm_ = nullptr;
+    core::GameObject* mainCanvas_ = nullptr;
+    core::GameObject* overlay_ = nullptr;
+};
+
+} // namespace tv::scenes
