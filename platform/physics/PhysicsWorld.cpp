@@ -75,72 +75,98 @@ private:
     static bool Dynamic(const ProxyInfo& info) { return info.body != nullptr && !info.body->isKinematic(); }
 };
 
-// The nearest hit whose collider is on the mask, skipping one object (a car's own body) and, if asked,
-// triggers.
-class ClosestHit final : public btCollisionWorld::RayResultCallback {
+// The nearest hit along a ray among the objects whose boxes Bullet's broadphase finds on it. Boxes, balls and
+// capsules are tested exactly here (Bullet's own convex ray test is iterative, slower and centimetres off on
+// large shapes); triangle meshes go through Bullet's triangle ray test. Skips one object (a car's own body),
+// colliders off the mask and, if asked, triggers.
+class NearestHit final : public btBroadphaseRayCallback {
 public:
-    ClosestHit(btVector3 from, btVector3 to, std::uint32_t mask, bool hitTriggers,
+    NearestHit(btVector3 from, btVector3 to, std::uint32_t mask, bool hitTriggers,
                const btCollisionObject* ignore)
-        : from_(from), to_(to), mask_(mask), hitTriggers_(hitTriggers), ignore_(ignore) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const ProxyInfo* info = InfoOf(object);
-        return object != ignore_ && info != nullptr && (hitTriggers_ || !info->trigger) &&
-               (info->layers & mask_) != 0;
+        : from_(from), to_(to), mask_(mask), hitTriggers_(hitTriggers), ignore_(ignore) {
+        const btVector3 along = to - from;
+        const btVector3 unit = along.normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = unit[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / unit[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f ? 1u : 0u;
+        }
+        m_lambda_max = unit.dot(along);
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* collider = ColliderOf(InfoOf(result.m_collisionObject), child);
-        if (collider == nullptr || (LayerBit(collider->layer()) & mask_) == 0) {
-            return m_closestHitFraction; // a child on another layer: look further
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const ProxyInfo* info = InfoOf(object);
+        if (object == ignore_ || info == nullptr || (info->trigger && !hitTriggers_) ||
+            (info->layers & mask_) == 0) {
+            return true;
         }
-        btScalar fraction = result.m_hitFraction;
-        btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                              : result.m_collisionObject->getWorldTransform().getBasis() *
-                                                    result.m_hitNormalLocal;
-        // Bullet's convex ray test is iterative; boxes, balls and capsules are re-tested exactly in their
-        // frame.
-        btTransform frame = result.m_collisionObject->getWorldTransform();
-        if (child >= 0 && result.m_collisionObject->getCollisionShape()->isCompound()) {
-            frame = frame * static_cast<const btCompoundShape*>(result.m_collisionObject->getCollisionShape())
-                                ->getChildTransform(child);
-        }
-        const btTransform back = frame.inverse();
-        float exact = 0.0f;
-        glm::vec3 exactNormal(0.0f);
-        switch (collider->ExactRay(ToGlm(back * from_), ToGlm(back * to_), exact, exactNormal)) {
-        case Collider::RayResult::Miss:
-            return m_closestHitFraction;
-        case Collider::RayResult::Hit:
-            if (exact >= m_closestHitFraction) {
-                return m_closestHitFraction;
+        if (info->children != nullptr) {
+            const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+            const int count =
+                std::min(compound->getNumChildShapes(), static_cast<int>(info->children->size()));
+            for (int i = 0; i < count; ++i) {
+                test(*(*info->children)[static_cast<std::size_t>(i)], info->body,
+                     object->getWorldTransform() * compound->getChildTransform(i), nullptr);
             }
-            fraction = exact;
-            normal = frame.getBasis() * ToBullet(exactNormal);
-            break;
-        case Collider::RayResult::NotExact:
-            break;
+        } else if (info->collider != nullptr) {
+            test(*info->collider, info->body, object->getWorldTransform(), object);
         }
-        m_closestHitFraction = fraction;
-        m_collisionObject = result.m_collisionObject;
-        normal_ = normal;
-        collider_ = collider;
-        return fraction;
+        return true;
     }
 
     Collider* collider() const { return collider_; }
-    glm::vec3 normal() const { return ToGlm(normal_); }
+    Rigidbody* body() const { return body_; }
+    float fraction() const { return fraction_; }
+    glm::vec3 normal() const { return normal_; }
 
 private:
+    void test(Collider& candidate, Rigidbody* body, const btTransform& frame, btCollisionObject* object) {
+        if ((LayerBit(candidate.layer()) & mask_) == 0) {
+            return;
+        }
+        const btTransform back = frame.inverse();
+        float fraction = 0.0f;
+        glm::vec3 local(0.0f);
+        switch (candidate.ExactRay(ToGlm(back * from_), ToGlm(back * to_), fraction, local)) {
+        case Collider::RayResult::Hit:
+            keep(candidate, body, fraction, ToGlm(frame.getBasis() * ToBullet(local)));
+            return;
+        case Collider::RayResult::Miss:
+            return;
+        case Collider::RayResult::NotExact:
+            break;
+        }
+        if (object == nullptr) {
+            return;
+        }
+        btCollisionWorld::ClosestRayResultCallback bullet(from_, to_);
+        bullet.m_closestHitFraction = fraction_;
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
+                                        btTransform(btQuaternion::getIdentity(), to_), object,
+                                        object->getCollisionShape(), frame, bullet);
+        if (bullet.hasHit()) {
+            keep(candidate, body, bullet.m_closestHitFraction, ToGlm(bullet.m_hitNormalWorld));
+        }
+    }
+
+    void keep(Collider& candidate, Rigidbody* body, float fraction, glm::vec3 normal) {
+        if (fraction < fraction_) {
+            fraction_ = fraction;
+            normal_ = normal;
+            collider_ = &candidate;
+            body_ = body;
+        }
+    }
+
     btVector3 from_;
     btVector3 to_;
     std::uint32_t mask_;
     bool hitTriggers_;
     const btCollisionObject* ignore_;
-    btVector3 normal_{0, 0, 0};
+    float fraction_ = 1.0f;
+    glm::vec3 normal_{0.0f};
     Collider* collider_ = nullptr;
+    Rigidbody* body_ = nullptr;
 };
 
 bool Moved(glm::vec3 a, glm::vec3 b) {
@@ -843,7 +869,7 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
     const float length = std::min({maxDistance, glm::length(far) + 1.0f, kLongestRay});
     RaycastHit found;
     if (!cast(origin, direction / size, length, static_cast<std::uint32_t>(layerMask), queriesHitTriggers_,
-              nullptr, found)) {
+              nullptr, found, nullptr)) {
         return false;
     }
     if (hit != nullptr) {
@@ -853,27 +879,31 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
 }
 
 bool PhysicsWorld::CastWheelRay(glm::vec3 origin, glm::vec3 direction, float length, std::uint32_t layerMask,
-                                const Rigidbody& ignore, RaycastHit& hit) {
-    return cast(origin, direction, length, layerMask, false, ignore.body_.get(), hit);
+                                const Rigidbody& ignore, RaycastHit& hit, Rigidbody*& hitBody) {
+    return cast(origin, direction, length, layerMask, false, ignore.body_.get(), hit, &hitBody);
 }
 
 bool PhysicsWorld::cast(glm::vec3 origin, glm::vec3 direction, float length, std::uint32_t mask,
-                        bool hitTriggers, const btCollisionObject* ignore, RaycastHit& hit) {
+                        bool hitTriggers, const btCollisionObject* ignore, RaycastHit& hit,
+                        Rigidbody** hitBody) {
     if (!(length > 0.0f)) {
         return false;
     }
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + direction * length);
-    ClosestHit closest(from, to, mask, hitTriggers, ignore);
-    bullet_->world.rayTest(from, to, closest);
-    if (!closest.hasHit() || closest.collider() == nullptr) {
+    NearestHit nearest(from, to, mask, hitTriggers, ignore);
+    bullet_->broadphase.rayTest(from, to, nearest);
+    if (nearest.collider() == nullptr) {
         return false;
     }
-    hit.distance = closest.m_closestHitFraction * length;
+    hit.distance = nearest.fraction() * length;
     hit.point = origin + direction * hit.distance;
-    const glm::vec3 normal = closest.normal();
+    const glm::vec3 normal = nearest.normal();
     hit.normal = glm::length(normal) > 0.0f ? glm::normalize(normal) : -direction;
-    hit.collider = closest.collider();
+    hit.collider = nearest.collider();
+    if (hitBody != nullptr) {
+        *hitBody = nearest.body();
+    }
     return true;
 }
 

@@ -64,9 +64,9 @@ public:
     // (which may be infinite). Game-code moves since the last step are taken into account first.
     bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask, RaycastHit* hit);
     // The wheels' ray: as Raycast, but inside the step (no sync), never hitting triggers or `ignore`'s
-    // colliders.
+    // colliders; also gives the body the hit collider moves with, if any.
     bool CastWheelRay(glm::vec3 origin, glm::vec3 direction, float length, std::uint32_t layerMask,
-                      const Rigidbody& ignore, RaycastHit& hit);
+                      const Rigidbody& ignore, RaycastHit& hit, Rigidbody*& hitBody);
 
     // Called by the components as they come and go or change.
     void Register(Collider& collider);
@@ -106,7 +106,7 @@ private:
     void deliver(const ContactTracker::Event& event);
     void notify(Collider& self, Collider& other, const ContactTracker::Event& event, bool selfIsFirst);
     bool cast(glm::vec3 origin, glm::vec3 direction, float length, std::uint32_t mask, bool hitTriggers,
-              const btCollisionObject* ignore, RaycastHit& hit);
+              const btCollisionObject* ignore, RaycastHit& hit, Rigidbody** hitBody);
 
     std::unique_ptr<Bullet> bullet_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};

@@ -8,6 +8,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TireModel.h"
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -40,13 +42,9 @@ bool ValidCurve(const WheelFrictionCurve& c) {
 }
 
 // The body's effective mass at a point along a direction: how hard it resists a push there, turning included.
-float EffectiveMass(const Rigidbody& body, glm::vec3 point, glm::vec3 direction) {
-    const glm::vec3 arm = glm::cross(point - body.worldCenterOfMass(), direction);
-    const glm::vec3 local = glm::inverse(body.rotation()) * arm;
-    const glm::vec3 inertia = body.inertiaTensor();
-    const float give = 1.0f / body.mass() + local.x * local.x / inertia.x + local.y * local.y / inertia.y +
-                       local.z * local.z / inertia.z;
-    return 1.0f / give;
+float EffectiveMass(const btRigidBody& body, const btVector3& point, glm::vec3 direction, float fallback) {
+    const float give = body.computeImpulseDenominator(point, ToBullet(direction));
+    return give > 0.0f ? 1.0f / give : fallback;
 }
 
 } // namespace
@@ -121,6 +119,27 @@ WheelCollider::Checked WheelCollider::check() {
     Checked s;
     auto positive = [](float v) { return std::isfinite(v) && v > 0.0f; };
     auto nonNegative = [](float v) { return std::isfinite(v) && v >= 0.0f; };
+    // The common case, checked in one go: every setting usable and nothing reported before.
+    if (reported_ == 0 && positive(radius) && positive(mass) && nonNegative(suspensionDistance) &&
+        nonNegative(suspensionSpring.spring) && nonNegative(suspensionSpring.damper) &&
+        std::isfinite(suspensionSpring.targetPosition) && std::isfinite(motorTorque) &&
+        nonNegative(brakeTorque) && std::isfinite(steerAngle) && std::isfinite(forceAppPointDistance) &&
+        nonNegative(wheelDampingRate) && ValidCurve(forwardFriction) && ValidCurve(sidewaysFriction)) {
+        s.radius = radius;
+        s.inertia = 0.5f * mass * radius * radius;
+        s.travel = suspensionDistance;
+        s.spring = suspensionSpring.spring;
+        s.damper = suspensionSpring.damper;
+        s.target = std::clamp(suspensionSpring.targetPosition, 0.0f, 1.0f);
+        s.appPoint = forceAppPointDistance;
+        s.damping = wheelDampingRate;
+        s.motor = motorTorque;
+        s.brake = brakeTorque;
+        s.steer = steerAngle;
+        s.forward = forwardFriction;
+        s.sideways = sidewaysFriction;
+        return s;
+    }
     if (report(!positive(radius), kRadius, "the radius must be more than zero; the wheel does nothing") ||
         report(!positive(mass), kMass, "the mass must be more than zero; the wheel does nothing")) {
         s.usable = false;
@@ -172,7 +191,7 @@ void WheelCollider::step(PhysicsWorld& world, float dt) {
     }
     const Checked s = check();
     Rigidbody& body = *body_;
-    if (!s.usable) {
+    if (!s.usable || !body.body_) {
         grounded_ = false;
         hit_ = {};
         compression_ = 0.0f;
@@ -188,15 +207,19 @@ void WheelCollider::step(PhysicsWorld& world, float dt) {
     const glm::vec3 top = frame.TransformPoint(center);
     const float length = s.travel + s.radius;
     RaycastHit ground;
-    if (!world.CastWheelRay(top, -up, length, world.layerCollisionMask(gameObject().layer), body, ground)) {
+    Rigidbody* groundBody = nullptr;
+    if (!world.CastWheelRay(top, -up, length, world.layerCollisionMask(gameObject().layer), body, ground,
+                            groundBody)) {
         leaveGround(s, dt);
         return;
     }
 
+    btRigidBody& rigid = *body.body_;
+    const btVector3 contact = ToBullet(ground.point);
+    const btVector3 centre = rigid.getCenterOfMassPosition();
     const int wheels = std::max(1, body.wheelCount_);
     const float sprung = body.mass() / static_cast<float>(wheels);
-    Rigidbody* groundBody = ground.rigidbody();
-    glm::vec3 velocity = body.GetPointVelocity(ground.point);
+    glm::vec3 velocity = ToGlm(rigid.getVelocityInLocalPoint(contact - centre));
     if (groundBody != nullptr && groundBody != &body) {
         velocity -= groundBody->GetPointVelocity(ground.point);
     }
@@ -225,8 +248,8 @@ void WheelCollider::step(PhysicsWorld& world, float dt) {
     tyre.inertia = s.inertia;
     tyre.load = push;
     tyre.nominalLoad = sprung * kStandardGravity;
-    tyre.forwardMass = EffectiveMass(body, ground.point, forward) / static_cast<float>(wheels);
-    tyre.sidewaysMass = EffectiveMass(body, ground.point, right) / static_cast<float>(wheels);
+    tyre.forwardMass = EffectiveMass(rigid, contact, forward, body.mass()) / static_cast<float>(wheels);
+    tyre.sidewaysMass = EffectiveMass(rigid, contact, right, body.mass()) / static_cast<float>(wheels);
     tyre.motorTorque = s.motor;
     tyre.brakeTorque = s.brake;
     tyre.dampingRate = s.damping;
@@ -235,7 +258,13 @@ void WheelCollider::step(PhysicsWorld& world, float dt) {
 
     const glm::vec3 force = up * push + forward * grip.forwardForce + right * grip.sidewaysForce;
     const glm::vec3 at = ground.point + up * s.appPoint;
-    body.applyForce(force, at - body.worldCenterOfMass(), false, ForceMode::Force, s.motor != 0.0f);
+    if (!body.kinematic_) {
+        // Straight to Bullet: a resting car's springs must not keep it awake; only the motor wakes it.
+        rigid.applyForce(ToBullet(force), ToBullet(at) - centre);
+        if (s.motor != 0.0f) {
+            rigid.activate(true);
+        }
+    }
     if (groundBody != nullptr && groundBody != &body && !groundBody->isKinematic()) {
         groundBody->AddForceAtPosition(-force, at);
     }

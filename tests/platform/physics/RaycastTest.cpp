@@ -25,7 +25,8 @@ protected:
         if (!Physics::Raycast(glm::vec3(0.0f), {0.0f, 0.0f, 1.0f}, hit, maxDistance, mask)) {
             return "none";
         }
-        return hit.collider->gameObject().name;
+        const Collider* collider = hit.collider.get();
+        return collider ? collider->gameObject().name : "gone";
     }
 };
 

@@ -14,7 +14,7 @@ glm::vec3 Flat(glm::vec3 v) {
 }
 
 TEST_F(WheelModel, ACarAtRestStaysAtRestOnItsSprings) {
-    ground();
+    core::GameObject& floor = ground();
     TestCar test = car({0.0f, 0.6f, 0.0f});
     steps(50);
     const glm::vec3 settled = test.root->transform().position();
@@ -27,7 +27,7 @@ TEST_F(WheelModel, ACarAtRestStaysAtRestOnItsSprings) {
         EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
         EXPECT_NEAR(hit.force, 250.0f * 9.81f, 100.0f); // each wheel carries a quarter
         EXPECT_LT(std::abs(hit.sidewaysSlip), 0.01f);
-        EXPECT_EQ(hit.collider->gameObject().name, "Ground");
+        EXPECT_EQ(hit.collider.get(), floor.GetComponent<Collider>());
         glm::vec3 centre;
         glm::quat turn;
         wheel->GetWorldPose(centre, turn);
