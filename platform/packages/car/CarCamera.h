@@ -45,6 +45,8 @@ private:
     void easeFieldOfView(float dt);
 
     bool snapNext_ = true;
+    float yaw_ = 0.0f;    // degrees, the direction the camera looks along
+    float height_ = 0.0f; // world height of the camera
 };
 
 } // namespace tv::packages

@@ -20,6 +20,8 @@ class WheelCollider;
 
 namespace tv::packages {
 
+class CarTouchControls;
+
 // The car package's drivable car: on the car's root object, which carries a physics::Rigidbody, with four
 // physics::WheelColliders on child objects. Each physics step it reads one CarInputs record (from the
 // on-screen controls or the keyboard, as the settings asset's control type says, or from externalInputs),
@@ -50,14 +52,21 @@ public:
     float finalDriveRatio = 3.4f;
     float shiftUpRPM = 6500.0f;
     float shiftDownRPM = 3000.0f;
-    float shiftTime = 0.2f;               // seconds without drive while the gearbox changes gear
-    float maxSpeed = 220.0f;              // km/h; no drive beyond it
-    float maxReverseSpeed = 40.0f;        // km/h
-    float brakeTorque = 3000.0f;          // newton metres per wheel at full brake
-    float handbrakeTorque = 5000.0f;      // newton metres per rear wheel at full hand brake
-    float boostTorqueFactor = 1.7f;       // drive multiplier while boosting
-    float boostExtraSpeed = 40.0f;        // km/h added to maxSpeed while boosting
+    float shiftTime = 0.2f;          // seconds without drive while the gearbox changes gear
+    float maxSpeed = 220.0f;         // km/h; no drive beyond it
+    float maxReverseSpeed = 40.0f;   // km/h
+    float brakeTorque = 3000.0f;     // newton metres per wheel at full brake
+    float handbrakeTorque = 5000.0f; // newton metres per rear wheel at full hand brake
+    float boostTorqueFactor = 1.7f;  // drive multiplier while boosting
+    float boostExtraSpeed = 40.0f;   // km/h added to maxSpeed while boosting
+    // Boosting also pushes the car along its heading, so the extra power tells where the tyres can't take
+    // more torque (m/s^2).
+    float boostAcceleration = 3.0f;
     float highSpeedSteerAtSpeed = 140.0f; // km/h at which steering is down to the preset's high-speed angle
+    float dragCoefficient = 0.45f;        // air drag, newtons per (m/s)^2, so a coasting car slows down
+    // Keeps each driven wheel's torque near what its tyre can put down, so full throttle turns into pace
+    // rather than wheelspin.
+    bool tractionControl = true;
     bool runEngineAtAwake = true;
 
     // --- Fuel. The tank holds 0..1; while the engine runs and useFuel is on it drains at fuelUsePerSecond
@@ -103,6 +112,8 @@ public:
     void UpdateBehaviour();
     const CarBehaviourPreset& behaviour() const { return behaviour_; }
 
+    // Whether the last physics step drove with the boost's extra power.
+    bool boosting() const { return boosting_; }
     // The record the last physics step drove with.
     const CarInputs& inputs() const { return inputs_; }
     // Whether the set-up is complete (a body and four wheels); a car that is not drives nothing.
@@ -114,22 +125,33 @@ public:
     const std::vector<core::Ref<audio::AudioSource>>& engineSounds() const { return engineSounds_; }
 
     void Awake() override;
+    // A switched-off controller leaves its wheels free: no drive, no brakes, straight ahead.
+    void OnDisable() override;
     void FixedUpdate() override;
     void Update() override;
 
 private:
     void findWheels();
     bool checkSetUp();
-    CarInputs readInputs() const;
+    void zeroReadouts();
+    CarInputs readInputs();
+    CarInputs sanitised(CarInputs in);
+    CarInputs fromTouchControls(const CarTouchControls& controls) const;
+    static CarInputs fromKeyboard();
+    void tickThrottleCut(float dt);
+    void chooseDirection(const CarInputs& in, float forwardSpeed);
     void steer(const CarInputs& in, float dt);
-    void shiftGears(float wheelRPM, float dt);
-    void drive(const CarInputs& in, float dt);
+    void shiftGears(float groundWheelRPM, float dt);
+    void drive(const CarInputs& in, float forwardSpeed, float dt);
+    float engineTorqueAt(float rpm) const;
+    float tractionLimit(const physics::WheelCollider& wheel) const;
     void applyGrip(const CarInputs& in);
     void assist(const CarInputs& in);
     void burnFuel(const CarInputs& in, float dt);
     void updateReadouts();
     void makeEngineSounds();
     void applyEngineSound();
+    float driveInput(const CarInputs& in) const;
 
     bool engineRunning_ = false;
     float fuelTank_ = 1.0f;
@@ -138,7 +160,13 @@ private:
     float steerInput_ = 0.0f;
     float throttleCutLeft_ = 0.0f;
     bool throttleCutSeen_ = false;
+    float shiftLeft_ = 0.0f;
+    bool boosting_ = false;
     bool setUpReported_ = false;
+    bool badInputReported_ = false;
+    std::array<float, 4> baseForwardStiffness_{1.0f, 1.0f, 1.0f, 1.0f};
+    std::array<float, 4> baseSidewaysStiffness_{1.0f, 1.0f, 1.0f, 1.0f};
+    core::Ref<CarTouchControls> touchControls_;
     std::vector<core::Ref<audio::AudioSource>> engineSounds_;
 };
 

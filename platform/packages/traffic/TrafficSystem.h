@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
+#include <random>
 #include <vector>
 
 namespace tv::core {
@@ -40,6 +42,10 @@ public:
     float acceleration = 3.0f; // m/s^2
     float braking = 8.0f;      // m/s^2
     float carHalfWidth = 1.0f; // for the test whether the reference is in a car's way
+    // The traffic draws its places from its own generator, so it does not shift the game's random draws.
+    std::uint32_t seed = 1;
+
+    // How many times a car was taken back because it fell out of reach or ran off the end of its lane.
     int recycledCount() const { return recycled_; }
 
     // Re-targets the traffic: from now on it is kept around this transform (or waits, with none).
@@ -56,20 +62,33 @@ public:
 
 private:
     struct LaneShape {
-        std::vector<float> cumulative; // distance along the lane at each point, looping back for a loop
+        std::vector<float>
+            cumulative; // distance along the lane at each point, and back to the first for a loop
         float length = 0.0f;
     };
+    // A stretch of a lane within reach of the reference, where a car may be placed.
+    struct Stretch {
+        int lane;
+        float from;
+        float to;
+    };
 
-    glm::vec3 pointAt(int lane, float along, glm::vec3* tangent) const;
+    glm::vec3 pointAt(int lane, float along, glm::vec3& tangent) const;
+    void findStretches(glm::vec3 centre);
     bool place(TrafficCar& car, glm::vec3 centre);
+    bool spaced(const TrafficCar& car, int lane, float along) const;
     void drive(TrafficCar& car, float dt, glm::vec3 centre);
-    float gapAhead(const TrafficCar& car, glm::vec3 centre) const;
-    void pose(TrafficCar& car);
+    float gapAhead(const TrafficCar& car, glm::vec3 position, glm::vec3 tangent, glm::vec3 centre) const;
+    void pose(TrafficCar& car, bool teleport);
     void hide(TrafficCar& car);
+    float nextUnit();
 
     core::Ref<core::Transform> reference_;
     std::vector<core::Ref<TrafficCar>> cars_;
     std::vector<LaneShape> shapes_;
+    std::vector<Stretch> stretches_;
+    bool stretchesFound_ = false;
+    std::mt19937 random_;
     int recycled_ = 0;
 };
 
