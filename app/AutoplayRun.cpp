@@ -78,7 +78,7 @@ int AutoplayRun::Run() {
     }
     const auto index = session->engine().scenes().buildIndexOf(std::string(scenes::SceneTable::kGamePlay));
     session->Start(*index);
-    Pilot pilot(*session);
+    Pilot pilot(*session, options_.seconds);
     const bool ok = getIntoACar(pilot) && driftForCoins(pilot) && playMissions(pilot) && failMission(pilot);
     note(pilot, ok ? "autoplay finished" : "autoplay stopped: a step did not succeed");
     session->Quit();

@@ -10,7 +10,8 @@ class Pilot;
 
 // The game's typical road in the driving scene, played through the player's own controls: walk to a car and
 // get in, drive and drift for coins, take the mission offers until a checkpoint mission and a parking mission
-// are completed, let one more run out of time, then quit. Every step goes on the timeline.
+// are completed, let one more run out of time, then quit. Every step goes on the timeline. `seconds` of the
+// options caps the simulated time.
 class AutoplayRun {
 public:
     AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err);

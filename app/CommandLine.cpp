@@ -41,7 +41,7 @@ int CommandLine::Main(int argc, char** argv) {
     AddRunOptions(*run, runOptions);
 
     RunOptions autoplayOptions;
-    autoplayOptions.seconds = 0;
+    autoplayOptions.seconds = 900.0; // a cap: the road takes about five simulated minutes
     CLI::App* autoplay = cli.add_subcommand(
         "autoplay",
         "Play the driving scene through the player's controls: get in, drift, missions, a failure");

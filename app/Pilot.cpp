@@ -7,6 +7,7 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/PointerHold.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tv::app {
@@ -17,7 +18,7 @@ constexpr const char* kDriveButtons[] = {"GasButton", "BrakeButton", "LeftButton
 } // namespace
 
 bool Pilot::RunUntil(const std::function<bool()>& done, double seconds) {
-    const double end = session_.now() + seconds;
+    const double end = std::min(session_.now() + seconds, deadline_);
     while (!done()) {
         if (session_.now() >= end || session_.engine().hasQuit()) {
             return false;

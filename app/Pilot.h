@@ -17,9 +17,11 @@ namespace tv::app {
 // buttons and taps buttons, all through the same input and click routes, one frame at a time.
 class Pilot {
 public:
-    explicit Pilot(GameSession& session) : session_(session) {}
+    // Nothing runs past `deadline` seconds of simulated time.
+    Pilot(GameSession& session, double deadline) : session_(session), deadline_(deadline) {}
 
-    // Steps frames until `done` holds or `seconds` of simulated time pass; false on time-out.
+    // Steps frames until `done` holds or `seconds` of simulated time pass; false on time-out or at the
+    // deadline.
     bool RunUntil(const std::function<bool()>& done, double seconds);
     void Wait(double seconds);
 
@@ -38,6 +40,7 @@ private:
     ui::PointerHold* touch(const std::string& name);
 
     GameSession& session_;
+    double deadline_;
 };
 
 } // namespace tv::app
