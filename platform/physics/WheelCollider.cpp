@@ -21,6 +21,8 @@ constexpr float kStandardGravity = 9.81f;
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 // Past full compression the suspension stiffens this many times, so a hard landing does not sink the car.
 constexpr float kBumpStopFactor = 10.0f;
+// In the air this long, a wheel reports that it has lost the ground.
+constexpr float kLostGroundSeconds = 10.0f;
 
 enum Bit : std::uint32_t {
     kNoBody = 1u << 0,
@@ -272,6 +274,8 @@ void WheelCollider::step(PhysicsWorld& world, float dt) {
     angularVelocity_ = grip.angularVelocity;
     spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt, kTwoPi);
     grounded_ = true;
+    airborneTime_ = 0.0f;
+    reportedNoGround_ = false;
     compression_ = std::max(travelled, 0.0f);
     hit_ = {ground.point, normal, forward, right, push, grip.forwardSlip, grip.sidewaysSlip, ground.collider};
 }
@@ -280,6 +284,12 @@ void WheelCollider::leaveGround(const Checked& s, float dt) {
     grounded_ = false;
     hit_ = {};
     compression_ = 0.0f;
+    airborneTime_ += dt;
+    if (airborneTime_ >= kLostGroundSeconds && !reportedNoGround_) {
+        reportedNoGround_ = true;
+        core::Debug::LogWarning("WheelCollider on '" + gameObject().name +
+                                "': no ground under the wheel for 10 s; is the ground missing a collider?");
+    }
     TireModel::Input freeSpin;
     freeSpin.angularVelocity = angularVelocity_;
     freeSpin.radius = s.radius;

@@ -35,7 +35,9 @@ class Rigidbody;
 //
 // Settings that make no sense (a radius or mass that is not positive, a torque that is not a number, a
 // negative travel or spring) are reported once in the log; the wheel then stays inert or uses 0 for that
-// setting, and no number that is not a number reaches the body.
+// setting, and no number that is not a number reaches the body. A wheel in the air is a normal state (its
+// ground hit reads false and zeros); one that finds no ground for 10 seconds says so once in the log, since
+// that is a missing ground collider or a car falling out of the world.
 class WheelCollider final : public core::Behaviour {
 public:
     glm::vec3 center{0.0f};
@@ -84,6 +86,8 @@ private:
     float angularVelocity_ = 0.0f;
     float spinAngle_ = 0.0f; // radians
     float compression_ = 0.0f;
+    float airborneTime_ = 0.0f;
+    bool reportedNoGround_ = false;
 };
 
 } // namespace tv::physics

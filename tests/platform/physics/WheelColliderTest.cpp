@@ -122,6 +122,12 @@ TEST_F(WheelModel, AWheelWithNoGroundReportsNothingAndHangsAtFullTravel) {
     glm::quat turn;
     test.frontLeft().GetWorldPose(centre, turn);
     EXPECT_NEAR(test.frontLeft().transform().position().y - centre.y, 0.25f, 1e-4f);
+
+    // Ten seconds without ground is worth one line per wheel: the ground may be missing its collider.
+    test::LogCapture log;
+    steps(500);
+    EXPECT_EQ(log.count("no ground under the wheel"), 4);
+    EXPECT_TRUE(std::isfinite(test.root->transform().position().y));
 }
 
 TEST_F(WheelModel, SteeringTurnsTheWheelsPoseAboutItsUpAxis) {
