@@ -11,7 +11,7 @@ namespace tv {
 
 // The game's step on the chase camera: a wider view while a nitro boost runs, easing back to the camera's
 // own view after it, at which point it clears GameConstants::nosState. Lives on the driving camera's object
-// beside the package's chase camera and adds its step there when it wakes up.
+// beside the package's chase camera, which must be there when this wakes up: it adds its step then.
 class NitroFieldOfView : public core::Behaviour {
 public:
     static constexpr float kNormalView = 60.0f;

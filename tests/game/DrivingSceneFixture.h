@@ -126,6 +126,9 @@ private:
         make("Ground").AddComponent<physics::BoxCollider>().setSize({400.0f, 1.0f, 400.0f});
         object("Ground").transform().setPosition({0.0f, -0.5f, 0.0f});
         ads = &addTo<FakeAdHandler>("Ads");
+        auto& music = make("Music");
+        music.tag = "Music";
+        music.AddComponent<audio::AudioSource>();
 
         auto& manager = make("GamePlayManager");
         gpm = &manager.AddComponent<GamePlayManager>();

@@ -14,6 +14,7 @@ using GamePlayManagerStart = test::DrivingSceneFixture;
 
 TEST_F(GamePlayManagerStart, ClearsTheMissionFlagsShowsTheChargesAndRacesWithoutDriftScoring) {
     EXPECT_TRUE(GameConstants::isGP);
+    EXPECT_FLOAT_EQ(object("Music").GetComponent<audio::AudioSource>()->volume(), 0.15f);
     EXPECT_EQ(GameConstants::Score, 0);
     EXPECT_FALSE(GameConstants::isLevelComplete);
     EXPECT_EQ(text(gpm->nosCounter), "3");
