@@ -1,6 +1,8 @@
 #include "PhysicsFixture.h"
 
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "support/LogCapture.h"
 
@@ -93,6 +95,75 @@ TEST_F(Raycasts, SeeCollidersMovedByGameCodeAndChildrenOfBodiesOnTheirOwnLayer) 
     ASSERT_TRUE(Physics::Raycast(glm::vec3(0.0f), {0.0f, 0.0f, 1.0f}, hit));
     EXPECT_EQ(hit.transform(), &car.transform());
     EXPECT_EQ(hit.rigidbody(), car.GetComponent<Rigidbody>());
+}
+
+TEST(RaycastShapes, MeetEachShapeExactlyWhereItsSurfaceIs) {
+    core::Engine engine;
+    auto place = [&](const char* name, glm::vec3 at) -> core::GameObject& {
+        core::GameObject& object = engine.CreateObject(name);
+        object.transform().setPosition(at);
+        return object;
+    };
+    place("Ball", {0.0f, 0.0f, 5.0f}).AddComponent<SphereCollider>().setRadius(0.5f);
+    auto& pill = place("Pill", {10.0f, 0.0f, 5.0f}).AddComponent<CapsuleCollider>();
+    pill.setRadius(0.5f);
+    pill.setHeight(3.0f);
+    core::GameObject& turned = place("Turned", {20.0f, 0.0f, 5.0f});
+    turned.transform().setEulerAngles({0.0f, 45.0f, 0.0f});
+    turned.AddComponent<BoxCollider>();
+    core::GameObject& stretched = place("Stretched", {30.0f, 0.0f, 5.0f});
+    stretched.transform().setLocalScale({1.0f, 1.0f, 4.0f});
+    stretched.AddComponent<BoxCollider>();
+
+    struct Case {
+        glm::vec3 origin;
+        glm::vec3 direction;
+        const char* name;
+        float distance;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, "Ball", 4.5f},
+        {{0.3f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, "Ball", 5.0f - std::sqrt(0.25f - 0.09f)},
+        {{10.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, "Pill", 4.5f},                     // the side
+        {{10.0f, 10.0f, 5.0f}, {0.0f, -1.0f, 0.0f}, "Pill", 10.0f - 1.5f},           // the top cap
+        {{20.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, "Turned", 5.0f - std::sqrt(0.5f)}, // a corner first
+        {{30.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, "Stretched", 3.0f},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.origin, c.direction, hit)) << c.name;
+        const Collider* collider = hit.collider.get();
+        EXPECT_EQ(collider ? collider->gameObject().name : "none", c.name);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.name;
+    }
+    // A ray that starts inside a shape does not hit it.
+    EXPECT_FALSE(Physics::Raycast({0.0f, 0.0f, 5.0f}, {0.0f, 1.0f, 0.0f}));
+}
+
+TEST_F(Raycasts, AndBodiesMeetTriangleMeshGround) {
+    auto mesh = std::make_shared<render::Mesh>("Road");
+    mesh->setVertices(
+        {{-50.0f, 0.0f, -50.0f}, {50.0f, 0.0f, -50.0f}, {50.0f, 0.0f, 50.0f}, {-50.0f, 0.0f, 50.0f}});
+    mesh->setTriangles({0, 2, 1, 0, 3, 2});
+    core::GameObject& road = make("Road");
+    road.transform().setPosition({0.0f, -2.0f, 0.0f});
+    road.AddComponent<MeshCollider>().setSharedMesh(mesh);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3.0f, 10.0f, 3.0f}, {0.0f, -1.0f, 0.0f}, hit));
+    EXPECT_NEAR(hit.distance, 12.0f, 1e-3f);
+    EXPECT_NEAR(std::abs(hit.normal.y), 1.0f, 1e-4f);
+
+    Rigidbody& body = dynamicCrate("Crate", {3.0f, 1.0f, 3.0f});
+    steps(150);
+    EXPECT_NEAR(body.transform().position().y, -1.5f, 0.02f);
+
+    // Meshes are static only: one under a body is left out, and says so.
+    test::LogCapture log;
+    make("Lid").transform().SetParent(&body.transform(), false);
+    body.transform().GetChild(0)->gameObject().AddComponent<MeshCollider>().setSharedMesh(mesh);
+    steps(1);
+    EXPECT_TRUE(log.contains("meshes are static only"));
 }
 
 TEST_F(Raycasts, ReachFarAwayWithAnUnlimitedDistance) {
