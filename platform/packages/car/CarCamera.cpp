@@ -1,5 +1,6 @@
 #include "platform/packages/car/CarCamera.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
