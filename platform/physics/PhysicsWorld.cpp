@@ -5,6 +5,8 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/NearestHit.h"
+#include "platform/physics/PairFilter.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -28,146 +30,6 @@ constexpr float kSleepAngular = 0.1f;
 constexpr float kLongestRay = 1e6f;
 // A child collider counts as moved within its body beyond these.
 constexpr float kChildMoveTolerance = 1e-4f;
-
-std::uint32_t LayerBit(int layer) {
-    return layer >= 0 && layer < 32 ? 1u << static_cast<unsigned>(layer) : 0u;
-}
-
-const ProxyInfo* InfoOf(const btCollisionObject* object) {
-    return object ? static_cast<const ProxyInfo*>(object->getUserPointer()) : nullptr;
-}
-
-// The collider behind a Bullet object and, for a body's compound, the child index.
-Collider* ColliderOf(const ProxyInfo* info, int childIndex) {
-    if (info == nullptr) {
-        return nullptr;
-    }
-    if (info->collider != nullptr) {
-        return info->collider;
-    }
-    if (info->children != nullptr && childIndex >= 0 &&
-        static_cast<std::size_t>(childIndex) < info->children->size()) {
-        return (*info->children)[static_cast<std::size_t>(childIndex)];
-    }
-    return nullptr;
-}
-
-// Decides which pairs of Bullet objects are worth testing at all: layers that collide, never two parts of one
-// body, triggers only where a body is involved, and solid pairs only where one side is a dynamic body.
-class PairFilter final : public btOverlapFilterCallback {
-public:
-    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        const ProxyInfo* a = InfoOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
-        const ProxyInfo* b = InfoOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
-        if (a == nullptr || b == nullptr || (a->body != nullptr && a->body == b->body)) {
-            return false;
-        }
-        if ((a->layers & b->collidesWith) == 0 || (b->layers & a->collidesWith) == 0) {
-            return false;
-        }
-        if (a->trigger || b->trigger) {
-            return a->body != nullptr || b->body != nullptr;
-        }
-        return Dynamic(*a) || Dynamic(*b);
-    }
-
-private:
-    static bool Dynamic(const ProxyInfo& info) { return info.body != nullptr && !info.body->isKinematic(); }
-};
-
-// The nearest hit along a ray among the objects whose boxes Bullet's broadphase finds on it. Boxes, balls and
-// capsules are tested exactly here (Bullet's own convex ray test is iterative, slower and centimetres off on
-// large shapes); triangle meshes go through Bullet's triangle ray test. Skips one object (a car's own body),
-// colliders off the mask and, if asked, triggers.
-class NearestHit final : public btBroadphaseRayCallback {
-public:
-    NearestHit(btVector3 from, btVector3 to, std::uint32_t mask, bool hitTriggers,
-               const btCollisionObject* ignore)
-        : from_(from), to_(to), mask_(mask), hitTriggers_(hitTriggers), ignore_(ignore) {
-        const btVector3 along = to - from;
-        const btVector3 unit = along.normalized();
-        for (int axis = 0; axis < 3; ++axis) {
-            m_rayDirectionInverse[axis] = unit[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / unit[axis];
-            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f ? 1u : 0u;
-        }
-        m_lambda_max = unit.dot(along);
-    }
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        const ProxyInfo* info = InfoOf(object);
-        if (object == ignore_ || info == nullptr || (info->trigger && !hitTriggers_) ||
-            (info->layers & mask_) == 0) {
-            return true;
-        }
-        if (info->children != nullptr) {
-            const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
-            const int count =
-                std::min(compound->getNumChildShapes(), static_cast<int>(info->children->size()));
-            for (int i = 0; i < count; ++i) {
-                test(*(*info->children)[static_cast<std::size_t>(i)], info->body,
-                     object->getWorldTransform() * compound->getChildTransform(i), nullptr);
-            }
-        } else if (info->collider != nullptr) {
-            test(*info->collider, info->body, object->getWorldTransform(), object);
-        }
-        return true;
-    }
-
-    Collider* collider() const { return collider_; }
-    Rigidbody* body() const { return body_; }
-    float fraction() const { return fraction_; }
-    glm::vec3 normal() const { return normal_; }
-
-private:
-    void test(Collider& candidate, Rigidbody* body, const btTransform& frame, btCollisionObject* object) {
-        if ((LayerBit(candidate.layer()) & mask_) == 0) {
-            return;
-        }
-        const btTransform back = frame.inverse();
-        float fraction = 0.0f;
-        glm::vec3 local(0.0f);
-        switch (candidate.ExactRay(ToGlm(back * from_), ToGlm(back * to_), fraction, local)) {
-        case Collider::RayResult::Hit:
-            keep(candidate, body, fraction, ToGlm(frame.getBasis() * ToBullet(local)));
-            return;
-        case Collider::RayResult::Miss:
-            return;
-        case Collider::RayResult::NotExact:
-            break;
-        }
-        if (object == nullptr) {
-            return;
-        }
-        btCollisionWorld::ClosestRayResultCallback bullet(from_, to_);
-        bullet.m_closestHitFraction = fraction_;
-        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
-                                        btTransform(btQuaternion::getIdentity(), to_), object,
-                                        object->getCollisionShape(), frame, bullet);
-        if (bullet.hasHit()) {
-            keep(candidate, body, bullet.m_closestHitFraction, ToGlm(bullet.m_hitNormalWorld));
-        }
-    }
-
-    void keep(Collider& candidate, Rigidbody* body, float fraction, glm::vec3 normal) {
-        if (fraction < fraction_) {
-            fraction_ = fraction;
-            normal_ = normal;
-            collider_ = &candidate;
-            body_ = body;
-        }
-    }
-
-    btVector3 from_;
-    btVector3 to_;
-    std::uint32_t mask_;
-    bool hitTriggers_;
-    const btCollisionObject* ignore_;
-    float fraction_ = 1.0f;
-    glm::vec3 normal_{0.0f};
-    Collider* collider_ = nullptr;
-    Rigidbody* body_ = nullptr;
-};
 
 bool Moved(glm::vec3 a, glm::vec3 b) {
     return glm::any(glm::greaterThan(glm::abs(a - b), glm::vec3(kChildMoveTolerance)));
@@ -405,15 +267,16 @@ void PhysicsWorld::detach(Collider& collider) {
 
 void PhysicsWorld::fillProxy(Collider& collider, Rigidbody* owner) {
     const int layer = collider.layer();
-    collider.proxy_ = {&collider,           owner, nullptr, LayerBit(layer), layerCollisionMask(layer),
-                       collider.isTrigger()};
+    collider.proxy_ = {
+        &collider,           owner, nullptr, ProxyInfo::LayerBit(layer), layerCollisionMask(layer),
+        collider.isTrigger()};
 }
 
 void PhysicsWorld::fillProxy(Rigidbody& body) {
     std::uint32_t layers = 0;
     std::uint32_t collidesWith = 0;
     auto add = [&](int layer) {
-        layers |= LayerBit(layer);
+        layers |= ProxyInfo::LayerBit(layer);
         collidesWith |= layerCollisionMask(layer);
     };
     for (const Collider* child : body.colliders_) {
@@ -559,18 +422,18 @@ void PhysicsWorld::setGravity(glm::vec3 value) {
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    if (LayerBit(layer1) == 0 || LayerBit(layer2) == 0) {
+    if (ProxyInfo::LayerBit(layer1) == 0 || ProxyInfo::LayerBit(layer2) == 0) {
         core::Debug::LogError("Physics.IgnoreLayerCollision: layers must be 0..31");
         return;
     }
     const auto a = static_cast<std::size_t>(layer1);
     const auto b = static_cast<std::size_t>(layer2);
     if (ignore) {
-        layerMatrix_[a] &= ~LayerBit(layer2);
-        layerMatrix_[b] &= ~LayerBit(layer1);
+        layerMatrix_[a] &= ~ProxyInfo::LayerBit(layer2);
+        layerMatrix_[b] &= ~ProxyInfo::LayerBit(layer1);
     } else {
-        layerMatrix_[a] |= LayerBit(layer2);
-        layerMatrix_[b] |= LayerBit(layer1);
+        layerMatrix_[a] |= ProxyInfo::LayerBit(layer2);
+        layerMatrix_[b] |= ProxyInfo::LayerBit(layer1);
     }
     // Bullet keeps pairs it has found; put every object back so the new matrix decides afresh.
     for (Rigidbody* body : bodies_) {
@@ -586,11 +449,11 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
-    return (layerCollisionMask(layer1) & LayerBit(layer2)) == 0;
+    return (layerCollisionMask(layer1) & ProxyInfo::LayerBit(layer2)) == 0;
 }
 
 std::uint32_t PhysicsWorld::layerCollisionMask(int layer) const {
-    return LayerBit(layer) ? layerMatrix_[static_cast<std::size_t>(layer)] : 0u;
+    return ProxyInfo::LayerBit(layer) ? layerMatrix_[static_cast<std::size_t>(layer)] : 0u;
 }
 
 // ---- the step -----------------------------------------------------------------------------------------
@@ -748,15 +611,15 @@ void PhysicsWorld::gatherContacts() {
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        const ProxyInfo* infoA = InfoOf(manifold->getBody0());
-        const ProxyInfo* infoB = InfoOf(manifold->getBody1());
+        const ProxyInfo* infoA = ProxyInfo::Of(manifold->getBody0());
+        const ProxyInfo* infoB = ProxyInfo::Of(manifold->getBody1());
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > kContactOffset) {
                 continue;
             }
-            Collider* a = ColliderOf(infoA, point.m_index0);
-            Collider* b = ColliderOf(infoB, point.m_index1);
+            Collider* a = (infoA ? infoA->colliderAt(point.m_index0) : nullptr);
+            Collider* b = (infoB ? infoB->colliderAt(point.m_index1) : nullptr);
             if (a == nullptr || b == nullptr || a == b) {
                 continue;
             }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+class btCollisionObject;
+
 namespace tv::physics {
 
 class Collider;
@@ -17,6 +19,23 @@ struct ProxyInfo {
     std::uint32_t layers = 0;                         // one bit per layer present on the object
     std::uint32_t collidesWith = 0;                   // the layers those layers collide with
     bool trigger = false;
+
+    // The collider behind the object; for a body's compound, the one at Bullet's child index.
+    Collider* colliderAt(int childIndex) const {
+        if (collider != nullptr) {
+            return collider;
+        }
+        if (children != nullptr && childIndex >= 0 &&
+            static_cast<std::size_t>(childIndex) < children->size()) {
+            return (*children)[static_cast<std::size_t>(childIndex)];
+        }
+        return nullptr;
+    }
+
+    static const ProxyInfo* Of(const btCollisionObject* object);
+    static std::uint32_t LayerBit(int layer) {
+        return layer >= 0 && layer < 32 ? 1u << static_cast<unsigned>(layer) : 0u;
+    }
 };
 
 } // namespace tv::physics
