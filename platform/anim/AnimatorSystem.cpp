@@ -26,9 +26,9 @@ void AnimatorSystem::AfterUpdate(float /*deltaTime*/) {
             }
         }
         for (const auto& listener : listeners) {
-            if (listener && listener->isActiveAndEnabled() && animators_[i] &&
-                animator->isActiveAndEnabled()) {
-                listener->OnAnimatorIK(0);
+            core::Behaviour* target = listener.get();
+            if (target != nullptr && target->isActiveAndEnabled() && animators_[i] && animator->isActiveAndEnabled()) {
+                target->OnAnimatorIK(0);
             }
         }
     }
