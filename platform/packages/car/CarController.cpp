@@ -276,6 +276,10 @@ void CarController::FixedUpdate() {
         zeroReadouts();
         return;
     }
+    physics::Rigidbody& body = *rigidbody();
+    if (keepCenterOfMass && body.centerOfMass() != centerOfMass) {
+        body.setCenterOfMass(centerOfMass);
+    }
     const float dt = core::Time::deltaTime();
     inputs_ = readInputs();
     tickThrottleCut(dt);

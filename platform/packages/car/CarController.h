@@ -6,6 +6,8 @@
 #include "platform/packages/car/CarInputs.h"
 #include "platform/packages/car/EngineAudioMode.h"
 
+#include <glm/glm.hpp>
+
 #include <array>
 #include <vector>
 
@@ -42,6 +44,12 @@ public:
     core::Ref<physics::WheelCollider> frontRightWheel;
     core::Ref<physics::WheelCollider> rearLeftWheel;
     core::Ref<physics::WheelCollider> rearRightWheel;
+
+    // --- Body. The car holds its body's centre of mass here (in the car's frame): a reset of the body's
+    // centre, which puts it back in the middle of the colliders and high in the body, is undone at the next
+    // physics step, so a reset car does not roll over in the next bend.
+    glm::vec3 centerOfMass{0.0f, 0.35f, 0.05f};
+    bool keepCenterOfMass = true;
 
     // --- Engine and gearbox (rear-wheel drive, automatic).
     float maxEngineTorque = 450.0f; // newton metres at the crank

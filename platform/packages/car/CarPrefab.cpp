@@ -69,6 +69,7 @@ CarController& CarPrefab::Build(core::GameObject& root) const {
     car.frontRightWheel = wheels[1];
     car.rearLeftWheel = wheels[2];
     car.rearRightWheel = wheels[3];
+    car.centerOfMass = centerOfMass;
     return car;
 }
 

@@ -307,6 +307,13 @@ TEST_F(CarDriving, UpdateBehaviourTakesTheChosenPresetsGrip) {
                     base * car.behaviour().rearGrip * car.behaviour().handbrakeRearGrip);
 }
 
+TEST_F(CarDriving, AResetOfTheBodysCentreOfMassIsUndoneAtTheNextStep) {
+    car.rigidbody()->ResetCenterOfMass(); // as the game's car reset does
+    EXPECT_GT(car.rigidbody()->centerOfMass().y, car.centerOfMass.y + 0.2f);
+    step(2);
+    EXPECT_EQ(car.rigidbody()->centerOfMass(), car.centerOfMass);
+}
+
 TEST(CarSettingsAsset, OffersAPresetForEveryIndexTheGameUsesAndRefusesOthers) {
     CarSettings::ResetForTests();
     tv::test::LogCapture log;
