@@ -95,6 +95,11 @@ TEST_F(Raycasts, SeeCollidersMovedByGameCodeAndChildrenOfBodiesOnTheirOwnLayer) 
     ASSERT_TRUE(Physics::Raycast(glm::vec3(0.0f), {0.0f, 0.0f, 1.0f}, hit));
     EXPECT_EQ(hit.transform(), &car.transform());
     EXPECT_EQ(hit.rigidbody(), car.GetComponent<Rigidbody>());
+
+    // Moving the child within its body moves that part of the body's shape.
+    bumper.transform().setLocalPosition({0.0f, 0.0f, 1.0f});
+    ASSERT_TRUE(Physics::Raycast(glm::vec3(0.0f), {0.0f, 0.0f, 1.0f}, hit, Physics::Infinity, 1 << 12));
+    EXPECT_NEAR(hit.distance, 3.9f, 1e-3f);
 }
 
 TEST(RaycastShapes, MeetEachShapeExactlyWhereItsSurfaceIs) {
