@@ -32,6 +32,8 @@ class Rigidbody;
 //  - The suspension and tyre forces act on the body at the contact point, raised along the suspension by
 //    forceAppPointDistance (raising it lessens body roll); a dynamic ground body feels the reaction.
 // steerAngle turns the tyre about the object's up, in degrees; positive steers to the right.
+// A car at rest falls asleep like any body; its wheels then keep their last contact until something wakes the
+// body or a wheel is given motor torque. The wheel is not a Collider: nothing collides with it but its ray.
 //
 // Settings that make no sense (a radius or mass that is not positive, a torque that is not a number, a
 // negative travel or spring) are reported once in the log; the wheel then stays inert or uses 0 for that
