@@ -388,6 +388,8 @@ void CarController::drive(const CarInputs& in, float forwardSpeed, float dt) {
     const float radius = std::max(0.5f * (rearLeftWheel->radius + rearRightWheel->radius), 0.05f);
     const float groundWheelRPM = std::abs(forwardSpeed) / radius * kRadiansPerSecondToRPM;
     if (gearRatios.empty()) {
+        core::Debug::LogError("CarController on " + Quoted(gameObject()) +
+                              ": no gear ratios; driving on 1.0");
         gearRatios.push_back(1.0f);
     }
     if (direction > 0) {

@@ -28,7 +28,8 @@ class CarTouchControls;
 // physics::WheelColliders on child objects. Each physics step it reads one CarInputs record (from the
 // on-screen controls or the keyboard, as the settings asset's control type says, or from externalInputs),
 // runs the engine through an automatic gearbox, drives the rear wheels, steers the front ones, brakes, burns
-// fuel, and writes its readouts (speed, gear, revs, drift angle).
+// fuel, and writes its readouts (speed, gear, revs, drift angle). The brake pedal held at a standstill backs
+// the car up; the throttle then brakes it, and drives it forward again once it stands.
 //
 // The car takes its handling from the settings asset's chosen behaviour preset when UpdateBehaviour is
 // called (and once when it wakes up).
@@ -55,7 +56,8 @@ public:
     float maxEngineTorque = 450.0f; // newton metres at the crank
     float minEngineRPM = 900.0f;
     float maxEngineRPM = 7200.0f;
-    std::vector<float> gearRatios{3.3f, 2.2f, 1.6f, 1.25f, 1.0f, 0.82f};
+    std::vector<float> gearRatios{3.3f,  2.2f, 1.6f,
+                                  1.25f, 1.0f, 0.82f}; // an empty list drives on 1.0, with an error
     float reverseGearRatio = 3.2f;
     float finalDriveRatio = 3.4f;
     float shiftUpRPM = 6500.0f;
@@ -78,7 +80,8 @@ public:
     bool runEngineAtAwake = true;
 
     // --- Fuel. The tank holds 0..1; while the engine runs and useFuel is on it drains at fuelUsePerSecond
-    // times (idleFuelShare + throttle), doubled while boosting.
+    // times (idleFuelShare + throttle), doubled while boosting. An empty tank gives no drive but leaves the
+    // engine running, so filling the tank is all it takes to drive on.
     bool useFuel = true;
     float fuelUsePerSecond = 1.0f / 240.0f; // a full tank lasts about four minutes at full throttle
     float idleFuelShare = 0.1f;
@@ -96,8 +99,8 @@ public:
     bool externalInput = false;
     CarInputs externalInputs;
 
-    // --- Readouts, written every physics step (and zeroed at a standstill of the engine's data). Game code
-    // may write speed (a reset writes 0); the next step overwrites it.
+    // --- Readouts, written every physics step (all zero while the set-up is incomplete). Game code may write
+    // speed (a reset writes 0); the next step overwrites it.
     float speed = 0.0f;     // km/h, the length of the body's velocity: never negative, also in reverse
     int currentGear = 0;    // index into gearRatios from 0 (first gear); 0 also in reverse
     int direction = 1;      // 1 driving forward, -1 in reverse

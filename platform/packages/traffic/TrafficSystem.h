@@ -19,20 +19,25 @@ namespace tv::packages {
 class TrafficCar;
 
 // The traffic package's simulation: keeps its cars driving along the scene's lanes within `radius` of a
-// reference transform (the player, handed over with SetCamera), and recycles every car that falls farther
-// behind than that to a free place on a lane within reach, at least spawnMinDistance from the reference.
+// reference transform (the player, handed over with SetCamera), and recycles every car that gets farther
+// away than that, or runs off the end of an open lane, to a free place on a lane within reach, at least
+// spawnMinDistance from the reference and a few follow gaps from the other cars of that lane.
 //
 // The cars are kinematic lane followers, not wheel-model cars: each step a car moves along its lane at its
 // cruise speed, slowing for the car ahead in its lane and stopping short of the reference when it is in the
-// way. That keeps the traffic's cost a small, fixed share of the frame whatever the number of cars, and
-// traffic that is never driven does not need tyres.
+// way. A kinematic body still pushes the player's car and reports its collisions. That keeps the traffic a
+// small, fixed cost per car (well under a microsecond per car and step), never lets a traffic car spin off
+// its lane, and traffic that is never driven does not need tyres.
+//
+// A car whose object someone else switches off (the player took it) is free: it is placed anew at the next
+// step.
 //
 // The cars are the TrafficCar components on this object's descendants (found at Start) and any added with
 // Register. A car without a VehicleMarker gets one numbered by its place in the list, from 1. Without a
 // reference, or without a lane point within reach, cars wait hidden.
 //
-// Changing `lanes` at run time needs RebuildLanes. Movement follows the engine's fixed step, so a paused
-// game (time scale 0) stands still.
+// Changing the points of `lanes` at run time needs RebuildLanes (a change in their number is noticed).
+// Movement follows the engine's fixed step, so a paused game (time scale 0) stands still.
 class TrafficSystem : public core::Behaviour {
 public:
     std::vector<TrafficLane> lanes;
