@@ -26,7 +26,7 @@ class TrafficCar;
 // The cars are kinematic lane followers, not wheel-model cars: each step a car moves along its lane at its
 // cruise speed, slowing for the car ahead in its lane and stopping short of the reference when it is in the
 // way. A kinematic body still pushes the player's car and reports its collisions. That keeps the traffic a
-// small, fixed cost per car (well under a microsecond per car and step), never lets a traffic car spin off
+// small, fixed cost per car (about half a microsecond per car and step), never lets a traffic car spin off
 // its lane, and traffic that is never driven does not need tyres.
 //
 // A car whose object someone else switches off (the player took it) is free: it is placed anew at the next
