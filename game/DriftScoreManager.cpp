@@ -10,6 +10,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -112,7 +114,7 @@ void DriftScoreManager::UpdateScore() {
     if (scoreText) {
         scoreText->text = std::to_string(driftScore);
         if (Multiplier) {
-            Multiplier->text = std::to_string(driftMultiplier) + "X";
+            Multiplier->text = fmt::format("{}X", driftMultiplier);
         }
     }
 }
@@ -148,7 +150,7 @@ void DriftScoreManager::ShowMultiplierImpact() {
         return;
     }
     ui::Text& label = *Multiplier;
-    label.text = "x" + std::to_string(driftMultiplier);
+    label.text = fmt::format("x{}", driftMultiplier);
     label.transform().setLocalScale(glm::vec3(1.0f));
     Tweens::Scale(label.transform(), 1.0f, 0.0f);
     core::Ref<ui::Text> target(label);
