@@ -8,6 +8,7 @@
 #include "game/LevelManager.h"
 #include "platform/packages/car/CarController.h"
 #include "scenes/SceneTable.h"
+#include "scenes/gameplay/GamePlayLayout.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,18 +35,29 @@ void GamePlayFrameWhileDriving(benchmark::State& state) {
     session->Start(*session->engine().scenes().buildIndexOf(std::string(scenes::SceneTable::kGamePlay)));
     app::Pilot pilot(*session, 1e9);
     auto* gpm = core::FindObjectOfType<GamePlayManager>();
-    // Stand beside the start car, get in through the button, then drive a wide circle at speed.
+    // Stand beside the start car, get in through the button, then lap the ring road at speed as a player
+    // would; the per-frame steering is part of the measured frame, a few hundred nanoseconds of it.
     gpm->human->transform().setPosition(gpm->lm->startCars.front()->transform().position() +
                                         glm::vec3(-2, 0, 0));
     pilot.Wait(0.2);
     pilot.Tap("GetInButton");
-    pilot.Hold("GasButton", true);
-    pilot.Hold("RightButton", true);
-    pilot.Wait(5.0);
     // A benchmark runs for many simulated minutes: keep the tank from running dry and pausing the game.
     gpm->playerCar()->useFuel = false;
-    for (auto _ : state) {
+    float along = 0.0f;
+    auto lap = [&] {
+        const glm::vec3 at = gpm->player->transform().position();
+        glm::vec3 target = scenes::GamePlayLayout::RingPoint(along);
+        if (glm::length(glm::vec2(target.x - at.x, target.z - at.z)) < 15.0f) {
+            along += 10.0f;
+        }
+        pilot.DriveTowards(scenes::GamePlayLayout::RingPoint(along), 70.0f);
         session->Step();
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        lap();
+    }
+    for (auto _ : state) {
+        lap();
     }
     state.counters["in_car"] = gpm->playerCar() ? 1 : 0;
     state.counters["speed_kmh"] = gpm->playerCar() ? gpm->playerCar()->speed : 0.0f;
@@ -59,7 +71,10 @@ void AutoplayWholeRoad(benchmark::State& state) {
         GameConstants::ResetForTests();
         std::ostringstream timeline;
         std::ostringstream errors;
-        app::AutoplayRun(Options("autoplay"), timeline, errors).Run();
+        // Each road starts from a fresh data directory, as the first run of the game does.
+        app::RunOptions options = Options("autoplay");
+        options.seconds = 900.0;
+        app::AutoplayRun(options, timeline, errors).Run();
         const std::string text = timeline.str();
         const auto quit = text.rfind(" s  quit");
         simulated += std::stod(text.substr(text.rfind('\n', quit) + 1));
