@@ -703,44 +703,31 @@ void GamePlayManager::pausedResetBtn() {
 }
 
 void GamePlayManager::startMode() {
-    if (driftPanel) {
-        driftPanel->gameObject().SetActive(false);
-    }
-    packages::CarSettings::Instance().SetBehaviourType(packages::CarSettings::kDefaultBehaviourType);
-    if (DSM) {
-        DSM->gameObject().SetActive(false);
-    }
-    if (auto* car = playerCar()) {
-        car->UpdateBehaviour();
-    }
+    choosePreset(packages::CarSettings::kDefaultBehaviourType, false);
 }
 
 void GamePlayManager::driftMode(int index) {
-    if (driftPanel) {
-        driftPanel->gameObject().SetActive(true);
-    }
-    if (DSM) {
-        DSM->gameObject().SetActive(true);
-    }
-    packages::CarSettings::Instance().SetBehaviourType(index);
-    if (auto* car = playerCar()) {
-        car->UpdateBehaviour();
-    }
+    choosePreset(index, true);
     sendEvent("_DriftModwweBTN_Clicked");
 }
 
 void GamePlayManager::raceMode(int index) {
+    choosePreset(index, false);
+    sendEvent("_RaceModeBTN_Clicked");
+}
+
+// Drift scoring and its panel go on or off together; the car, when there is one, takes the preset at once.
+void GamePlayManager::choosePreset(int index, bool driftScoring) {
     if (driftPanel) {
-        driftPanel->gameObject().SetActive(false);
+        driftPanel->gameObject().SetActive(driftScoring);
     }
     if (DSM) {
-        DSM->gameObject().SetActive(false);
+        DSM->gameObject().SetActive(driftScoring);
     }
     packages::CarSettings::Instance().SetBehaviourType(index);
     if (auto* car = playerCar()) {
         car->UpdateBehaviour();
     }
-    sendEvent("_RaceModeBTN_Clicked");
 }
 
 void GamePlayManager::breakApplied() {

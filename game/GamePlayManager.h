@@ -215,6 +215,7 @@ private:
     void setNosTouchEnabled(bool on);
     void setNosButtonUsable(bool on);
     void drainNosBar();
+    void choosePreset(int index, bool driftScoring);
     void slideMissionPanel(glm::vec2 to, float seconds);
     void placeCameraForTrafficCar();
     physics::Rigidbody* playerBody() const;
