@@ -48,7 +48,7 @@ void LevelManager::Start() {
 void LevelManager::carSelection() {
     prefs::PlayerPrefs::Save();
     const int car = GameConstants::activeCar;
-    const int shown = car >= 1 && car <= kMissionCount ? car : 1;
+    const int shown = car >= 1 && car <= kChoosableCars ? car : 1;
     if (core::GameObject* startCar = byNumber(startCars, shown)) {
         startCar->SetActive(true);
     }

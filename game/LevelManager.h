@@ -51,6 +51,8 @@ public:
     core::Ref<core::GameObject> cutsceneParking;
 
     static constexpr int kMissionCount = 10;
+    // Car numbers the menus can choose; any other number shows the first start car.
+    static constexpr int kChoosableCars = 10;
     static constexpr float kTrafficLookupDelay = 1.0f;
 
     void Awake() override;
