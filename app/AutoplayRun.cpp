@@ -39,8 +39,8 @@ bool IsParkingMission(int number) {
 
 // The next gate of the running checkpoint chain: the active checkpoint, else the active finish.
 core::GameObject* NextGate() {
-    for (CheckPoints* gate : core::FindObjectsOfType<CheckPoints>()) {
-        return &gate->gameObject();
+    if (const auto gates = core::FindObjectsOfType<CheckPoints>(); !gates.empty()) {
+        return &gates.front()->gameObject();
     }
     for (DestinationPoint* end : core::FindObjectsOfType<DestinationPoint>()) {
         if (end->CompareTag("Finish")) {
@@ -88,8 +88,13 @@ int AutoplayRun::Run() {
 bool AutoplayRun::getIntoACar(Pilot& pilot) {
     note(pilot, "walk to the parked car");
     GamePlayManager* gpm = Manager();
-    core::GameObject* car = gpm && gpm->lm ? gpm->lm->startCars.front().get() : nullptr;
-    for (const auto& start : gpm->lm->startCars) {
+    if (gpm == nullptr || !gpm->lm || !gpm->human) {
+        return false;
+    }
+    // The start car the menus chose is the one shown.
+    const auto& startCars = gpm->lm->startCars;
+    core::GameObject* car = startCars.empty() ? nullptr : startCars.front().get();
+    for (const auto& start : startCars) {
         if (Shown(start)) {
             car = start.get();
         }
