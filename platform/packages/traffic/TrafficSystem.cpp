@@ -306,8 +306,9 @@ void TrafficSystem::FixedUpdate() {
         RebuildLanes();
     }
     if (centreTransform == nullptr) {
-        for (const auto& car : cars_) {
-            if (TrafficCar* c = car.get(); c != nullptr && (c->placed() || c->gameObject().activeSelf())) {
+        for (std::size_t i = 0; i < cars_.size(); ++i) { // by index: hiding runs the car's behaviours
+            if (TrafficCar* c = cars_[i].get();
+                c != nullptr && (c->placed() || c->gameObject().activeSelf())) {
                 hide(*c);
             }
         }
@@ -315,8 +316,10 @@ void TrafficSystem::FixedUpdate() {
     }
     const glm::vec3 centre = centreTransform->position();
     const float dt = core::Time::deltaTime();
-    for (const auto& entry : cars_) {
-        TrafficCar* car = entry.get();
+    // Showing or hiding a car runs its behaviours, which may register more cars: walk by index, as the list
+    // can grow (and move) under the loop.
+    for (std::size_t i = 0; i < cars_.size(); ++i) {
+        TrafficCar* car = cars_[i].get();
         if (car == nullptr) {
             continue;
         }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace tv::packages {
@@ -139,6 +140,36 @@ TEST_F(Traffic, ACarTakenOutOfTheTrafficComesBackElsewhereAndMarkersNumberTheCar
     step(2);
     EXPECT_TRUE(cars[0]->gameObject().activeSelf());
     EXPECT_GT(glm::distance(cars[0]->transform().position(), takenAt), 1.0f);
+}
+
+// Joins another car to the traffic when its own car is shown again, as a convoy spawner in game code might.
+class JoinOnShow : public core::Behaviour {
+public:
+    TrafficSystem* system = nullptr;
+    TrafficCar* extra = nullptr;
+    void OnEnable() override {
+        if (system != nullptr && extra != nullptr) {
+            system->Register(*std::exchange(extra, nullptr));
+        }
+    }
+};
+
+TEST_F(Traffic, ACarRegisteredWhileTheTrafficPlacesItsCarsIsHandledInTheSamePass) {
+    step(30);
+    core::GameObject& extraObject = make("Extra");
+    TrafficCar& extra = TrafficCarPrefab{}.Build(extraObject);
+    auto& joiner = cars[0]->gameObject().AddComponent<JoinOnShow>();
+    joiner.system = &traffic;
+    joiner.extra = &extra;
+    cars[0]->gameObject().SetActive(false);
+
+    // Placing car 0 again shows it, and its behaviour grows the list of cars in the middle of the pass.
+    for (int frame = 0; frame < 600 && traffic.cars().size() == kCars; ++frame) {
+        step();
+    }
+    ASSERT_EQ(traffic.cars().size(), static_cast<std::size_t>(kCars + 1));
+    // The pass reached the newcomer: it is on a lane, or hidden until a place is free.
+    EXPECT_TRUE(extra.placed() || !extraObject.activeSelf());
 }
 
 TEST_F(Traffic, WithoutAPlayerOrALaneInReachTheCarsWaitHidden) {
