@@ -47,7 +47,6 @@ constexpr float kMusicVolume = 0.15f;
 constexpr float kRewardGuardSeconds = 0.5f;
 constexpr float kNoThanksAfter = 2.0f;
 constexpr float kContinueAfter = 3.0f;
-constexpr float kCountdownRestSeconds = 90.0f;
 constexpr int kCompletionPay = 500;
 constexpr int kCompletionBonus = 100;
 constexpr int kDoubleRewardPay = 500;
@@ -933,7 +932,7 @@ void GamePlayManager::restCountdown(bool halt) {
         return;
     }
     if (auto* countdown = lm->Timer->GetComponent<Timer>()) {
-        countdown->timeLeft = kCountdownRestSeconds;
+        countdown->timeLeft = Timer::kResting;
         if (halt) {
             countdown->stop = true;
         }

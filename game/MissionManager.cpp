@@ -28,9 +28,6 @@ void show(const core::Ref<core::GameObject>& object, bool visible) {
     }
 }
 
-// The countdown restarts at the shortest mission time once a mission is over.
-constexpr float kCountdownAtRest = 90.0f;
-
 } // namespace
 
 std::string MissionManager::MissionKey(int position) {
@@ -261,7 +258,7 @@ void MissionManager::CompleteMission() {
     if (gpm && gpm->lm && gpm->lm->Timer) {
         if (auto* countdown = gpm->lm->Timer->GetComponent<Timer>()) {
             countdown->stop = true;
-            countdown->timeLeft = kCountdownAtRest;
+            countdown->timeLeft = Timer::kResting;
         }
         gpm->lm->Timer->SetActive(false);
     }

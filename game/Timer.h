@@ -28,6 +28,8 @@ public:
 
     static constexpr float kFailAtSecondsLeft = 1.0f;
     static constexpr float kDisplayInterval = 0.2f;
+    // What the clock is set to when a mission fails or is completed; the next start sets its own time.
+    static constexpr float kResting = 90.0f;
 
     // Seconds on the clock when mission `missionNumber` starts.
     static float LevelStartTime(int missionNumber);
