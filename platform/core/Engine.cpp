@@ -242,10 +242,10 @@ void Engine::endOfFrame() {
         systems_[i].second->EndOfFrame();
     }
     freeDestroyed();
-    std::optional<int> load = scenes_.takeReadyLoad(time_.unscaledDeltaTime);
-    if (scenes_.pending_) {
-        load = std::exchange(scenes_.pending_, std::nullopt);
-    }
+    // A direct load goes first; a background load that is ready waits for the next frame, so it is not
+    // dropped and reported done without its scene ever being built.
+    std::optional<int> load = scenes_.pending_ ? std::exchange(scenes_.pending_, std::nullopt)
+                                               : scenes_.takeReadyLoad(time_.unscaledDeltaTime);
     if (load) {
         applySceneLoad(*load);
         scenes_.finishActivatedLoad();

@@ -86,6 +86,23 @@ TEST_F(Scenes, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_EQ(built, (std::vector<std::string>{"Drive"}));
 }
 
+TEST_F(Scenes, ABackgroundLoadReadyInTheFrameOfAnotherLoadActivatesAfterItAndOnlyThenReportsDone) {
+    engine.scenes().backgroundLoadSeconds = 0.5;
+    auto operation = SceneManager::LoadSceneAsync("Drive");
+    ASSERT_NE(operation, nullptr);
+    operation->allowSceneActivation = false;
+    runFor(1.0, 0.05f);
+    operation->allowSceneActivation = true;
+    SceneManager::LoadScene("Menu");
+    step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
+    EXPECT_FALSE(operation->isDone()); // its scene has not been shown yet
+    step();
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_EQ(built, (std::vector<std::string>{"Menu", "Drive"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Drive");
+}
+
 TEST_F(Scenes, RoutineCanAwaitABackgroundLoad) {
     struct Waiter : Behaviour {
         bool resumed = false;
