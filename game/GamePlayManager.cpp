@@ -251,7 +251,7 @@ void GamePlayManager::continueBtn1() {
 // The scene's rewarded advert, interstitials and the rate prompt
 
 void GamePlayManager::showConsoliRewardedAd(int val) {
-    if (oneTimeRewardCheck) {
+    if (oneTimeRewardCheck && !rewardGuardLapsedWhileStill()) {
         return;
     }
     AdsManager* ads = AdsManager::instance();
@@ -273,7 +273,16 @@ void GamePlayManager::showConsoliRewardedAd(int val) {
             }
         });
     oneTimeRewardCheck = true;
+    rewardAskedAt_ = core::Time::unscaledTime();
+    CancelInvoke("setBackCheck");
     Invoke("setBackCheck", kRewardGuardSeconds, [this] { setBackCheck(); });
+}
+
+// The guard's timed release runs on game time, which stands still on the fail panel: there the half second
+// is counted in real time, or a request that found no advert would lock the button for good.
+bool GamePlayManager::rewardGuardLapsedWhileStill() const {
+    return core::Time::timeScale() == 0.0f &&
+           core::Time::unscaledTime() - rewardAskedAt_ >= kRewardGuardSeconds;
 }
 
 void GamePlayManager::grantReward() {

@@ -208,6 +208,7 @@ private:
     void endFade();
     void pausedResetBtn();
     void grantReward();
+    bool rewardGuardLapsedWhileStill() const;
     void startBoost();
     void checkFuel();
     void restCountdown(bool halt);
@@ -223,6 +224,8 @@ private:
 
     // The nitro bar's level, kept here too so a boost still ends in a scene without a bar image.
     float nosBar_ = 1.0f;
+    // When the last rewarded advert was asked for, in real time.
+    float rewardAskedAt_ = 0.0f;
 };
 
 } // namespace tv

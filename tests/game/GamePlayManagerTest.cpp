@@ -182,6 +182,20 @@ TEST_F(GamePlayManagerRewards, SkipLevelLeavesForTheLevelListAtFullSpeedWithoutU
     EXPECT_EQ(core::SceneManager::GetActiveScene().name, "FakeLoadingScreen");
 }
 
+TEST_F(GamePlayManagerRewards, OnTheStandingFailPanelASecondSkipTapIsIgnoredForHalfASecondOfRealTimeOnly) {
+    core::Time::setTimeScale(0.0f); // the fail panel: no rewarded advert is available at first
+    gpm->showConsoliRewardedAd(1);
+    runFor(0.3);
+    gpm->showConsoliRewardedAd(1);
+    EXPECT_EQ(ads->count("IsRewardedAdReady"), 1);
+    runFor(0.3);
+    ads->ready.rewardedAd = true;
+    gpm->showConsoliRewardedAd(1);
+    EXPECT_EQ(ads->count("ShowRewardedVideo"), 1);
+    ads->GrantReward();
+    EXPECT_EQ(prefs::PlayerPrefs::GetString("sceneName"), "LevelSelection");
+}
+
 TEST_F(GamePlayManagerRewards, AnAdvertThatPaysAfterTheSceneIsGoneRewardsNothing) {
     ads->ready.rewardedAd = true;
     core::DontDestroyOnLoad(&ads->gameObject());
