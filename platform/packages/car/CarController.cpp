@@ -366,7 +366,6 @@ void CarController::shiftGears(float groundWheelRPM, float dt) {
         return;
     }
     const int last = static_cast<int>(gearRatios.size()) - 1;
-    currentGear = std::clamp(currentGear, 0, std::max(last, 0));
     const float rpmInGear =
         groundWheelRPM * gearRatios[static_cast<std::size_t>(currentGear)] * finalDriveRatio;
     if (rpmInGear > shiftUpRPM && currentGear < last) {
@@ -392,6 +391,8 @@ void CarController::drive(const CarInputs& in, float forwardSpeed, float dt) {
                               ": no gear ratios; driving on 1.0");
         gearRatios.push_back(1.0f);
     }
+    // Game code may shorten the list or write the gear at any time, also while a shift is under way.
+    currentGear = std::clamp(currentGear, 0, static_cast<int>(gearRatios.size()) - 1);
     if (direction > 0) {
         shiftGears(groundWheelRPM, dt);
     } else {

@@ -244,6 +244,18 @@ TEST_F(CarDriving, AThrottleCutHoldsTheDriveBrieflyAndThenClearsItself) {
     EXPECT_GT(car.speed, 5.0f);
 }
 
+TEST_F(CarDriving, AGearListShortenedDuringAShiftKeepsTheGearInsideIt) {
+    hold(controls.gasButton);
+    for (int frame = 0; frame < 600 && car.currentGear == 0; ++frame) {
+        step();
+    }
+    ASSERT_EQ(car.currentGear, 1); // the shift into second has just begun
+    std::vector<float>{3.3f}.swap(car.gearRatios);
+    runFor(0.05); // still inside the shift
+    EXPECT_EQ(car.currentGear, 0);
+    EXPECT_TRUE(std::isfinite(car.engineRPM));
+}
+
 TEST_F(CarDriving, TheControlTypeChoosesBetweenTheButtonsTheWheelTiltAndTheKeyboard) {
     input::InputState& keys = engine.system<input::InputState>();
     keys.PressKey(input::KeyCode::W);
