@@ -65,6 +65,12 @@ void Engine::closeBuildScope() {
 }
 
 void Engine::componentAttached(Behaviour& behaviour, bool fixed, bool update, bool late) {
+    if (!behaviour.gameObject().alive()) {
+        // Its object was destroyed earlier this frame and is freed at the end of it: the newcomer goes with
+        // it, unwoken, rather than staying in the update lists after its memory is gone.
+        behaviour.markDead();
+        return;
+    }
     behaviour.hasFixedUpdate_ = fixed;
     behaviour.hasUpdate_ = update;
     behaviour.hasLateUpdate_ = late;

@@ -147,6 +147,18 @@ TEST_F(LifeCycle, ReferencesToADestroyedComponentReadEmpty) {
     EXPECT_EQ(object.components().size(), 1u); // only the Transform is left
 }
 
+TEST_F(LifeCycle, AComponentAddedToADestroyedObjectGoesWithIt) {
+    auto& object = make("doomed");
+    Destroy(&object);
+    Ref<Recorder> late(addRecorder(object, "late"));
+    EXPECT_FALSE(late);
+    step(3);
+    EXPECT_TRUE(engine.objects().empty());
+    for (const std::string& call : journal) {
+        EXPECT_TRUE(call != "late.Start" && call != "late.Update") << call;
+    }
+}
+
 TEST_F(LifeCycle, DestroyingAParentDestroysItsChildren) {
     auto& parent = make("parent");
     auto& child = make("child");
