@@ -1,5 +1,6 @@
 #include "platform/core/Transform.h"
 
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -164,6 +165,12 @@ void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_ || newParent == this || (newParent && newParent->IsChildOf(*this))) {
+        return;
+    }
+    if (newParent != nullptr && !newParent->gameObject().alive()) {
+        // Its memory goes at the end of the frame; a child hung on it then would point at nothing.
+        Debug::LogError("'" + gameObject().name + "' can't be parented to the destroyed '" +
+                        newParent->gameObject().name + "'");
         return;
     }
     const glm::vec3 worldPosition = position();

@@ -1,4 +1,5 @@
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 #include "platform/core/Transform.h"
 
@@ -71,6 +72,20 @@ TEST_F(Transforms, ParentCannotBecomeItsOwnDescendant) {
     EXPECT_EQ(a.parent(), nullptr);
     EXPECT_EQ(b.parent(), &a);
     EXPECT_EQ(a.Find("b"), &b);
+}
+
+TEST_F(Transforms, ADestroyedObjectTakesNoNewChildren) {
+    test::LogCapture log;
+    GameObject& parent = make("parent");
+    Transform& child = make("child").transform();
+    child.setPosition({1, 2, 3});
+    Destroy(&parent);
+    child.SetParent(&parent.transform());
+    EXPECT_EQ(child.parent(), nullptr);
+    EXPECT_TRUE(log.containsError("destroyed"));
+    step(); // the parent is freed; the child lives on where it was
+    ASSERT_EQ(engine.objects().size(), 1u);
+    ExpectNear(child.position(), {1, 2, 3});
 }
 
 TEST_F(Transforms, LookAtAndRotateAround) {
