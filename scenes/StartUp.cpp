@@ -2,6 +2,7 @@
 
 #include "frontend/startup/BgSoundController.h"
 #include "frontend/startup/Loading.h"
+#include "platform/audio/AudioSource.h"
 #include "scenes/SceneKit.h"
 
 namespace tv::scenes {
@@ -15,6 +16,10 @@ void BuildStartUp(core::Engine& engine) {
 
     core::GameObject& music = SceneKit::Object(engine, "BgSound");
     music.tag = "Music";
+    auto& track = music.AddComponent<audio::AudioSource>();
+    track.clip = {"background_music", 120.0f};
+    track.loop = true;
+    track.playOnAwake = true;
     music.AddComponent<BgSoundController>();
 }
 
