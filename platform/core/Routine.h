@@ -41,7 +41,6 @@ public:
         double seconds = 0; // as asked for; the scheduler turns it into a due time
         double dueTime = 0; // set by the scheduler when the routine suspends
         std::uint64_t suspendedOnFrame = 0;
-        bool scheduled = false;
         std::function<bool()> condition;
         std::shared_ptr<AsyncOperation> operation;
         RoutineHandle child;
