@@ -9,13 +9,6 @@
 #include <btBulletCollisionCommon.h>
 
 namespace tv::physics {
-namespace {
-
-std::size_t Axis(int direction) {
-    return static_cast<std::size_t>(direction);
-}
-
-} // namespace
 
 void CapsuleCollider::setCenter(glm::vec3 value) {
     if (!IsFinite(value)) {
@@ -96,7 +89,7 @@ Collider::RayResult CapsuleCollider::ExactRay(glm::vec3 from, glm::vec3 to, floa
 std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(glm::vec3 scale) {
     auto [r, span] = scaledRadiusAndSpan(scale);
     r = std::max(r, ShapeMath::kMinimumExtent);
-    switch (Axis(direction_)) {
+    switch (direction_) {
     case 0:
         return std::make_unique<btCapsuleShapeX>(r, span);
     case 2:
