@@ -97,50 +97,50 @@ std::string TextFormat::Format(std::string_view pattern, std::initializer_list<V
             i = close;
             continue;
         }
-        const std::string_view spec =
+        const std::string_view numberFormat =
             colon == std::string_view::npos ? std::string_view{} : inside.substr(colon + 1);
-        out += FormatArg(*list[index], spec);
+        out += FormatArg(*list[index], numberFormat);
         i = close;
     }
     return out;
 }
 
-std::string TextFormat::FormatArg(const Arg& arg, std::string_view spec) {
+std::string TextFormat::FormatArg(const Arg& arg, std::string_view numberFormat) {
     if (const auto* text = std::get_if<std::string>(&arg)) {
         return *text;
     }
     if (const auto* whole = std::get_if<std::int64_t>(&arg)) {
-        return FormatNumber(*whole, spec);
+        return FormatNumber(*whole, numberFormat);
     }
-    return FormatNumber(std::get<double>(arg), spec);
+    return FormatNumber(std::get<double>(arg), numberFormat);
 }
 
-std::string TextFormat::FormatNumber(std::int64_t value, std::string_view spec) {
-    if (spec.empty()) {
+std::string TextFormat::FormatNumber(std::int64_t value, std::string_view numberFormat) {
+    if (numberFormat.empty()) {
         return std::to_string(value);
     }
-    return FormatNumber(static_cast<double>(value), spec);
+    return FormatNumber(static_cast<double>(value), numberFormat);
 }
 
-std::string TextFormat::FormatNumber(double value, std::string_view spec) {
+std::string TextFormat::FormatNumber(double value, std::string_view numberFormat) {
     if (!std::isfinite(value)) {
         return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
     }
-    if (spec.empty()) {
+    if (numberFormat.empty()) {
         char buffer[64];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
         return std::string(buffer, result.ptr);
     }
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(numberFormat[0])));
     if ((letter == 'F' || letter == 'N' || letter == 'D') &&
-        (spec.size() == 1 || std::isdigit(static_cast<unsigned char>(spec[1])))) {
+        (numberFormat.size() == 1 || std::isdigit(static_cast<unsigned char>(numberFormat[1])))) {
         int precision = -1;
-        if (spec.size() > 1) {
-            std::from_chars(spec.data() + 1, spec.data() + spec.size(), precision);
+        if (numberFormat.size() > 1) {
+            std::from_chars(numberFormat.data() + 1, numberFormat.data() + numberFormat.size(), precision);
         }
         return Standard(value, letter, precision);
     }
-    return Custom(value, spec);
+    return Custom(value, numberFormat);
 }
 
 std::string TextFormat::Standard(double value, char letter, int precision) {
@@ -163,15 +163,15 @@ std::string TextFormat::Standard(double value, char letter, int precision) {
     return out;
 }
 
-std::string TextFormat::Custom(double value, std::string_view spec) {
-    const std::size_t first = spec.find_first_of("0#");
+std::string TextFormat::Custom(double value, std::string_view numberFormat) {
+    const std::size_t first = numberFormat.find_first_of("0#");
     if (first == std::string_view::npos) {
-        return std::string(spec);
+        return std::string(numberFormat);
     }
-    const std::size_t last = spec.find_last_of("0#");
-    const std::string_view prefix = spec.substr(0, first);
-    const std::string_view body = spec.substr(first, last - first + 1);
-    const std::string_view suffix = spec.substr(last + 1);
+    const std::size_t last = numberFormat.find_last_of("0#");
+    const std::string_view prefix = numberFormat.substr(0, first);
+    const std::string_view body = numberFormat.substr(first, last - first + 1);
+    const std::string_view suffix = numberFormat.substr(last + 1);
 
     const std::size_t point = body.find(kDecimalPoint);
     const std::string_view wholePart = body.substr(0, point);

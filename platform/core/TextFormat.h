@@ -30,12 +30,12 @@ public:
 
     // A placeholder naming a missing argument, or a broken brace, is written out as it stands and logged.
     static std::string Format(std::string_view pattern, std::initializer_list<Value> args);
-    static std::string FormatNumber(double value, std::string_view spec);
-    static std::string FormatNumber(std::int64_t value, std::string_view spec);
+    static std::string FormatNumber(double value, std::string_view numberFormat);
+    static std::string FormatNumber(std::int64_t value, std::string_view numberFormat);
 
 private:
-    static std::string FormatArg(const Arg& arg, std::string_view spec);
-    static std::string Custom(double value, std::string_view spec);
+    static std::string FormatArg(const Arg& arg, std::string_view numberFormat);
+    static std::string Custom(double value, std::string_view numberFormat);
     static std::string Standard(double value, char letter, int precision);
 };
 
