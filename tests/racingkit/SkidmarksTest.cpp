@@ -1,0 +1,129 @@
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/MeshFilter.h"
+#include "racingkit/Skidmarks.h"
+#include "racingkit/WheelSkidmarks.h"
+
+#include <limits>
+
+namespace tv {
+namespace {
+
+constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+
+// The scene's skid-mark holder with its mesh, awake and through its first frame.
+class SkidmarksTest : public test::EngineFixture {
+protected:
+    core::GameObject& holder = make("Skidmarks");
+    render::MeshFilter& filter = holder.AddComponent<render::MeshFilter>();
+    Skidmarks& marks = holder.AddComponent<Skidmarks>();
+
+    void SetUp() override { step(); }
+
+    // A strip straight down +Z, one mark per metre, from mark number `first` on.
+    int strip(int count, int lastIndex = -1, float intensity = 1.0f) {
+        for (int i = 0; i < count; ++i) {
+            lastIndex = marks.AddSkidMark({0.0f, 0.0f, static_cast<float>(i)}, kUp, intensity, lastIndex);
+        }
+        return lastIndex;
+    }
+    const render::Mesh& mesh() { return *filter.mesh(); }
+};
+
+TEST_F(SkidmarksTest, ThreeMarksOfAStripMakeTwoQuadsStartingAtTheSecondMark) {
+    EXPECT_EQ(marks.AddSkidMark({0, 0, 0}, kUp, 0.4f, -1), 0);
+    EXPECT_EQ(marks.AddSkidMark({0, 0, 1}, kUp, 0.6f, 0), 1);
+    EXPECT_EQ(marks.AddSkidMark({0, 0, 2}, kUp, 1.5f, 1), 2);
+    EXPECT_EQ(marks.skidmarks[0].lastIndex, -1);
+    EXPECT_EQ(marks.skidmarks[2].lastIndex, 1);
+    EXPECT_FLOAT_EQ(marks.skidmarks[2].intensity, 1.0f) << "capped";
+    EXPECT_FLOAT_EQ(marks.skidmarks[1].pos.y, 0.02f) << "lifted off the ground along the normal";
+    // Driving +Z over ground facing up: the left edge lies at -X.
+    EXPECT_EQ(marks.skidmarks[1].posl, glm::vec3(-0.1375f, 0.02f, 1.0f));
+    EXPECT_EQ(marks.skidmarks[1].tangent, glm::vec4(-1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(marks.skidmarks[0].posl, marks.skidmarks[1].posl) << "the strip's start takes the second edge";
+
+    step();
+    EXPECT_FALSE(marks.updated);
+    ASSERT_EQ(mesh().vertexCount(), 8);
+    EXPECT_EQ(mesh().vertices()[0], marks.skidmarks[1].posl);
+    EXPECT_EQ(mesh().vertices()[3], marks.skidmarks[1].posr);
+    EXPECT_EQ(mesh().vertices()[6], marks.skidmarks[2].posl);
+    EXPECT_EQ(mesh().triangles(), (std::vector<int>{0, 2, 1, 2, 3, 1, 4, 6, 5, 6, 7, 5}));
+    EXPECT_FLOAT_EQ(mesh().colors()[0].a, 0.4f);
+    EXPECT_FLOAT_EQ(mesh().colors()[2].a, 0.6f);
+    EXPECT_EQ(mesh().colors()[4].r, 0.0f);
+    EXPECT_EQ(mesh().uv()[1], glm::vec2(1.0f, 0.0f));
+    EXPECT_EQ(mesh().uv()[2], glm::vec2(0.0f, 1.0f));
+    EXPECT_EQ(mesh().normals()[0], kUp);
+    EXPECT_EQ(mesh().tangents().size(), 8u);
+}
+
+TEST_F(SkidmarksTest, TheRingDropsQuadsWhoseEarlierSectionWasOverwritten) {
+    strip(1034);
+    EXPECT_EQ(marks.numMarks, 1034);
+    for (int slot = 0; slot < 10; ++slot) {
+        EXPECT_FLOAT_EQ(marks.skidmarks[static_cast<std::size_t>(slot)].pos.z,
+                        static_cast<float>(1024 + slot));
+    }
+    EXPECT_EQ(marks.skidmarks[10].lastIndex, 9);
+    EXPECT_EQ(marks.skidmarks[11].lastIndex, 10);
+    step();
+    EXPECT_EQ(mesh().vertexCount(), 4 * 1022);
+}
+
+TEST_F(SkidmarksTest, NegativeIntensityAddsNothing) {
+    EXPECT_EQ(marks.AddSkidMark({0, 0, 0}, kUp, -0.1f, -1), -1);
+    EXPECT_EQ(marks.numMarks, 0);
+    EXPECT_FALSE(marks.updated);
+}
+
+TEST_F(SkidmarksTest, BadMarksAreReportedAndNeverReadOutsideTheRing) {
+    test::LogCapture log;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(marks.AddSkidMark({nan, 0, 0}, kUp, 1.0f, -1), -1);
+    EXPECT_EQ(marks.AddSkidMark({0, 0, 0}, kUp, nan, -1), -1);
+    EXPECT_TRUE(log.containsError("finite position and normal"));
+    // A strip may only go on from a mark that exists.
+    for (const int lastIndex : {-5, 5, 7}) {
+        const int mark = marks.AddSkidMark({0, 0, 0}, kUp, 1.0f, lastIndex);
+        ASSERT_GE(mark, 0);
+        EXPECT_EQ(marks.skidmarks[static_cast<std::size_t>(mark)].lastIndex, -1) << lastIndex;
+    }
+    EXPECT_EQ(log.count("does not exist; a new strip starts"), 3);
+    step();
+    EXPECT_EQ(mesh().vertexCount(), 0);
+}
+
+TEST_F(SkidmarksTest, MovesToTheWorldOriginOnItsFirstFrame) {
+    auto& other = make("Skidmarks 2");
+    other.transform().setPosition({3.0f, 1.0f, -2.0f});
+    other.AddComponent<render::MeshFilter>();
+    other.AddComponent<Skidmarks>();
+    EXPECT_EQ(other.transform().position(), glm::vec3(3.0f, 1.0f, -2.0f));
+    step();
+    EXPECT_EQ(other.transform().position(), glm::vec3(0.0f));
+}
+
+TEST(SkidmarksSetUp, WithoutAMeshHolderOrARingItReportsAndKeepsGoing) {
+    core::Engine engine;
+    test::LogCapture log;
+    auto& holder = engine.CreateObject("Skidmarks");
+    Skidmarks* marks = nullptr;
+    {
+        core::Engine::BuildScope build(engine);
+        marks = &holder.AddComponent<Skidmarks>();
+        marks->maxMarks = 0;
+    }
+    engine.Step(0.02f);
+    EXPECT_TRUE(log.containsError("maxMarks must be above 0"));
+    EXPECT_TRUE(log.containsError("has no MeshFilter"));
+    EXPECT_EQ(marks->AddSkidMark({0, 0, 0}, kUp, 1.0f, -1), -1);
+    engine.Step(0.02f);
+}
+
+} // namespace
+} // namespace tv
