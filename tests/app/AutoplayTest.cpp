@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -19,7 +21,8 @@ class Autoplay : public ::testing::Test {
 protected:
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
-        ("tv-autoplay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("tv-autoplay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(::getpid()));
 
     void SetUp() override { std::filesystem::remove_all(dir); }
     void TearDown() override {

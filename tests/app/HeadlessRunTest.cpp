@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,7 +24,8 @@ protected:
     void SetUp() override {
         GameConstants::ResetForTests();
         dir = std::filesystem::temp_directory_path() /
-              ("tv-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tv-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
     }
     void TearDown() override {
