@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+#include <array>
+
+namespace tv {
+
+class GamePlayManager;
+
+// The settings panel: stores the player's control scheme and graphics quality, marks the chosen options and
+// hands them to the car package and the engine.
+class Settings : public core::Behaviour {
+public:
+    // Found at start when the panel sits in the driving scene.
+    core::Ref<GamePlayManager> gpm;
+    // Marks of quality choices 1..3 and of control schemes 1..3.
+    std::array<core::Ref<core::GameObject>, 3> QualitySetting;
+    std::array<core::Ref<core::GameObject>, 3> ControlsSettings;
+
+    void Start() override;
+
+    // 1 touch buttons, 2 steering wheel, 3 tilt; other values do nothing.
+    void controlsSetup(int val);
+    // 1..3, low to high; other values do nothing.
+    void qualitySetup(int val);
+    void SetDefault();
+};
+
+} // namespace tv
