@@ -1,0 +1,149 @@
+#include "frontend/menus/LevelSelection.h"
+
+#include "game/GameConstants.h"
+#include "game/SceneHandOff.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Debug.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+
+namespace tv {
+
+using prefs::PlayerPrefs;
+
+namespace {
+
+int highestUnlocked(int mode) {
+    if (mode == 1) {
+        return PlayerPrefs::GetInt(GameConstants::unlockedLevels, 1);
+    }
+    if (mode == 2) {
+        return PlayerPrefs::GetInt(GameConstants::unlockedLevels1, 1);
+    }
+    return 0;
+}
+
+} // namespace
+
+bool LevelSelection::isOpenInMode(int mode, int num) {
+    return highestUnlocked(mode) >= num && num >= 1;
+}
+
+void LevelSelection::Start() {
+    checkLevelsAreLocked();
+    audio::AudioListener::setPause(false);
+    GameConstants::activeScene = kScreenNumber;
+    core::Time::setTimeScale(1.0f);
+}
+
+void LevelSelection::checkLevelsAreLocked() {
+    const int n = highestUnlocked(GameConstants::activeMode);
+    for (std::size_t i = 0; i < locks.size() && static_cast<int>(i) < n; ++i) {
+        core::GameObject* lock = locks[i].get();
+        if (lock == nullptr) {
+            continue;
+        }
+        // Look the button up before the lock goes: a hidden lock hides the buttons on it from the search.
+        if (auto* button = lock->GetComponentInParent<ui::Button>()) {
+            button->interactable = true;
+        }
+        lock->SetActive(false);
+    }
+}
+
+bool LevelSelection::checkIfLocked(int leveltoCheck) const {
+    return isOpenInMode(1, leveltoCheck);
+}
+
+bool LevelSelection::checkIfLocked1(int leveltoCheck) const {
+    return isOpenInMode(2, leveltoCheck);
+}
+
+void LevelSelection::selectLevel(int num) {
+    playClick();
+    if (!isOpenInMode(GameConstants::activeMode, num)) {
+        return;
+    }
+    GameConstants::activeLevel = num;
+    LoadScreen();
+}
+
+void LevelSelection::LoadScreen() {
+    playClick();
+    showLoading();
+    Invoke("showAd", kStepDelay, [this] { showAd(); });
+}
+
+void LevelSelection::showAd() {
+    Invoke("changeScene", kStepDelay, [this] { changeScene(); });
+}
+
+void LevelSelection::changeScene() {
+    StartCoroutine(backgroundLoad());
+}
+
+core::Routine LevelSelection::backgroundLoad() {
+    showLoading();
+    async = core::SceneManager::LoadSceneAsync("GarageSelection");
+    if (!async) {
+        co_return; // not a scene of the build; the loader has logged it
+    }
+    async->allowSceneActivation = true;
+    while (!async->isDone()) {
+        if (async->progress() == 0.9f) {
+            async->allowSceneActivation = true;
+            core::Debug::Log("1");
+        }
+        co_await core::WaitForNextFrame{};
+    }
+}
+
+void LevelSelection::toGamePlay() {
+    playClick();
+    showLoading();
+    SceneHandOff::loadSceneViaLoadingScreen("GamePlay");
+}
+
+void LevelSelection::toCharacterSelection() {
+    playClick();
+    showLoading();
+    SceneHandOff::loadSceneViaLoadingScreen("CharacterSelection");
+}
+
+void LevelSelection::toVehicleSelection() {
+    playClick();
+    showLoading();
+    SceneHandOff::loadSceneViaLoadingScreen("VehicleSelection");
+}
+
+void LevelSelection::toModeSelection() {
+    playClick();
+    SceneHandOff::loadSceneViaLoadingScreen("ModeSelection");
+}
+
+void LevelSelection::toMainMenu() {
+    playClick();
+    SceneHandOff::loadSceneViaLoadingScreen("MainMenu");
+}
+
+void LevelSelection::toggleStorePanel(bool val) {
+    if (storePanel) {
+        storePanel->SetActive(val);
+    }
+}
+
+void LevelSelection::playClick() {
+    if (btnSound) {
+        btnSound->Play();
+    }
+}
+
+void LevelSelection::showLoading() {
+    if (loading) {
+        loading->SetActive(true);
+    }
+}
+
+} // namespace tv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tv {
+
+// The level list: opens the buttons of the levels unlocked in the current mode and, on a pick of an open
+// level, records it and loads the garage in the background behind a loading overlay.
+class LevelSelection : public core::Behaviour {
+public:
+    static constexpr int kScreenNumber = 2;
+    static constexpr float kStepDelay = 1.5f;
+
+    core::Ref<audio::AudioSource> btnSound;
+    core::Ref<core::GameObject> loading;
+    std::vector<core::Ref<core::GameObject>> locks;
+    core::Ref<core::GameObject> storePanel;
+
+    void Start() override;
+
+    void selectLevel(int num);
+    void LoadScreen();
+    void showAd();
+    void changeScene();
+    void toGamePlay();
+    void toCharacterSelection();
+    void toVehicleSelection();
+    void toModeSelection();
+    void toMainMenu();
+    void toggleStorePanel(bool val);
+    void checkLevelsAreLocked();
+    bool checkIfLocked(int leveltoCheck) const;
+    bool checkIfLocked1(int leveltoCheck) const;
+
+    // Whether level num (counted from 1) is open in a game mode: modes 1 and 2 each keep their own
+    // highest unlocked level, and no level is open in any other mode. The level-page screen shares it.
+    static bool isOpenInMode(int mode, int num);
+
+private:
+    std::shared_ptr<core::AsyncOperation> async;
+
+    core::Routine backgroundLoad();
+    void playClick();
+    void showLoading();
+};
+
+} // namespace tv

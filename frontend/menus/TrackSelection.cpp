@@ -1,0 +1,172 @@
+#include "frontend/menus/TrackSelection.h"
+
+#include "frontend/menus/LevelSelection.h"
+#include "game/GameConstants.h"
+#include "game/SceneHandOff.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Debug.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace tv {
+
+using prefs::PlayerPrefs;
+
+void TrackSelection::Start() {
+    audio::AudioListener::setPause(false);
+    core::Time::setTimeScale(1.0f);
+    Invoke("hideBannerAD", kHideBannerDelay, [this] { hideBannerAD(); });
+}
+
+void TrackSelection::Update() {
+    if (cash) {
+        cash->text = std::to_string(PlayerPrefs::GetInt(GameConstants::currency, 0));
+    }
+}
+
+void TrackSelection::nextLevels() {
+    ++levelsPanel;
+    showPage();
+}
+
+void TrackSelection::prevLevels() {
+    --levelsPanel;
+    showPage();
+}
+
+void TrackSelection::showPage() {
+    // The counter runs unbounded; every value but 1 and 2 falls back to the first page.
+    const std::size_t shown = levelsPanel == 1 ? 1 : levelsPanel == 2 ? 2 : 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (auto* pageObject = levels[i].get()) {
+            pageObject->SetActive(i == shown);
+        }
+    }
+}
+
+void TrackSelection::activeTrack(int num) {
+    GameConstants::activeTrack = num;
+    if (trackObj) {
+        trackObj->SetActive(false);
+    }
+    if (RaceType) {
+        RaceType->SetActive(true);
+    }
+}
+
+void TrackSelection::activeMode(int num) {
+    GameConstants::activeMode = num;
+}
+
+void TrackSelection::selectLevel(int num) {
+    const int mode = GameConstants::activeMode;
+    if (mode != 1 && mode != 2) {
+        return;
+    }
+    playClick();
+    if (LevelSelection::isOpenInMode(mode, num)) {
+        openLevel(num);
+    } else if (mode == 2 && lockedPanel) {
+        lockedPanel->SetActive(true);
+    }
+}
+
+void TrackSelection::openLevel(int num) {
+    showLoading();
+    GameConstants::activeLevel = num;
+    toSelectMap();
+}
+
+void TrackSelection::toSelectMap() {
+    leaveBehindOverlay("SelectMap");
+}
+
+void TrackSelection::toGarageSelection() {
+    leaveBehindOverlay("GarageSelection");
+}
+
+void TrackSelection::toVehicleSelection() {
+    leaveBehindOverlay("VehicleSelection");
+}
+
+void TrackSelection::toModeSelection() {
+    leaveBehindOverlay("ModeSelection");
+}
+
+void TrackSelection::toMainMenu() {
+    leaveBehindOverlay("MainMenu");
+}
+
+void TrackSelection::toProfileSelection() {
+    leaveBehindOverlay("ProfileSelection");
+}
+
+void TrackSelection::toGamePlay() {
+    playClick();
+    showLoading();
+    core::SceneManager::LoadScene("GamePlay");
+}
+
+void TrackSelection::leaveBehindOverlay(const std::string& target) {
+    playClick();
+    showLoading();
+    SceneHandOff::loadSceneViaLoadingScreen(target);
+}
+
+void TrackSelection::LoadScreen() {
+    StartCoroutine(backgroundLoad());
+}
+
+core::Routine TrackSelection::backgroundLoad() {
+    showLoading();
+    async = core::SceneManager::LoadSceneAsync("SelectMap");
+    if (!async) {
+        co_return; // not a scene of the build; the loader has logged it
+    }
+    async->allowSceneActivation = true;
+    while (!async->isDone()) {
+        if (async->progress() == 0.9f) {
+            async->allowSceneActivation = true;
+            core::Debug::Log("1");
+        }
+        co_await core::WaitForNextFrame{};
+    }
+}
+
+void TrackSelection::toggleStorePanel(bool val) {
+    if (storePanel) {
+        storePanel->SetActive(val);
+    }
+}
+
+bool TrackSelection::checkIfLocked(int leveltoCheck) const {
+    return LevelSelection::isOpenInMode(1, leveltoCheck);
+}
+
+bool TrackSelection::checkIfLocked1(int leveltoCheck) {
+    const bool open = LevelSelection::isOpenInMode(2, leveltoCheck);
+    if (!open && lockedPanel) {
+        lockedPanel->SetActive(true);
+    }
+    return open;
+}
+
+// Both stay as buttons of the scene; the level page opens every button itself and shows no banner.
+void TrackSelection::checkLevelsAreLocked() {}
+
+void TrackSelection::hideBannerAD() {}
+
+void TrackSelection::playClick() {
+    if (btnSound) {
+        btnSound->Play();
+    }
+}
+
+void TrackSelection::showLoading() {
+    if (loading) {
+        loading->SetActive(true);
+    }
+}
+
+} // namespace tv
