@@ -87,13 +87,17 @@ void LevelSelection::changeScene() {
 core::Routine LevelSelection::backgroundLoad() {
     showLoading();
     async = core::SceneManager::LoadSceneAsync("GarageSelection");
-    if (!async) {
+    co_await StartCoroutine(FollowBackgroundLoad(async));
+}
+
+core::Routine LevelSelection::FollowBackgroundLoad(std::shared_ptr<core::AsyncOperation> load) {
+    if (!load) {
         co_return; // not a scene of the build; the loader has logged it
     }
-    async->allowSceneActivation = true;
-    while (!async->isDone()) {
-        if (async->progress() == 0.9f) {
-            async->allowSceneActivation = true;
+    load->allowSceneActivation = true;
+    while (!load->isDone()) {
+        if (load->progress() == 0.9f) {
+            load->allowSceneActivation = true;
             core::Debug::Log("1");
         }
         co_await core::WaitForNextFrame{};

@@ -44,6 +44,9 @@ public:
     // Whether level num (counted from 1) is open in a game mode: modes 1 and 2 each keep their own
     // highest unlocked level, and no level is open in any other mode. The level-page screen shares it.
     static bool isOpenInMode(int mode, int num);
+    // Follows a background load to its end, allowing the new scene in as soon as it is ready; both level
+    // screens load their next scene this way.
+    static core::Routine FollowBackgroundLoad(std::shared_ptr<core::AsyncOperation> load);
 
 private:
     std::shared_ptr<core::AsyncOperation> async;

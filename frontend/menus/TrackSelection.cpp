@@ -121,17 +121,7 @@ void TrackSelection::LoadScreen() {
 core::Routine TrackSelection::backgroundLoad() {
     showLoading();
     async = core::SceneManager::LoadSceneAsync("SelectMap");
-    if (!async) {
-        co_return; // not a scene of the build; the loader has logged it
-    }
-    async->allowSceneActivation = true;
-    while (!async->isDone()) {
-        if (async->progress() == 0.9f) {
-            async->allowSceneActivation = true;
-            core::Debug::Log("1");
-        }
-        co_await core::WaitForNextFrame{};
-    }
+    co_await StartCoroutine(LevelSelection::FollowBackgroundLoad(async));
 }
 
 void TrackSelection::toggleStorePanel(bool val) {

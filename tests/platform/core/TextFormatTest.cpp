@@ -10,7 +10,7 @@ namespace {
 TEST(TextFormat, CustomNumberPatterns) {
     struct Case {
         double value;
-        const char* spec;
+        const char* pattern;
         const char* expected;
     };
     for (const Case& c : {
@@ -27,7 +27,7 @@ TEST(TextFormat, CustomNumberPatterns) {
              Case{1.256, "0.0#", "1.26"},
              Case{3.14159, "0.00", "3.14"},
          }) {
-        EXPECT_EQ(TextFormat::FormatNumber(c.value, c.spec), c.expected) << c.value << " " << c.spec;
+        EXPECT_EQ(TextFormat::FormatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
     }
 }
 
