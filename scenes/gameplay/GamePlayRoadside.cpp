@@ -29,9 +29,8 @@ constexpr glm::vec2 kWaterMin{Layout::kWaterCentre.x - Layout::kWaterSize.x / 2.
                               Layout::kWaterCentre.z - Layout::kWaterSize.z / 2.0f};
 constexpr glm::vec2 kWaterMax{Layout::kWaterCentre.x + Layout::kWaterSize.x / 2.0f,
                               Layout::kWaterCentre.z + Layout::kWaterSize.z / 2.0f};
-// The ground's pivot sits half a metre below its surface; the probe lifts the path to the pivot, so the
-// drawn line is raised by that much and a little more to lie on the road.
-constexpr float kPathLift = 0.6f;
+// The path's corners lie on the surface's cells; the line floats just above the road.
+constexpr float kPathLift = 0.1f;
 constexpr float kPathRedrawSeconds = 0.5f;
 
 } // namespace

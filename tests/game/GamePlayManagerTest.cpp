@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tv {
 namespace {
 
@@ -117,6 +119,25 @@ TEST_F(GamePlayManagerMission, TheDoubleRewardPaysFiveHundredMoreOnceWithinHalfA
     runFor(0.6);
     gpm->showConsoliRewardedAd(2);
     EXPECT_EQ(ads->count("ShowRewardedVideo"), 2) << "the guard lifts after half a second";
+}
+
+TEST_F(GamePlayManagerMission, EveryPayOutNearTheLargestBalanceStopsThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    ads->ready.rewardedAd = true;
+    prefs::PlayerPrefs::SetInt("currency", kLargest - 100);
+    gpm->LevelComplete();
+    EXPECT_EQ(coins(), kLargest) << "mission pay";
+    prefs::PlayerPrefs::SetInt("currency", kLargest - 100);
+    ASSERT_TRUE(tap("DoubleRewardButton"));
+    ASSERT_TRUE(ads->GrantReward());
+    EXPECT_EQ(coins(), kLargest) << "double reward";
+    prefs::PlayerPrefs::SetInt("currency", kLargest - 100);
+    drift->isDrifting = true;
+    drift->driftScore = 400;
+    drift->EndDrift();
+    EXPECT_EQ(coins(), kLargest) << "drift pay";
+    step();
+    EXPECT_EQ(text(gpm->cashText), "2,147,483,647");
 }
 
 TEST_F(GamePlayManagerMission, ContinueReturnsToFreeDrivingThreeSecondsLater) {
