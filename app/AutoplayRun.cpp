@@ -1,6 +1,7 @@
 #include "app/AutoplayRun.h"
 
 #include "app/GameSession.h"
+#include "app/QuitSignals.h"
 #include "app/Pilot.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/CheckPoints.h"
@@ -8,9 +9,9 @@
 #include "game/missions/LevelManager.h"
 #include "game/missions/MissionManager.h"
 #include "platform/packages/car/CarController.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "scenes/SceneTable.h"
 #include "scenes/gameplay/GamePlayLayout.h"
+#include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"
 
@@ -30,7 +31,7 @@ bool Shown(const core::Ref<core::GameObject>& object) {
 }
 
 int Coins() {
-    return prefs::PlayerPrefs::GetInt(GameConstants::currency, 0);
+    return CoinBalance::Get();
 }
 
 bool IsParkingMission(int number) {
@@ -70,7 +71,14 @@ void AutoplayRun::note(Pilot& pilot, const std::string& what) {
                                     fmt::format("{} (coins {})", what, Coins()));
 }
 
+bool AutoplayRun::fail(Pilot& pilot, const std::string& why) {
+    failure_ = why;
+    note(pilot, why);
+    return false;
+}
+
 int AutoplayRun::Run() {
+    const QuitSignals signals;
     std::string error;
     auto session = GameSession::Open(options_, out_, error);
     if (!session) {
@@ -80,17 +88,45 @@ int AutoplayRun::Run() {
     const auto index = session->engine().scenes().buildIndexOf(SceneNames::kGamePlay);
     session->Start(*index);
     Pilot pilot(*session, options_.seconds);
-    const bool ok = getIntoACar(pilot) && driftForCoins(pilot) && playMissions(pilot) && failMission(pilot);
-    note(pilot, ok ? "autoplay finished" : "autoplay stopped: a step did not succeed");
-    session->Quit();
-    return ok ? 0 : 1;
+    struct Step {
+        const char* name;
+        bool (AutoplayRun::*play)(Pilot&);
+    };
+    static constexpr Step kSteps[] = {{"get into a car", &AutoplayRun::getIntoACar},
+                                      {"drift for coins", &AutoplayRun::driftForCoins},
+                                      {"complete a checkpoint and a parking mission", &AutoplayRun::playMissions},
+                                      {"fail a mission", &AutoplayRun::failMission}};
+    const Step* stopped = nullptr;
+    for (const Step& step : kSteps) {
+        if (!(this->*step.play)(pilot)) {
+            stopped = &step;
+            break;
+        }
+    }
+    if (stopped == nullptr) {
+        note(pilot, "autoplay finished");
+    } else {
+        const std::string why = GameSession::interrupted() ? "a quit signal arrived"
+                                : pilot.timedOut()        ? "the simulated time ran out"
+                                : failure_.empty()        ? "it did not succeed"
+                                                          : failure_;
+        note(pilot, fmt::format("autoplay stopped at \"{}\": {}", stopped->name, why));
+        err_ << fmt::format("tarmacvane: autoplay stopped at \"{}\": {}\n", stopped->name, why);
+    }
+    if (!session->Quit(err_)) {
+        return 1;
+    }
+    if (GameSession::interrupted()) {
+        return QuitSignals::ExitStatus();
+    }
+    return stopped == nullptr ? 0 : 1;
 }
 
 bool AutoplayRun::getIntoACar(Pilot& pilot) {
     note(pilot, "walk to the parked car");
     GamePlayManager* gpm = Manager();
     if (gpm == nullptr || !gpm->lm || !gpm->human) {
-        return false;
+        return fail(pilot, "the driving scene has no manager, level manager or character");
     }
     // The start car the menus chose is the one shown.
     const auto& startCars = gpm->lm->startCars;
@@ -101,7 +137,7 @@ bool AutoplayRun::getIntoACar(Pilot& pilot) {
         }
     }
     if (car == nullptr) {
-        return false;
+        return fail(pilot, "no start car is shown");
     }
     const bool reached = pilot.RunUntil(
         [&] {
@@ -113,11 +149,14 @@ bool AutoplayRun::getIntoACar(Pilot& pilot) {
     pilot.Stick({0.0f, 0.0f});
     pilot.Wait(0.1);
     if (!reached || !pilot.Tap("GetInButton")) {
-        return false;
+        return fail(pilot, "the get-in prompt did not come by the start car");
     }
     pilot.Wait(0.5);
+    if (gpm->playerCar() == nullptr) {
+        return fail(pilot, "the get-in button did not put the player in a car");
+    }
     note(pilot, "got in through the get-in button");
-    return gpm->playerCar() != nullptr;
+    return true;
 }
 
 void AutoplayRun::cruise(Pilot& pilot) {
@@ -135,7 +174,7 @@ void AutoplayRun::cruise(Pilot& pilot) {
 bool AutoplayRun::driftForCoins(Pilot& pilot) {
     note(pilot, "drift mode on; drive the ring and slide through the corners");
     if (!pilot.Tap("DriftModeButton")) {
-        return false;
+        return fail(pilot, "the drift-mode button could not be tapped");
     }
     const int before = Coins();
     const bool paid = pilot.RunUntil(
@@ -151,8 +190,11 @@ bool AutoplayRun::driftForCoins(Pilot& pilot) {
         },
         120.0);
     pilot.Hold("HandbrakeButton", false);
-    note(pilot, paid ? "a drift paid out" : "no drift paid out");
-    return paid;
+    if (!paid) {
+        return fail(pilot, "no drift paid out");
+    }
+    note(pilot, "a drift paid out");
+    return true;
 }
 
 bool AutoplayRun::waitForOffer(Pilot& pilot) {
@@ -171,8 +213,7 @@ bool AutoplayRun::playMissions(Pilot& pilot) {
     bool parkingDone = false;
     for (int offers = 0; offers < 12 && !(checkpointDone && parkingDone); ++offers) {
         if (!waitForOffer(pilot)) {
-            note(pilot, "no mission offer came");
-            return false;
+            return fail(pilot, "no mission offer came");
         }
         pilot.ReleaseDriveButtons();
         const int number = GameConstants::activeLevel;
@@ -189,20 +230,21 @@ bool AutoplayRun::playMissions(Pilot& pilot) {
         }
         (parking ? parkingDone : checkpointDone) = true;
     }
-    return checkpointDone && parkingDone;
+    if (!(checkpointDone && parkingDone)) {
+        return fail(pilot, "the offers never brought both a checkpoint and a parking mission");
+    }
+    return true;
 }
 
 bool AutoplayRun::completeMission(Pilot& pilot, int missionNumber) {
     GamePlayManager* gpm = Manager();
     if (!pilot.RunUntil([&] { return Shown(gpm->dialogObj); }, 15.0) || !pilot.Tap("ObjectiveGoButton")) {
-        note(pilot, "the objective box did not come");
-        return false;
+        return fail(pilot, "the objective box did not come");
     }
     const bool done = IsParkingMission(missionNumber) ? parkInTheSpot(pilot) : driveCheckpoints(pilot);
     pilot.ReleaseDriveButtons();
     if (!done || !pilot.RunUntil([&] { return Shown(gpm->noThanks); }, 20.0)) {
-        note(pilot, fmt::format("mission {} was not completed", missionNumber));
-        return false;
+        return fail(pilot, fmt::format("mission {} was not completed", missionNumber));
     }
     note(pilot, fmt::format("mission {} complete; the panel paid out", missionNumber));
     pilot.Tap("NoThanksButton");
@@ -275,17 +317,20 @@ bool AutoplayRun::parkInTheSpot(Pilot& pilot) {
 bool AutoplayRun::failMission(Pilot& pilot) {
     GamePlayManager* gpm = Manager();
     if (!waitForOffer(pilot)) {
-        return false;
+        return fail(pilot, "no mission offer came");
     }
     pilot.ReleaseDriveButtons();
     note(pilot, fmt::format("accept mission {} and let its countdown run out", GameConstants::activeLevel));
     pilot.Tap("AcceptMissionButton");
     if (!pilot.RunUntil([&] { return Shown(gpm->dialogObj); }, 15.0) || !pilot.Tap("ObjectiveGoButton")) {
-        return false;
+        return fail(pilot, "the objective box did not come");
     }
     const bool failed = pilot.RunUntil([&] { return Shown(gpm->levelFailPanel); }, 300.0);
-    note(pilot, failed ? "the countdown ran out: mission failed" : "the mission did not fail");
-    return failed;
+    if (!failed) {
+        return fail(pilot, "the mission did not fail");
+    }
+    note(pilot, "the countdown ran out: mission failed");
+    return true;
 }
 
 } // namespace tv::app

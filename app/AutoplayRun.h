@@ -3,6 +3,7 @@
 #include "app/RunOptions.h"
 
 #include <ostream>
+#include <string>
 
 namespace tv::app {
 
@@ -16,7 +17,9 @@ class AutoplayRun {
 public:
     AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err);
 
-    // 0 when every step succeeded; 1 when one failed (the timeline says which); 2 on an unusable set-up.
+    // 0 when every step succeeded; 1 when one failed (named on the timeline and on `err`) or the final save
+    // failed; 2 on an unusable set-up; 128 + the signal's number after a quit signal (the game still quits
+    // and saves).
     int Run();
 
 private:
@@ -30,11 +33,14 @@ private:
     bool waitForOffer(Pilot& pilot);
     void cruise(Pilot& pilot);
     void note(Pilot& pilot, const std::string& what);
+    // Notes why the step fails and keeps it for the closing message; returns false.
+    bool fail(Pilot& pilot, const std::string& why);
 
     RunOptions options_;
     std::ostream& out_;
     std::ostream& err_;
     float cruiseAlong_ = 0.0f;
+    std::string failure_;
 };
 
 } // namespace tv::app

@@ -20,7 +20,7 @@ constexpr const char* kDriveButtons[] = {"GasButton", "BrakeButton", "LeftButton
 bool Pilot::RunUntil(const std::function<bool()>& done, double seconds) {
     const double end = std::min(session_.now() + seconds, deadline_);
     while (!done()) {
-        if (session_.now() >= end || session_.engine().hasQuit()) {
+        if (session_.now() >= end || session_.engine().hasQuit() || GameSession::interrupted()) {
             return false;
         }
         session_.Step();

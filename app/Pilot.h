@@ -20,8 +20,8 @@ public:
     // Nothing runs past `deadline` seconds of simulated time.
     Pilot(GameSession& session, double deadline) : session_(session), deadline_(deadline) {}
 
-    // Steps frames until `done` holds or `seconds` of simulated time pass; false on time-out or at the
-    // deadline.
+    // Steps frames until `done` holds or `seconds` of simulated time pass; false on time-out, at the deadline
+    // or when a quit signal arrives.
     bool RunUntil(const std::function<bool()>& done, double seconds);
     void Wait(double seconds);
 
@@ -35,6 +35,8 @@ public:
     void ReleaseDriveButtons();
 
     GameSession& session() { return session_; }
+    // The deadline has been reached.
+    bool timedOut() const { return session_.now() >= deadline_; }
 
 private:
     ui::PointerHold* touch(const std::string& name);
