@@ -1,8 +1,8 @@
 #include "app/AutoplayRun.h"
 
 #include "app/GameSession.h"
-#include "app/QuitSignals.h"
 #include "app/Pilot.h"
+#include "app/QuitSignals.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/CheckPoints.h"
 #include "game/missions/DestinationPoint.h"
@@ -16,6 +16,8 @@
 #include "state/SceneNames.h"
 
 #include <fmt/format.h>
+
+#include <map>
 
 namespace tv::app {
 namespace {
@@ -50,6 +52,27 @@ core::GameObject* NextGate() {
         }
     }
     return nullptr;
+}
+
+// A mission of the kind is still open (not yet completed since the results were last cleared).
+bool AnyOpen(bool parking) {
+    const GamePlayManager* gpm = Manager();
+    if (gpm == nullptr || !gpm->Mm) {
+        return false;
+    }
+    for (const auto& [position, completed] : gpm->Mm->missionStatus) {
+        if (!completed && IsParkingMission(position + 1) == parking) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The last open mission was completed: every result is cleared, and offers come again only after the
+// player gets out of the car and in again.
+bool OffersStartOver() {
+    const GamePlayManager* gpm = Manager();
+    return gpm != nullptr && gpm->Mm && gpm->Mm->missions.size() == gpm->Mm->originalMissionList.size();
 }
 
 DestinationPoint* ParkingSpot() {
@@ -92,10 +115,11 @@ int AutoplayRun::Run() {
         const char* name;
         bool (AutoplayRun::*play)(Pilot&);
     };
-    static constexpr Step kSteps[] = {{"get into a car", &AutoplayRun::getIntoACar},
-                                      {"drift for coins", &AutoplayRun::driftForCoins},
-                                      {"complete a checkpoint and a parking mission", &AutoplayRun::playMissions},
-                                      {"fail a mission", &AutoplayRun::failMission}};
+    static constexpr Step kSteps[] = {
+        {"get into a car", &AutoplayRun::getIntoACar},
+        {"drift for coins", &AutoplayRun::driftForCoins},
+        {"complete a checkpoint and a parking mission", &AutoplayRun::playMissions},
+        {"fail a mission", &AutoplayRun::failMission}};
     const Step* stopped = nullptr;
     for (const Step& step : kSteps) {
         if (!(this->*step.play)(pilot)) {
@@ -107,9 +131,9 @@ int AutoplayRun::Run() {
         note(pilot, "autoplay finished");
     } else {
         const std::string why = GameSession::interrupted() ? "a quit signal arrived"
-                                : pilot.timedOut()        ? "the simulated time ran out"
-                                : failure_.empty()        ? "it did not succeed"
-                                                          : failure_;
+                                : pilot.timedOut()         ? "the simulated time ran out"
+                                : failure_.empty()         ? "it did not succeed"
+                                                           : failure_;
         note(pilot, fmt::format("autoplay stopped at \"{}\": {}", stopped->name, why));
         err_ << fmt::format("tarmacvane: autoplay stopped at \"{}\": {}\n", stopped->name, why);
     }
@@ -139,9 +163,18 @@ bool AutoplayRun::getIntoACar(Pilot& pilot) {
     if (car == nullptr) {
         return fail(pilot, "no start car is shown");
     }
+    if (!walkIntoCar(pilot, *car)) {
+        return false;
+    }
+    note(pilot, "got in through the get-in button");
+    return true;
+}
+
+bool AutoplayRun::walkIntoCar(Pilot& pilot, core::GameObject& car) {
+    GamePlayManager* gpm = Manager();
     const bool reached = pilot.RunUntil(
         [&] {
-            const glm::vec3 offset = car->transform().position() - gpm->human->transform().position();
+            const glm::vec3 offset = car.transform().position() - gpm->human->transform().position();
             pilot.Stick(glm::normalize(glm::vec2(offset.x, offset.z)));
             return Shown(gpm->intract1);
         },
@@ -149,13 +182,30 @@ bool AutoplayRun::getIntoACar(Pilot& pilot) {
     pilot.Stick({0.0f, 0.0f});
     pilot.Wait(0.1);
     if (!reached || !pilot.Tap("GetInButton")) {
-        return fail(pilot, "the get-in prompt did not come by the start car");
+        return fail(pilot, "the get-in prompt did not come by the car");
     }
     pilot.Wait(0.5);
     if (gpm->playerCar() == nullptr) {
         return fail(pilot, "the get-in button did not put the player in a car");
     }
-    note(pilot, "got in through the get-in button");
+    return true;
+}
+
+bool AutoplayRun::getOutAndInAgain(Pilot& pilot) {
+    GamePlayManager* gpm = Manager();
+    note(pilot, "every mission is done and the offers start over: get out and in again");
+    if (!pilot.Tap("GetOutButton")) {
+        return fail(pilot, "the get-out button could not be tapped");
+    }
+    pilot.Wait(0.5);
+    core::GameObject* parked = gpm->tempdummy.get();
+    if (parked == nullptr) {
+        return fail(pilot, "getting out left no parked car");
+    }
+    if (!walkIntoCar(pilot, *parked)) {
+        return false;
+    }
+    note(pilot, "back in the car");
     return true;
 }
 
@@ -209,16 +259,20 @@ bool AutoplayRun::waitForOffer(Pilot& pilot) {
 }
 
 bool AutoplayRun::playMissions(Pilot& pilot) {
-    bool checkpointDone = false;
-    bool parkingDone = false;
-    for (int offers = 0; offers < 12 && !(checkpointDone && parkingDone); ++offers) {
+    // One mission of each kind, except a kind of which no mission is left open; an offer of a kind already
+    // done is declined while the other kind waits.
+    std::map<bool, bool> done{{false, false}, {true, false}};
+    const auto satisfied = [&](bool parking) { return done[parking] || !AnyOpen(parking); };
+    // Offers draw uniformly from the open missions, so the kind still needed can take a while to come.
+    constexpr int kMostOffers = 30;
+    for (int offers = 0; offers < kMostOffers && !(satisfied(false) && satisfied(true)); ++offers) {
         if (!waitForOffer(pilot)) {
             return fail(pilot, "no mission offer came");
         }
         pilot.ReleaseDriveButtons();
         const int number = GameConstants::activeLevel;
         const bool parking = IsParkingMission(number);
-        if ((parking && parkingDone) || (!parking && checkpointDone)) {
+        if (done[parking]) {
             note(pilot, fmt::format("decline mission {}", number));
             pilot.Tap("DeclineMissionButton");
             continue;
@@ -228,9 +282,12 @@ bool AutoplayRun::playMissions(Pilot& pilot) {
         if (!completeMission(pilot, number)) {
             return false;
         }
-        (parking ? parkingDone : checkpointDone) = true;
+        done[parking] = true;
+        if (OffersStartOver() && !getOutAndInAgain(pilot)) {
+            return false;
+        }
     }
-    if (!(checkpointDone && parkingDone)) {
+    if (!(satisfied(false) && satisfied(true))) {
         return fail(pilot, "the offers never brought both a checkpoint and a parking mission");
     }
     return true;

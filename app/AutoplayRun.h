@@ -5,6 +5,10 @@
 #include <ostream>
 #include <string>
 
+namespace tv::core {
+class GameObject;
+} // namespace tv::core
+
 namespace tv::app {
 
 class Pilot;
@@ -24,6 +28,8 @@ public:
 
 private:
     bool getIntoACar(Pilot& pilot);
+    bool walkIntoCar(Pilot& pilot, core::GameObject& car);
+    bool getOutAndInAgain(Pilot& pilot);
     bool driftForCoins(Pilot& pilot);
     bool playMissions(Pilot& pilot);
     bool completeMission(Pilot& pilot, int missionNumber);

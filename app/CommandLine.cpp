@@ -30,8 +30,8 @@ CLI::Validator SecondsInRange() {
             const bool ok = CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value > 0 &&
                             value <= kMostSeconds;
             return ok ? std::string()
-                      : fmt::format("must be a number of seconds above 0 and at most {}, got {}", kMostSeconds,
-                                    text);
+                      : fmt::format("must be a number of seconds above 0 and at most {}, got {}",
+                                    kMostSeconds, text);
         },
         "SECONDS");
 }
@@ -43,8 +43,8 @@ CLI::Validator SeedInRange() {
             std::uint64_t value = 0;
             const char* end = text.data() + text.size();
             const auto [last, failure] = std::from_chars(text.data(), end, value);
-            const bool digitsOnly =
-                !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                                 [](char c) { return c >= '0' && c <= '9'; });
             return digitsOnly && failure == std::errc() && last == end
                        ? std::string()
                        : "must be a whole number from 0 to 18446744073709551615, got " + text;
@@ -78,7 +78,9 @@ int CommandLine::Main(int argc, char** argv) {
     AddRunOptions(*run, runOptions);
 
     RunOptions autoplayOptions;
-    autoplayOptions.seconds = 900.0; // a cap: the road takes about five simulated minutes
+    // A cap: the road takes about five simulated minutes, longer when the offers are slow to bring the kind
+    // of mission still needed.
+    autoplayOptions.seconds = 2400.0;
     CLI::App* autoplay = cli.add_subcommand(
         "autoplay",
         "Play the driving scene through the player's controls: get in, drift, missions, a failure");
@@ -87,7 +89,8 @@ int CommandLine::Main(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        // Help and version print and succeed; every other parse error prints its message and is a usage error.
+        // Help and version print and succeed; every other parse error prints its message and is a usage
+        // error.
         const int status = cli.exit(error);
         return status == 0 ? 0 : kUsageError;
     }

@@ -29,7 +29,8 @@ public:
     void Stick(glm::vec2 direction);
 
     // One frame's worth of driving towards `target` at up to `speedKmh`: steering with the left and right
-    // buttons, speed with gas and brake. Returns the flat distance left to the target.
+    // buttons, speed with gas and brake; a car stuck against something backs away first. Returns the flat
+    // distance left to the target.
     float DriveTowards(glm::vec3 target, float speedKmh);
     void Hold(const std::string& touchButtonName, bool held);
     void ReleaseDriveButtons();
@@ -40,9 +41,14 @@ public:
 
 private:
     ui::PointerHold* touch(const std::string& name);
+    void refuelWhenEmpty();
+    void unstick(double now);
 
     GameSession& session_;
     double deadline_;
+    double lastDrive_ = 0.0;
+    double crawlingSince_ = 0.0;
+    double backingUpUntil_ = -1e9;
 };
 
 } // namespace tv::app

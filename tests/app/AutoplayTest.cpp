@@ -41,7 +41,7 @@ protected:
         std::filesystem::remove_all(dir);
         RunOptions options;
         options.seed = seed;
-        options.seconds = 900.0;
+        options.seconds = 2400.0;
         options.dataDir = dir.string();
         std::ostringstream out;
         std::ostringstream err;

@@ -10,12 +10,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
-#include <utility>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace tv::app {
 namespace {
@@ -99,8 +99,8 @@ TEST_F(HeadlessRuns, AnalyticsFileThatCannotBeWrittenFailsWithAMessage) {
 TEST_F(HeadlessRuns, AnAnalyticsFileThatIsThePreferenceStoreIsRefusedAndTheStoreKept) {
     ASSERT_EQ(run(6.0, dir.string()), 0) << err.str();
     std::filesystem::create_directories(dir / "sub");
-    for (const std::filesystem::path& named :
-         {store(), dir / "prefs.sqlite3-wal", dir / "prefs.sqlite3-shm", dir / "sub" / ".." / "prefs.sqlite3"}) {
+    for (const std::filesystem::path& named : {store(), dir / "prefs.sqlite3-wal", dir / "prefs.sqlite3-shm",
+                                               dir / "sub" / ".." / "prefs.sqlite3"}) {
         err.str("");
         EXPECT_EQ(run(1.0, dir.string(), named.string()), 2) << named;
         EXPECT_NE(err.str().find("is the preference store"), std::string::npos) << err.str();

@@ -143,17 +143,21 @@ TEST_F(GamePlayScene, TheMissionsTheirManagersAndTheCarsAreWired) {
     LevelManager& lm = *gpm->lm;
     EXPECT_EQ(lm.gpm.get(), gpm);
     const std::pair<const char*, bool> references[] = {
-        {"celebCam", bool(lm.celebCam)},   {"missionManager", bool(lm.missionManager)},
-        {"traffic", bool(lm.traffic)},     {"carEnter", bool(lm.carEnter)},
-        {"Timer", bool(lm.Timer)},         {"cutsceneParking", bool(lm.cutsceneParking)},
+        {"celebCam", bool(lm.celebCam)}, {"missionManager", bool(lm.missionManager)},
+        {"traffic", bool(lm.traffic)},   {"carEnter", bool(lm.carEnter)},
+        {"Timer", bool(lm.Timer)},       {"cutsceneParking", bool(lm.cutsceneParking)},
     };
     for (const auto& [name, set] : references) {
         EXPECT_TRUE(set) << "LevelManager." << name;
     }
     const std::pair<const char*, const std::vector<core::Ref<core::GameObject>>*> lists[] = {
-        {"players", &lm.players},       {"startCars", &lm.startCars},           {"levels", &lm.levels},
-        {"startingPoints", &lm.startingPoints}, {"missionCameras", &lm.missionCameras},
-        {"cutsceneCheckpoints", &lm.cutsceneCheckpoints}, {"dummy", &lm.dummy}};
+        {"players", &lm.players},
+        {"startCars", &lm.startCars},
+        {"levels", &lm.levels},
+        {"startingPoints", &lm.startingPoints},
+        {"missionCameras", &lm.missionCameras},
+        {"cutsceneCheckpoints", &lm.cutsceneCheckpoints},
+        {"dummy", &lm.dummy}};
     for (const auto& [name, list] : lists) {
         EXPECT_FALSE(list->empty()) << "LevelManager." << name;
         for (const auto& entry : *list) {
@@ -256,7 +260,8 @@ TEST_F(GamePlayScene, TheNavSurfaceCoversTheDrivableGroundFromTheCharacterToEver
     const glm::vec3 from = gpm->human->transform().position();
     nav::NavMeshPath path;
     for (const auto& start : gpm->lm->startingPoints) {
-        ASSERT_TRUE(nav::NavMesh::CalculatePath(from, start->transform().position(), nav::NavMesh::AllAreas, path))
+        ASSERT_TRUE(
+            nav::NavMesh::CalculatePath(from, start->transform().position(), nav::NavMesh::AllAreas, path))
             << start->name;
         EXPECT_EQ(path.status(), nav::NavMeshPathStatus::PathComplete) << start->name;
     }
