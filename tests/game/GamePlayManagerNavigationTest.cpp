@@ -195,6 +195,14 @@ INSTANTIATE_TEST_SUITE_P(Bands, GamePlayManagerQuit,
                                            QuitCase{5.5, "GreaterThanFive"}, QuitCase{0.5, "GreaterThanZero"},
                                            QuitCase{1.01, "GreaterThanOne"}));
 
+TEST_F(GamePlayManagerPause, TheMinutesLineShowsTheMinutesInTheirOwnShortestForm) {
+    engine.frameTime().time = 6.0;
+    test::LogCapture log;
+    gpm->OnApplicationQuit();
+    EXPECT_TRUE(log.contains("min: 0.1")) << "not the float's double expansion 0.10000000149011612";
+    EXPECT_FALSE(log.contains("min: 0.100"));
+}
+
 TEST_F(GamePlayManagerPause, QuittingTheProgramSendsTheReportAndSavesTheStore) {
     core::Application::Quit();
     step();
