@@ -2,6 +2,7 @@
 
 #include "scenes/FakeLoadingScreen.h"
 #include "scenes/GamePlay.h"
+#include "scenes/KitMenu.h"
 #include "scenes/MainMenu.h"
 #include "scenes/StartUp.h"
 #include "state/SceneNames.h"
@@ -17,6 +18,9 @@ void SceneTable::RegisterAll(core::SceneRegistry& registry) {
     };
     const Entry table[] = {
         {SceneNames::kStartUp, BuildStartUp},
+        // The racing kit loads its level n at build index n + 1, so its race levels follow the start-up
+        // screen directly, then its menu; the game's own scenes are loaded by name and come after.
+        {SceneNames::kKitMenu, BuildKitMenu},
         {SceneNames::kFakeLoadingScreen, BuildFakeLoadingScreen},
         {SceneNames::kMainMenu, BuildMainMenu},
         {SceneNames::kGamePlay, BuildGamePlay},
