@@ -34,6 +34,13 @@ protected:
         step(); // the menu's first frame: texts and showroom state drawn
     }
 
+    // Leaves the menu for the start-up screen and empties the store, so the next open is a first start.
+    void clearStore() {
+        core::SceneManager::LoadScene(SceneNames::kStartUp);
+        step();
+        prefs::PlayerPrefs::DeleteAll();
+    }
+
     // A tap, and the frame that follows it, as a player's taps always have frames between them.
     void click(const std::string& name) {
         EXPECT_TRUE(ui::ClickNamed(name)) << name;

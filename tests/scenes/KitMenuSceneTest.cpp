@@ -97,7 +97,7 @@ TEST_F(KitMenu, StoredControlModeSetsItsToggleAndOnlyAMissingOneIsWritten) {
     };
     for (const Case& c : {Case{nullptr, true, false, "Buttons"}, Case{"Buttons", true, false, "Buttons"},
                           Case{"Accel", false, true, "Accel"}, Case{"Joystick", false, false, "Joystick"}}) {
-        PlayerPrefs::DeleteAll();
+        clearStore();
         if (c.stored != nullptr) {
             PlayerPrefs::SetString("ControlMode", c.stored);
         }
@@ -115,7 +115,7 @@ TEST_F(KitMenu, LevelListOpensEntriesUpToTheHighestUnlockedLevel) {
         bool secondOpen;
     };
     for (const Case& c : {Case{-1, false}, Case{0, false}, Case{1, true}, Case{2, true}}) {
-        PlayerPrefs::DeleteAll();
+        clearStore();
         if (c.unlocked >= 0) {
             PlayerPrefs::SetInt("CurrentLevelUnlocked", c.unlocked);
         }
@@ -150,7 +150,7 @@ TEST_F(KitMenu, BestTimesShowWithTheirStarsAndAnEntryWithoutOneKeepsItsLook) {
                           Case{61.25f, 3, "BEST : 01:01.25", {true, true, true}},
                           Case{30.0f, 4, "BEST : 00:30.00", {false, false, false}},
                           Case{0.0f, 3, "", {false, false, false}}}) {
-        PlayerPrefs::DeleteAll();
+        clearStore();
         PlayerPrefs::SetFloat("BestTime2", c.best);
         PlayerPrefs::SetInt("LevelStar2", c.stars);
         open();
