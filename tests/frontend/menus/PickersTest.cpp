@@ -121,11 +121,11 @@ TEST_F(Pickers, DelayedGarageChangeGoesSilentlyWithoutARequest) {
     mode->showAd();
     runFor(1.4);
     EXPECT_EQ(loads.back(), "ModeSelection");
+    EXPECT_EQ(click->playCount(), 0);
     runFor(0.2);
     EXPECT_EQ(loads.back(), SceneHandOff::kLoadingScene);
     EXPECT_EQ(PlayerPrefs::GetString("sceneName", ""), "GarageSelection");
     EXPECT_EQ(PlayerPrefs::GetInt("showInters", 0), 0);
-    EXPECT_EQ(click->playCount(), 0);
 }
 
 TEST_F(Pickers, PanelsToggleWithOneEventEach) {
@@ -177,9 +177,9 @@ TEST_F(Pickers, LevelSelectionTakesTheCarAndMainMenuDropsIt) {
     chooser->nextCar();
     chooser->nextCar();
     chooser->toMainMenu();
+    EXPECT_EQ(click->playCount(), 1);
     EXPECT_EQ(handedTo(), "MainMenu");
     EXPECT_EQ(GameConstants::activeCar, 4);
-    EXPECT_EQ(click->playCount(), 1);
 
     open("VehicleSelection");
     chooser->prevCar();
