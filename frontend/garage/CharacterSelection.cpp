@@ -3,9 +3,11 @@
 #include "ads/AdHandler.h"
 #include "ads/AdsManager.h"
 #include "ads/LogHelper.h"
-#include "game/GameConstants.h"
-#include "game/SceneHandOff.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TextFormat.h"
@@ -109,8 +111,20 @@ void CharacterSelection::prevCar() {
     showCar(currentCharacter);
 }
 
+void CharacterSelection::OnDestroy() {
+    if (!isDrivable(GameConstants::activeCar)) {
+        GameConstants::activeCar = lastDrivableCar;
+    }
+}
+
 void CharacterSelection::buyVehicle() {
     const int car = GameConstants::activeCar;
+    // Only the car on show can be bought: a number past the browsable cars, or one left over from another
+    // screen, would take the coins for a car the player never saw.
+    if (isBuyable(car) && (car > kBrowsableCars || car != currentCharacter)) {
+        core::Debug::LogWarning("Garage: car " + std::to_string(car) + " is not on show; nothing is bought");
+        return;
+    }
     if (!isBuyable(car) || PlayerPrefs::GetInt(GameConstants::currency, 0) < priceOf(car)) {
         show(lessCashPanel, true);
         logEvent("_LessCashPanelOpen");
@@ -128,6 +142,7 @@ void CharacterSelection::buyVehicle() {
     PlayerPrefs::Save();
     // The price frame keeps its look until the next browse.
     showUnlockedLook(car);
+    lastDrivableCar = car;
     logEvent("_Car_Purchased_Car_" + std::to_string(car));
 }
 
@@ -166,6 +181,7 @@ void CharacterSelection::testReward() {
     if (isBuyable(car)) {
         // A one-visit test drive: the car looks unlocked on this visit while its unlock key stays as it was.
         PlayerPrefs::Save();
+        testDriveCar = car;
         showUnlockedLook(car);
         logEvent("_RewardVideo_TestDrive_Car_" + std::to_string(car));
         return;
@@ -198,18 +214,18 @@ void CharacterSelection::storeDeactive() {
 void CharacterSelection::toLevelSelection() {
     GameConstants::activeCar = currentCharacter;
     playClick();
-    SceneHandOff::loadSceneViaLoadingScreen("LevelSelection");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kLevelSelection);
     // The load waits for the end of the frame, so the event still carries this screen's name.
     logEvent("_toLevelSelection");
 }
 
 void CharacterSelection::gameplay() {
-    SceneHandOff::loadSceneViaLoadingScreen("GamePlay");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGamePlay);
     logEvent("_ToGamePlayBTN_Clicked");
 }
 
 void CharacterSelection::changeScene() {
-    SceneHandOff::loadSceneViaLoadingScreen("GamePlay");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGamePlay);
 }
 
 void CharacterSelection::showAd() {
@@ -223,19 +239,19 @@ void CharacterSelection::ToGamePlay() {
 void CharacterSelection::toMainMenu() {
     playClick();
     PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
-    SceneHandOff::loadSceneViaLoadingScreen("MainMenu");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kMainMenu);
     logEvent("_ToMainMenuBTN_Clicked");
 }
 
 void CharacterSelection::toModeSelection() {
     playClick();
-    SceneHandOff::loadSceneViaLoadingScreen("ModeSelection");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kModeSelection);
     logEvent("_ToModeSelectionBTN_Clicked");
 }
 
 void CharacterSelection::toProfileSelection() {
     playClick();
-    SceneHandOff::loadSceneViaLoadingScreen("ProfileSelection");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kProfileSelection);
 }
 
 void CharacterSelection::showInterstitial() {
@@ -263,6 +279,7 @@ void CharacterSelection::showCar(int car) {
     showAt(characters, car - 1, true);
     showAt(stats, car - 1, true);
     if (car == 1 || isUnlocked(car)) {
+        lastDrivableCar = car;
         show(priceObj, false);
         showUnlockedLook(car);
     } else {
@@ -304,6 +321,10 @@ void CharacterSelection::playClick() {
     if (btnSound) {
         btnSound->Play();
     }
+}
+
+bool CharacterSelection::isDrivable(int car) const {
+    return car == 1 || car == testDriveCar || (isBuyable(car) && isUnlocked(car));
 }
 
 bool CharacterSelection::isUnlocked(int car) {

@@ -43,6 +43,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // A locked car browsed last must not be the car the next scene places.
+    void OnDestroy() override;
 
     void nextCar();
     void prevCar();
@@ -69,6 +71,9 @@ public:
 
 private:
     bool oneTimeRewardCheck = false;
+    // The last car shown that the player may drive, and a car lent for this visit by a test drive.
+    int lastDrivableCar = 1;
+    int testDriveCar = 0;
 
     void testReward();
     void showCar(int car);
@@ -77,6 +82,7 @@ private:
     void showCash();
     void setBadge(int car, bool shown);
     void playClick();
+    bool isDrivable(int car) const;
     static bool isUnlocked(int car);
     static std::string unlockKey(int car);
     static void logEvent(const std::string& suffix);

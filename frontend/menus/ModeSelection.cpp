@@ -1,8 +1,9 @@
 #include "frontend/menus/ModeSelection.h"
 
 #include "ads/LogHelper.h"
-#include "game/GameConstants.h"
-#include "game/SceneHandOff.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TextFormat.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -34,15 +35,15 @@ void ModeSelection::ModeSelected(int val) {
 }
 
 void ModeSelection::toGamePlay() {
-    leaveWithInterstitial("GamePlay", "_GamePlayBTN_Clicked");
+    leaveWithInterstitial(SceneNames::kGamePlay, "_GamePlayBTN_Clicked");
 }
 
 void ModeSelection::toGarageSelection() {
-    leaveWithInterstitial("GarageSelection", "_ToGarageSelection_Clicked");
+    leaveWithInterstitial(SceneNames::kGarageSelection, "_ToGarageSelection_Clicked");
 }
 
 void ModeSelection::changeScene() {
-    SceneHandOff::loadSceneViaLoadingScreen("GarageSelection");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGarageSelection);
 }
 
 void ModeSelection::showAd() {

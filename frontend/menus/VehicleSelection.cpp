@@ -1,7 +1,8 @@
 #include "frontend/menus/VehicleSelection.h"
 
-#include "game/GameConstants.h"
-#include "game/SceneHandOff.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
 
 namespace tv {
 
@@ -27,12 +28,12 @@ void VehicleSelection::prevCar() {
 void VehicleSelection::toLevelSelection() {
     GameConstants::activeCar = currentCar;
     playClick();
-    SceneHandOff::loadSceneViaLoadingScreen("LevelSelection");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kLevelSelection);
 }
 
 void VehicleSelection::toMainMenu() {
     playClick();
-    SceneHandOff::loadSceneViaLoadingScreen("MainMenu");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kMainMenu);
 }
 
 void VehicleSelection::playClick() {

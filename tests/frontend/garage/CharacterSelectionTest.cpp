@@ -2,8 +2,8 @@
 #include "support/FakeAdHandler.h"
 
 #include "frontend/garage/CharacterSelection.h"
-#include "game/GameConstants.h"
-#include "game/SceneHandOff.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -199,7 +199,11 @@ TEST_F(Garage, BuyingWhatCannotBeBoughtOpensTheLessCashPanelOrDoesNothing) {
             PlayerPrefs::SetInt("car" + std::to_string(c.car), 1);
         }
         open();
-        GameConstants::activeCar = c.car;
+        if (c.car >= 1 && c.car <= CharacterSelection::kBrowsableCars) {
+            browseTo(c.car);
+        } else {
+            GameConstants::activeCar = c.car;
+        }
         services::AnalyticsRecorder recorder;
         garage->buyVehicle();
         EXPECT_EQ(garage->lessCashPanel->activeSelf(), c.lessCash) << c.car;
@@ -208,6 +212,53 @@ TEST_F(Garage, BuyingWhatCannotBeBoughtOpensTheLessCashPanelOrDoesNothing) {
         EXPECT_EQ(recorder.names(), c.lessCash ? std::vector<std::string>{"GarageSelection_LessCashPanelOpen"}
                                                : std::vector<std::string>{})
             << c.car;
+    }
+}
+
+// The unlock takes the coins only for the car on show: a car number handed over by another screen, or a
+// car past the browsable five, is never charged for.
+TEST_F(Garage, UnlockChargesOnlyForTheCarOnShow) {
+    struct Case {
+        int cars;
+        int browseSteps;
+        int activeCar;
+    };
+    for (const Case& c : {Case{5, 0, 7}, Case{5, 1, 3}, Case{7, 5, 5}}) {
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("currency", 100000);
+        carCount = c.cars;
+        open();
+        for (int i = 0; i < c.browseSteps; ++i) {
+            garage->nextCar();
+        }
+        GameConstants::activeCar = c.activeCar;
+        services::AnalyticsRecorder recorder;
+        garage->buyVehicle();
+        EXPECT_EQ(PlayerPrefs::GetInt("currency", 0), 100000) << c.activeCar;
+        EXPECT_EQ(PlayerPrefs::GetInt("car" + std::to_string(c.activeCar), 0), 0) << c.activeCar;
+        EXPECT_FALSE(garage->completionPanel->activeSelf()) << c.activeCar;
+        EXPECT_TRUE(recorder.names().empty()) << c.activeCar;
+    }
+}
+
+// Browsing shows a locked car as the current one; leaving the garage must not hand it to the driving scene.
+TEST_F(Garage, LeavingOnALockedCarKeepsTheLastCarThePlayerMayDrive) {
+    struct Case {
+        bool buyIt;
+        int placed;
+    };
+    for (const Case& c : {Case{false, 2}, Case{true, 3}}) {
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("car2", 1);
+        PlayerPrefs::SetInt("currency", 10000);
+        open();
+        browseTo(3);
+        if (c.buyIt) {
+            garage->buyVehicle();
+        }
+        garage->gameplay();
+        step();
+        EXPECT_EQ(GameConstants::activeCar, c.placed) << c.buyIt;
     }
 }
 

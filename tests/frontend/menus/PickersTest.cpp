@@ -2,8 +2,8 @@
 
 #include "frontend/menus/ModeSelection.h"
 #include "frontend/menus/VehicleSelection.h"
-#include "game/GameConstants.h"
-#include "game/SceneHandOff.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screen.h"
