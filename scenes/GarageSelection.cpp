@@ -48,14 +48,16 @@ void BuildGarageSelection(core::Engine& engine) {
     }
     for (int car = 2; car <= CharacterSelection::kBrowsableCars; ++car) {
         garage.unlockOnWatch.emplace_back(
-            &SceneKit::Image(engine, "WatchBadge" + std::to_string(car), canvas, "badge", {440, 120}).gameObject());
+            &SceneKit::Image(engine, "WatchBadge" + std::to_string(car), canvas, "badge", {440, 120})
+                 .gameObject());
     }
     garage.CarName = &SceneKit::Text(engine, "CarName", canvas, "", {0, 280});
     garage.companyName = &SceneKit::Text(engine, "CompanyName", canvas, "", {0, 230});
     garage.cashText = &SceneKit::Text(engine, "CashText", canvas, "0", {480, 310});
     garage.rewardText = &SceneKit::Text(engine, "RewardText", canvas, "", {300, -330});
     garage.lockImg = &SceneKit::Image(engine, "LockImage", canvas, "lock", {0, 40}).gameObject();
-    core::GameObject& price = SceneKit::Image(engine, "PriceFrame", canvas, "price_frame", {0, -160}).gameObject();
+    core::GameObject& price =
+        SceneKit::Image(engine, "PriceFrame", canvas, "price_frame", {0, -160}).gameObject();
     garage.priceObj = &price;
     garage.costTxt = &SceneKit::Text(engine, "CostText", price, "");
 

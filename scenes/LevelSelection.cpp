@@ -28,12 +28,14 @@ void BuildLevelSelection(core::Engine& engine) {
 
     for (int level = 1; level <= kLevelCount; ++level) {
         const std::string n = std::to_string(level);
-        const glm::vec2 at{-480.0f + 240.0f * static_cast<float>((level - 1) % 5), level <= 5 ? 120.0f : -60.0f};
+        const glm::vec2 at{-480.0f + 240.0f * static_cast<float>((level - 1) % 5),
+                           level <= 5 ? 120.0f : -60.0f};
         ui::Button& button = SceneKit::Button(engine, "Level" + n + "Button", canvas, at, {180, 140});
         button.onClick.AddListener(ui::Bind(list, &LevelSelection::selectLevel, level));
         // Locked until the unlock count reaches it; the list opens it on its first frame.
         button.interactable = false;
-        list.locks.emplace_back(&SceneKit::Image(engine, "Level" + n + "Lock", button.gameObject(), "lock").gameObject());
+        list.locks.emplace_back(
+            &SceneKit::Image(engine, "Level" + n + "Lock", button.gameObject(), "lock").gameObject());
     }
 
     const auto bind = [&](const char* name, glm::vec2 at, void (LevelSelection::*method)()) {

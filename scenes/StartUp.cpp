@@ -1,8 +1,8 @@
 #include "scenes/StartUp.h"
 
+#include "frontend/settings/RamStatus.h"
 #include "frontend/startup/BgSoundController.h"
 #include "frontend/startup/Loading.h"
-#include "frontend/settings/RamStatus.h"
 #include "platform/audio/AudioSource.h"
 #include "scenes/SceneKit.h"
 

@@ -9,8 +9,9 @@ namespace tv::scenes {
 namespace {
 
 // One tab: its selected and unselected looks on the tab button, and its page.
-std::array<core::Ref<core::GameObject>, 3> Tab(core::Engine& engine, core::GameObject& panel, StoreScene& store,
-                                                const std::string& name, int number, float x) {
+std::array<core::Ref<core::GameObject>, 3> Tab(core::Engine& engine, core::GameObject& panel,
+                                               StoreScene& store, const std::string& name, int number,
+                                               float x) {
     auto& button = SceneKit::Button(engine, "StoreTab" + name + "Button", panel, {x, 230});
     button.onClick.AddListener(ui::Bind(store, &StoreScene::panels, number));
     core::GameObject& selected =
@@ -32,7 +33,8 @@ StoreScene& StorePanel::Build(core::Engine& engine, core::GameObject& parent) {
     core::GameObject& watchPage = *store.WatchAd[2];
     for (int offer = 1; offer <= StoreScene::kOfferCount; ++offer) {
         const std::string n = std::to_string(offer);
-        const glm::vec2 at{-320.0f + 320.0f * static_cast<float>((offer - 1) % 3), offer <= 3 ? 90.0f : -110.0f};
+        const glm::vec2 at{-320.0f + 320.0f * static_cast<float>((offer - 1) % 3),
+                           offer <= 3 ? 90.0f : -110.0f};
         auto& button = SceneKit::Button(engine, "StoreOffer" + n + "Button", watchPage, at, {280, 160});
         button.onClick.AddListener(ui::Bind(store, &StoreScene::showConsoliRewardedAd, offer));
         store.WatchAdText[static_cast<std::size_t>(offer - 1)] =

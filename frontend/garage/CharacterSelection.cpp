@@ -3,15 +3,15 @@
 #include "ads/AdHandler.h"
 #include "ads/AdsManager.h"
 #include "ads/LogHelper.h"
-#include "state/GameConstants.h"
-#include "state/SceneHandOff.h"
-#include "state/SceneNames.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TextFormat.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
 
 #include <array>
 #include <cstddef>

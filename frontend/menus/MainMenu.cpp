@@ -130,7 +130,8 @@ void MainMenu::showConsoliRewardedAd() {
 }
 
 void MainMenu::testReward() {
-    PlayerPrefs::SetInt(GameConstants::currency, PlayerPrefs::GetInt(GameConstants::currency, 0) + kRewardCoins);
+    PlayerPrefs::SetInt(GameConstants::currency,
+                        PlayerPrefs::GetInt(GameConstants::currency, 0) + kRewardCoins);
     PlayerPrefs::Save();
     logEvent("_RewardVideo_1500Coins");
 }

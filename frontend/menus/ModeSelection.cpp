@@ -1,13 +1,13 @@
 #include "frontend/menus/ModeSelection.h"
 
 #include "ads/LogHelper.h"
-#include "state/GameConstants.h"
-#include "state/SceneHandOff.h"
-#include "state/SceneNames.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TextFormat.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screen.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
 
 namespace tv {
 

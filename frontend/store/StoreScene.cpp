@@ -139,7 +139,8 @@ void StoreScene::changeScene() {
 void StoreScene::showProgress(int offer) {
     const auto& label = WatchAdText[static_cast<std::size_t>(offer - 1)];
     if (label) {
-        label->text = progressText(offer, PlayerPrefs::GetInt(*offers()[static_cast<std::size_t>(offer - 1)].counterKey, 0));
+        label->text = progressText(
+            offer, PlayerPrefs::GetInt(*offers()[static_cast<std::size_t>(offer - 1)].counterKey, 0));
     }
 }
 

@@ -11,7 +11,8 @@
 namespace tv {
 
 // The store: six offers that pay coins after a number of completed rewarded videos, each counted in a
-// preference of its own so the count survives restarts; three tabs (watch adverts, currencies, special offer).
+// preference of its own so the count survives restarts; three tabs (watch adverts, currencies, special
+// offer).
 class StoreScene : public core::Behaviour {
 public:
     static constexpr int kOfferCount = 6;

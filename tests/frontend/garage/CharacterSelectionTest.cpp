@@ -2,12 +2,12 @@
 #include "support/FakeAdHandler.h"
 
 #include "frontend/garage/CharacterSelection.h"
-#include "state/GameConstants.h"
-#include "state/SceneHandOff.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AnalyticsRecorder.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
 
 #include <string>
 #include <vector>

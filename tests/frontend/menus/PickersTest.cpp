@@ -2,12 +2,12 @@
 
 #include "frontend/menus/ModeSelection.h"
 #include "frontend/menus/VehicleSelection.h"
-#include "state/GameConstants.h"
-#include "state/SceneHandOff.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screen.h"
 #include "platform/services/AnalyticsRecorder.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
 
 #include <string>
 #include <vector>
