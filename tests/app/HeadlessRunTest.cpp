@@ -1,5 +1,7 @@
 #include "app/HeadlessRun.h"
 
+#include "support/CueStream.h"
+
 #include "platform/prefs/PreferenceStore.h"
 #include "state/GameConstants.h"
 
@@ -20,24 +22,7 @@
 namespace tv::app {
 namespace {
 
-// Collects what the timeline prints and runs `act` once, when `cue` has been printed: a way to do something
-// at a known moment of a run without threads or waiting.
-class CueStream : public std::stringbuf {
-public:
-    CueStream(std::string cue, std::function<void()> act) : cue_(std::move(cue)), act_(std::move(act)) {}
-
-protected:
-    int sync() override {
-        if (act_ && str().find(cue_) != std::string::npos) {
-            std::exchange(act_, nullptr)();
-        }
-        return 0;
-    }
-
-private:
-    std::string cue_;
-    std::function<void()> act_;
-};
+using test::CueStream;
 
 class HeadlessRuns : public ::testing::Test {
 protected:
