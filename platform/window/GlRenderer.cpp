@@ -335,11 +335,10 @@ Pixels GlRenderer::ReadPixels(glm::ivec2 viewport) const {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, viewport.x, viewport.y, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
     // GL counts rows from the bottom; pictures from the top.
-    const std::size_t row = static_cast<std::size_t>(viewport.x) * 4;
-    for (int y = 0; y < viewport.y / 2; ++y) {
-        std::swap_ranges(out.rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
-                         out.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
-                         out.rgba.begin() + static_cast<std::ptrdiff_t>((viewport.y - 1 - y) * row));
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(viewport.x) * 4;
+    for (std::ptrdiff_t top = 0, bottom = viewport.y - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(out.rgba.begin() + top * row, out.rgba.begin() + (top + 1) * row,
+                         out.rgba.begin() + bottom * row);
     }
     for (std::size_t i = 3; i < out.rgba.size(); i += 4) {
         out.rgba[i] = 255;

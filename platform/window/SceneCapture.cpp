@@ -12,7 +12,9 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerHold.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -20,8 +22,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace tv::window {
 namespace {
@@ -32,6 +36,22 @@ constexpr core::Color kTriggerPaint{1.0f, 0.78f, 0.15f, 0.35f};
 constexpr core::Color kBarePaint{0.86f, 0.72f, 0.58f, 1.0f};
 // How the UI shows a widget that does not take the player's input.
 constexpr core::Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+// A control with no text of its own is captioned with its object's name, so a player can tell the buttons
+// apart before the scenes carry art.
+constexpr core::Color kCaptionColor{0.08f, 0.08f, 0.1f, 1.0f};
+constexpr float kCaptionSize = 18.0f;
+
+bool IsControl(const core::GameObject& object) {
+    return object.GetComponent<ui::Button>() != nullptr || object.GetComponent<ui::PointerHold>() != nullptr;
+}
+
+// "GetInButton" reads "GetIn".
+std::string Caption(const std::string& name) {
+    constexpr std::string_view kSuffix = "Button";
+    return name.size() > kSuffix.size() && name.ends_with(kSuffix) ? name.substr(0, name.size() - kSuffix.size())
+                                                                   : name;
+}
 
 core::Color Times(core::Color a, core::Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -167,7 +187,7 @@ void SceneCapture::captureView(DrawList& list) const {
     list.view.view = glm::inverse(pose);
     list.view.eye = eye.position();
     list.view.fieldOfView = shown->fieldOfView();
-    const float aspect = screen_aspect(list.screen);
+    const float aspect = list.screen.x / std::max(list.screen.y, 1.0f);
     list.view.projection = glm::perspectiveLH_NO(glm::radians(shown->fieldOfView()), aspect,
                                                  shown->nearClipPlane(), shown->farClipPlane());
 }
@@ -248,6 +268,9 @@ void SceneCapture::captureUi(DrawList& list) const {
             text != nullptr && text->enabled() && !text->text.empty()) {
             list.ui.push_back({placed.rect, text->color, text->text,
                                static_cast<float>(text->fontSize) * placed.pixelsPerUnit.y});
+        } else if (IsControl(object) && object.GetComponentInChildren<ui::Text>() == nullptr) {
+            list.ui.push_back({placed.rect, kCaptionColor, Caption(object.name),
+                               kCaptionSize * placed.pixelsPerUnit.y});
         }
     }
 }

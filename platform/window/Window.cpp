@@ -77,6 +77,10 @@ glm::ivec2 Window::drawableSize() const {
     return {width, height};
 }
 
+unsigned int Window::id() const {
+    return SDL_GetWindowID(window_);
+}
+
 bool Window::Poll(SDL_Event& event) {
     return SDL_PollEvent(&event) != 0;
 }

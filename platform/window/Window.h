@@ -33,6 +33,8 @@ public:
     // The size of what is drawn, in pixels.
     glm::ivec2 drawableSize() const;
     bool fullscreen() const { return fullscreen_; }
+    // SDL's id of the window, which its events carry.
+    unsigned int id() const;
     // The next waiting event, if any.
     bool Poll(SDL_Event& event);
     void Present();
