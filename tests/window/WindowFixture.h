@@ -24,18 +24,19 @@ namespace tv::test {
 // Without a display the window opens on SDL's off-screen driver; the shader cache stays off so nothing is
 // written to the home directory.
 class WindowFixture : public ::testing::Test {
-protected:
-    std::filesystem::path dir;
-    std::ostringstream out;
-    std::unique_ptr<app::GameSession> session;
-    std::unique_ptr<window::GameWindow> window;
-
+public:
     static void UseSoftwareDisplay() {
         if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
             ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         }
         ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
+
+protected:
+    std::filesystem::path dir;
+    std::ostringstream out;
+    std::unique_ptr<app::GameSession> session;
+    std::unique_ptr<window::GameWindow> window;
 
     void SetUp() override {
         GameConstants::ResetForTests();
