@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Screen.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 namespace tv::window {
@@ -47,8 +48,16 @@ bool GameWindow::PumpEvents() {
     return open;
 }
 
-void GameWindow::Draw() {
-    renderer_->Draw(capture_.latest(), window_->drawableSize());
+void GameWindow::Draw(const DrawList& list) {
+    renderer_->Draw(list, window_->drawableSize());
+}
+
+} // namespace tv::window
+
+namespace tv::window {
+
+void GameWindow::Finish() const {
+    glFinish();
 }
 
 } // namespace tv::window

@@ -27,9 +27,12 @@ public:
 
     // Before a frame: hands the waiting events to the engine. False once the player has closed the window.
     bool PumpEvents();
-    // After a frame: draws what it captured, and shows it.
-    void Draw();
+    // After a frame: draws what it captured.
+    void Draw() { Draw(capture_.latest()); }
+    void Draw(const DrawList& list);
     void Present() { window_->Present(); }
+    // Waits until the GL has finished the frame, so a timing covers the drawing and not just its queueing.
+    void Finish() const;
     // The frame last drawn, as a picture.
     Pixels Screenshot() const { return renderer_->ReadPixels(window_->drawableSize()); }
 
