@@ -62,10 +62,13 @@ protected:
         click(RectOf(*window, "GetInButton").center());
         pilot.Wait(0.5);
         ASSERT_NE(gpm->playerCar(), nullptr) << "the click at the get-in button did not get the player in";
+        const glm::vec3 parked = gpm->playerCar()->transform().position();
         key(SDL_SCANCODE_W, true);
         pilot.Wait(1.5);
         key(SDL_SCANCODE_W, false);
         pilot.Wait(0.5);
+        ASSERT_GT(glm::distance(gpm->playerCar()->transform().position(), parked), 2.0f)
+            << "the W key did not drive the car";
     }
 
     // The player car's body box as it stands on the screen: the bounds of its eight projected corners.
