@@ -6,8 +6,8 @@ class SceneCapture;
 
 namespace tv::app {
 
-// The colours the game's sprites are drawn in, until the build carries art: dark backdrops, bright bars,
-// orange buttons and pale touch buttons, a black fader.
+// The colours the game's sprites are drawn in, until the build carries art: pale backdrops that the texts'
+// dark default colour reads on, bright bars, orange buttons, see-through touch buttons, a black fader.
 class SpritePalette {
 public:
     static void Apply(window::SceneCapture& capture);

@@ -139,6 +139,62 @@ TEST_F(DrivingSceneScreenshot, TheCoinCounterIsDrawnInItsBox) {
         << "the text drew outside its box";
 }
 
+// The main menu as the start-up screen opens it.
+class MainMenuScreenshot : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        start(SceneNames::kStartUp);
+        session->RunFor(6.0);
+        ASSERT_EQ(session->engine().scenes().activeScene().name, SceneNames::kMainMenu);
+    }
+    std::string scene() const { return session->engine().scenes().activeScene().name; }
+};
+
+TEST_F(MainMenuScreenshot, EveryButtonShowsItsColourInsideItsRectangle) {
+    const window::Pixels picture = shot();
+    const ui::CanvasLayout layout(glm::vec2(window->size()));
+    int checked = 0;
+    for (const ui::Button* button : core::FindObjectsOfType<ui::Button>()) {
+        const ui::PlacedElement* placed = layout.Find(button->gameObject());
+        const auto* image = button->GetComponent<ui::Image>();
+        ASSERT_NE(placed, nullptr) << button->name();
+        ASSERT_NE(image, nullptr) << button->name();
+        const glm::vec3 paint = Rgb(window->capture().SpriteColor(image->sprite)) * Rgb(image->color);
+        // The caption takes the middle; the rest of the rectangle is the button's own colour.
+        EXPECT_GT(Region::PaintedFraction(picture, glm::ivec2(placed->rect.min), glm::ivec2(placed->rect.max), paint), 0.7)
+            << button->name();
+        ++checked;
+    }
+    EXPECT_GE(checked, 6) << "the menu's buttons";
+}
+
+TEST_F(MainMenuScreenshot, TheCoinCounterIsDrawnInItsBox) {
+    auto* cash = core::GameObject::Find("CashText")->GetComponent<ui::Text>();
+    cash->text = "1,500";
+    redraw();
+    const window::Pixels with = shot();
+    cash->setEnabled(false);
+    redraw();
+    const window::Pixels without = shot();
+    const ui::ScreenRect box = RectOf(*window, "CashText");
+    EXPECT_GT(Region::Differing(with, without, glm::ivec2(box.min), glm::ivec2(box.max)), 40);
+    EXPECT_EQ(Region::Differing(with, without, {0, 0}, window->size()),
+              Region::Differing(with, without, glm::ivec2(box.min), glm::ivec2(box.max)));
+}
+
+TEST_F(MainMenuScreenshot, AClickLandsWhereItIsAndAtPlayLeadsToTheModeScreen) {
+    const ui::ScreenRect play = RectOf(*window, "PlayButton");
+    click({play.center().x, play.max.y + 20.0f}); // just above it, on the backdrop
+    session->RunFor(1.0);
+    EXPECT_EQ(scene(), SceneNames::kMainMenu);
+
+    click(play.center());
+    session->RunFor(8.0);
+    EXPECT_EQ(scene(), SceneNames::kModeSelection);
+    EXPECT_NE(out.str().find("scene  FakeLoadingScreen"), std::string::npos) << out.str();
+}
+
 using StartUpScreenshot = WindowFixture;
 
 TEST_F(StartUpScreenshot, TheLoadingBarIsFilledAsFarAsItsFillAmount) {
