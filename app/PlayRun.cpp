@@ -5,6 +5,7 @@
 #include "app/SpritePalette.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/PngFile.h"
+#include "state/SceneNames.h"
 
 #include <algorithm>
 #include <chrono>
@@ -66,12 +67,12 @@ int PlayRun::Run() {
     }
     int start = 0;
     if (options_.race) {
-        const auto race = session->engine().scenes().buildIndexOf(kRaceScene);
-        if (!race) {
-            err_ << "tarmacvane: this build has no race scene (\"" << kRaceScene << "\")\n";
+        const core::SceneRegistry& scenes = session->engine().scenes();
+        if (scenes.sceneCount() <= kFirstRaceLevel || scenes.nameOf(kFirstRaceLevel) == SceneNames::kKitMenu) {
+            err_ << "tarmacvane: this build has no race level of the racing kit\n";
             return 2;
         }
-        start = *race;
+        start = kFirstRaceLevel;
     }
     if (!openWindow(*session)) {
         return 2;

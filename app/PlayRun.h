@@ -19,8 +19,8 @@ class GameSession;
 // then they run on the fixed frame time, so the picture is of that simulated moment on any machine.
 class PlayRun {
 public:
-    // The racing kit's race scene, started by --race.
-    static constexpr const char* kRaceScene = "RaceTrack";
+    // The racing kit's first race level, started by --race: the kit loads its level n at build index n + 1.
+    static constexpr int kFirstRaceLevel = 1;
 
     PlayRun(PlayOptions options, std::ostream& out, std::ostream& err);
     ~PlayRun();
