@@ -86,8 +86,8 @@ DestinationPoint* ParkingSpot() {
 
 } // namespace
 
-AutoplayRun::AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err) {}
+AutoplayRun::AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err, Watch watch)
+    : options_(std::move(options)), out_(out), err_(err), watch_(std::move(watch)) {}
 
 void AutoplayRun::note(Pilot& pilot, const std::string& what) {
     pilot.session().timeline().Note(pilot.session().now(), "step",
@@ -106,6 +106,9 @@ int AutoplayRun::Run() {
     auto session = GameSession::Open(options_, out_, error);
     if (!session) {
         err_ << "tarmacvane: " << error << "\n";
+        return 2;
+    }
+    if (watch_ && !watch_(*session)) {
         return 2;
     }
     const auto index = session->engine().scenes().buildIndexOf(SceneNames::kGamePlay);
@@ -130,10 +133,11 @@ int AutoplayRun::Run() {
     if (stopped == nullptr) {
         note(pilot, "autoplay finished");
     } else {
-        const std::string why = GameSession::interrupted() ? "a quit signal arrived"
-                                : pilot.timedOut()         ? "the simulated time ran out"
-                                : failure_.empty()         ? "it did not succeed"
-                                                           : failure_;
+        const std::string why = GameSession::interrupted()    ? "a quit signal arrived"
+                                : session->engine().hasQuit() ? "the game was quit"
+                                : pilot.timedOut()            ? "the simulated time ran out"
+                                : failure_.empty()            ? "it did not succeed"
+                                                              : failure_;
         note(pilot, fmt::format("autoplay stopped at \"{}\": {}", stopped->name, why));
         err_ << fmt::format("tarmacvane: autoplay stopped at \"{}\": {}\n", stopped->name, why);
     }

@@ -2,11 +2,12 @@
 
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
+#include "app/PlayCommand.h"
+#include "app/PlayRun.h"
 #include "app/RunOptions.h"
 #include "state/SceneNames.h"
 
 #include <CLI/CLI.hpp>
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -53,10 +54,7 @@ CLI::Validator SeedInRange() {
         "SEED");
 }
 
-void AddRunOptions(CLI::App& command, RunOptions& options) {
-    command.add_option("--seconds", options.seconds, "Simulated seconds to run")
-        ->check(SecondsInRange())
-        ->capture_default_str();
+void AddSessionOptions(CLI::App& command, RunOptions& options) {
     command.add_option("--seed", options.seed, "Seed of the game's random source (0 to 2^64 - 1)")
         ->check(SeedInRange())
         ->capture_default_str();
@@ -67,12 +65,19 @@ void AddRunOptions(CLI::App& command, RunOptions& options) {
                        "Write analytics events to FILE, one JSON object a line");
 }
 
+void AddRunOptions(CLI::App& command, RunOptions& options) {
+    command.add_option("--seconds", options.seconds, "Simulated seconds to run")
+        ->check(SecondsInRange())
+        ->capture_default_str();
+    AddSessionOptions(command, options);
+}
+
 } // namespace
 
 int CommandLine::Main(int argc, char** argv) {
-    CLI::App cli{"Tarmac Vane: the driving and drifting game, headless"};
-    cli.set_version_flag("--version", std::string("tarmacvane ") + TV_VERSION);
+    CLI::App cli{"Tarmac Vane: the driving and drifting game"};
     cli.require_subcommand(1);
+    cli.set_version_flag("--version", std::string("tarmacvane ") + TV_VERSION);
 
     RunOptions runOptions;
     CLI::App* run = cli.add_subcommand("run", "Start the game and run it for a number of simulated seconds");
@@ -92,6 +97,10 @@ int CommandLine::Main(int argc, char** argv) {
     CLI::App* kit = cli.add_subcommand("kit", "Start at the racing kit's menu and run it like run");
     AddRunOptions(*kit, kitOptions);
 
+    PlayOptions playOptions;
+    CLI::App* play = PlayCommand::Add(cli, playOptions);
+    AddSessionOptions(*play, playOptions.run);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -108,6 +117,9 @@ int CommandLine::Main(int argc, char** argv) {
     }
     if (autoplay->parsed()) {
         return AutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
+    }
+    if (play->parsed()) {
+        return PlayRun(playOptions, std::cout, std::cerr).Run();
     }
     return 0;
 }

@@ -71,10 +71,17 @@ void GameSession::Start(int buildIndex) {
     engine_.Step(0.0f);
 }
 
+void GameSession::Step() {
+    engine_.Step(frameTime_);
+    if (frameObserver_) {
+        frameObserver_();
+    }
+}
+
 void GameSession::RunFor(double seconds) {
     const double end = now() + seconds - 1e-9;
     while (!engine_.hasQuit() && !interrupted() && now() < end) {
-        engine_.Step(frameTime_);
+        Step();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/AnalyticsSink.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -29,9 +30,12 @@ public:
 
     // Opens the scene and runs the frame in which it is built.
     void Start(int buildIndex);
-    void Step() { engine_.Step(frameTime_); }
-    // Runs `seconds` of frames, less when the game quits or a quit signal arrives.
+    // One frame of the fixed frame time, then the frame observer.
+    void Step();
+    // Frames until `seconds` of simulated time have passed, the game quits or a quit signal arrives.
     void RunFor(double seconds);
+    // Called after every frame, for a window that shows the run.
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
     // A quit signal (SIGINT, SIGTERM) has asked the run to stop.
     static bool interrupted();
     // Quits the game as the platform would, which saves the preference store; false, with the failure on the
@@ -47,6 +51,7 @@ private:
     std::shared_ptr<prefs::PreferenceStore> store_;
     std::unique_ptr<services::AnalyticsSink> analytics_;
     float frameTime_;
+    std::function<void()> frameObserver_;
 };
 
 } // namespace tv::app

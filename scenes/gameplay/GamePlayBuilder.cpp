@@ -40,6 +40,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
+#include "scenes/gameplay/GamePlayHud.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 #include "scenes/gameplay/GamePlayMissions.h"
 #include "scenes/gameplay/GamePlayRoadside.h"
@@ -74,6 +75,7 @@ void GamePlayBuilder::Build() {
     GamePlayMissions(engine_, *lm_).Build();
     cutScenes();
     GamePlayRoadside(engine_, *gpm_).Build();
+    GamePlayHud::Place(engine_);
 }
 
 core::GameObject& GamePlayBuilder::object(const std::string& name, core::GameObject* parent, glm::vec3 at,
