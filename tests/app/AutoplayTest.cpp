@@ -38,10 +38,13 @@ protected:
         int status;
         std::string timeline;
     };
-    Outcome play(std::uint64_t seed, double seconds = 2400.0, std::streambuf* timeline = nullptr) {
+    Outcome play(std::uint64_t seed, double seconds = 2400.0, std::streambuf* timeline = nullptr,
+                 bool keepStore = false) {
         GameConstants::ResetForTests();
         packages::CarSettings::ResetForTests();
-        std::filesystem::remove_all(dir);
+        if (!keepStore) {
+            std::filesystem::remove_all(dir);
+        }
         RunOptions options;
         options.seed = seed;
         options.seconds = seconds;
@@ -83,6 +86,16 @@ TEST_F(Autoplay, SameSeedPlaysTheSameRun) {
     const Outcome second = play(7);
     EXPECT_EQ(first.status, 0) << first.timeline;
     EXPECT_EQ(first.timeline, second.timeline);
+}
+
+TEST_F(Autoplay, SucceedsRunAfterRunOnTheStoreItLeftThroughTheMissionResultsBeingCleared) {
+    bool startedOver = false;
+    for (std::uint64_t seed = 12; seed < 18; ++seed) {
+        const Outcome run = play(seed, 2400.0, nullptr, true);
+        ASSERT_EQ(run.status, 0) << "seed " << seed << "\n" << run.timeline;
+        startedOver = startedOver || run.timeline.find("get out and in again") != std::string::npos;
+    }
+    EXPECT_TRUE(startedOver) << "six runs complete every mission at least once";
 }
 
 TEST_F(Autoplay, AStepThatDoesNotSucceedIsNamedOnStderr) {
