@@ -12,7 +12,7 @@
 #include "racingkit/AINode.h"
 #include "racingkit/AIVehicle.h"
 #include "racingkit/VehicleControl.h"
-#include "game/GameConstants.h"
+#include "state/GameConstants.h"
 
 #include <glm/gtc/quaternion.hpp>
 

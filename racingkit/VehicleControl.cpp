@@ -1,6 +1,6 @@
 #include "racingkit/VehicleControl.h"
 
-#include "game/GameConstants.h"
+#include "state/GameConstants.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
