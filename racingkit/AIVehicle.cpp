@@ -146,8 +146,8 @@ void AIVehicle::followAsPlayer(glm::vec3 front, glm::vec3 next) {
 }
 
 void AIVehicle::checkStray() {
-    if (nextNode && glm::length(frontPoint->position() - nextNode->position()) >
-                        kStrayFactor * nextNodeDistance) {
+    if (nextNode &&
+        glm::length(frontPoint->position() - nextNode->position()) > kStrayFactor * nextNodeDistance) {
         resetCar();
     }
 }

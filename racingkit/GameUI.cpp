@@ -189,7 +189,8 @@ void GameUI::showDrift() {
     canDrift = true;
     if (play.driftWheel) {
         play.driftWheel->setFillAmount(1.0f);
-        play.driftWheel->transform().Rotate({0.0f, 0.0f, core::Time::deltaTime() * kDriftWheelDegreesPerSecond});
+        play.driftWheel->transform().Rotate(
+            {0.0f, 0.0f, core::Time::deltaTime() * kDriftWheelDegreesPerSecond});
     }
     if (play.driftText) {
         play.driftText->text = std::to_string(driftAmount);

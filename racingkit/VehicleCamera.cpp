@@ -111,7 +111,8 @@ void VehicleCamera::fixedView(float dt) {
         return;
     }
     transform().setPosition(point->position());
-    transform().setRotation(glm::slerp(transform().rotation(), point->rotation(), core::Mathf::Clamp01(5.0f * dt)));
+    transform().setRotation(
+        glm::slerp(transform().rotation(), point->rotation(), core::Mathf::Clamp01(5.0f * dt)));
 }
 
 void VehicleCamera::farView(float dt) {
@@ -125,8 +126,9 @@ void VehicleCamera::farView(float dt) {
     setFieldOfView(core::Mathf::Clamp(50.0f - farDistance / 2.0f, 10.0f, 120.0f));
     // The look is taken from where the camera stood before this frame's move, as the car is watched pass.
     const glm::vec3 look = target->position() - transform().position();
-    const glm::quat wanted =
-        glm::length(look) > 1e-6f ? glm::quatLookAtLH(glm::normalize(look), glm::vec3(0, 1, 0)) : transform().rotation();
+    const glm::quat wanted = glm::length(look) > 1e-6f
+                                 ? glm::quatLookAtLH(glm::normalize(look), glm::vec3(0, 1, 0))
+                                 : transform().rotation();
     transform().setPosition(farCameraPosition);
     transform().setRotation(glm::slerp(transform().rotation(), wanted, core::Mathf::Clamp01(15.0f * dt)));
 }

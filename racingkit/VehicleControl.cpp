@@ -1,6 +1,5 @@
 #include "racingkit/VehicleControl.h"
 
-#include "state/GameConstants.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +20,7 @@
 #include "racingkit/AIVehicle.h"
 #include "racingkit/GameUI.h"
 #include "racingkit/VehicleSimulation.h"
+#include "state/GameConstants.h"
 
 #include <cmath>
 
@@ -76,7 +76,8 @@ core::GameObject& copyParticleTemplate(const core::GameObject& original) {
 void VehicleControl::Awake() {
     AIVehicle = GetComponent<tv::AIVehicle>();
     if (carParticles.brakeParticleMaterial && carParticles.brakeParticlePerfab) {
-        if (auto* renderer = carParticles.brakeParticlePerfab->GetComponent<render::ParticleSystemRenderer>()) {
+        if (auto* renderer =
+                carParticles.brakeParticlePerfab->GetComponent<render::ParticleSystemRenderer>()) {
             renderer->setSharedMaterial(carParticles.brakeParticleMaterial);
         }
     }
@@ -108,6 +109,8 @@ void VehicleControl::setUpWheels() {
         c->suspensionSpring.damper = carSetting.dampers;
         c->radius = setting.Radius;
         c->mass = setting.Weight;
+        c->forwardFriction.extremumValue = setting.extremumValue;
+        c->sidewaysFriction.extremumValue = setting.extremumValue;
         c->forwardFriction.asymptoteValue = 5000.0f;
         c->forwardFriction.extremumSlip = 2.0f;
         c->forwardFriction.asymptoteSlip = 20.0f;
@@ -275,7 +278,8 @@ void VehicleControl::readPlayerInput(GameUI* ui) {
             steer = input::Input::GetAxis("Horizontal");
         }
         brake = input::Input::GetButton("Jump");
-        shift = input::Input::GetKey(input::KeyCode::LeftShift) || input::Input::GetKey(input::KeyCode::RightShift);
+        shift = input::Input::GetKey(input::KeyCode::LeftShift) ||
+                input::Input::GetKey(input::KeyCode::RightShift);
         if (!carSetting.automaticGear) {
             handleManualShiftKeys();
         }

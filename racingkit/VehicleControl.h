@@ -61,6 +61,9 @@ public:
         float Radius = 0.4f;
         float Weight = 1000.0f;
         float Distance = 0.2f; // suspension travel
+        // The tyres' grip at the peak of both friction curves, in newtons at the wheel's share of the car's
+        // weight; the controller sets every other point of the curves itself.
+        float extremumValue = 3000.0f;
     };
     struct CarWheels {
         ConnectWheel wheels;
@@ -153,8 +156,9 @@ public:
     bool shift = false;
     float speed = 0.0f;
     float lastSpeed = -10.0f;
-    std::array<float, 22> efficiencyTable{0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f, 1.0f, 1.0f, 0.95f, 0.8f,
-                                          0.7f, 0.6f,  0.5f, 0.45f, 0.4f, 0.36f, 0.33f, 0.3f, 0.2f, 0.1f, 0.05f};
+    std::array<float, 22> efficiencyTable{0.6f,  0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1.0f,
+                                          1.0f,  0.95f, 0.8f, 0.7f,  0.6f, 0.5f,  0.45f, 0.4f,
+                                          0.36f, 0.33f, 0.3f, 0.2f,  0.1f, 0.05f};
     float efficiencyTableStep = 250.0f;
     float Pitch = 0.0f;
     float PitchDelay = 0.0f;

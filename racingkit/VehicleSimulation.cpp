@@ -46,7 +46,8 @@ void easeEmitter(const core::Ref<render::ParticleSystem>& emitter, float target,
 void VehicleSimulation::Step(VehicleControl& car, float dt) {
     Revs revs;
     firstWalk(car, dt, revs);
-    secondWalk(car, engine(car, revs));
+    const float average = revs.count >= 2 ? revs.sum / static_cast<float>(revs.count) : revs.sum;
+    secondWalk(car, Engine(car, average));
     engineSounds(car);
 }
 
@@ -166,7 +167,8 @@ void VehicleSimulation::ground(VehicleControl& car, int index, float dt) {
     if (!c.GetGroundHit(hit)) {
         if (core::GameObject* p = car.Particle[static_cast<std::size_t>(index)].get()) {
             if (auto* particles = p->GetComponent<render::ParticleSystem>()) {
-                particles->emission.rateOverTime = Mathf::MoveTowards(particles->emission.rateOverTime, 0.0f, 0.1f);
+                particles->emission.rateOverTime =
+                    Mathf::MoveTowards(particles->emission.rateOverTime, 0.0f, 0.1f);
                 if (particles->emission.rateOverTime < 2.0f) {
                     particles->emission.enabled = false;
                 }
@@ -192,10 +194,9 @@ void VehicleSimulation::ground(VehicleControl& car, int index, float dt) {
     }
 }
 
-float VehicleSimulation::engine(VehicleControl& car, const Revs& revs) {
-    const float average = revs.count >= 2 ? revs.sum / static_cast<float>(revs.count) : revs.sum;
+float VehicleSimulation::Engine(VehicleControl& car, float revs) {
     const float ratio = car.gearRatio();
-    car.motorRPM = std::abs(average * ratio) * 0.05f + car.motorRPM * 0.95f;
+    car.motorRPM = std::abs(revs * ratio) * 0.05f + car.motorRPM * 0.95f;
     if (car.motorRPM > kRevCap) {
         car.motorRPM = kRevAfterCap;
     }
@@ -229,7 +230,8 @@ void VehicleSimulation::secondWalk(VehicleControl& car, float torque) {
         if (car.brake || car.slip2 > 2.0f) {
             ease(c->steerAngle, wanted, 0.05f);
         } else {
-            c->steerAngle = wanted / Mathf::Clamp(car.speed / setting.maxSteerAngle, 1.0f, setting.maxSteerAngle);
+            c->steerAngle =
+                wanted / Mathf::Clamp(car.speed / setting.maxSteerAngle, 1.0f, setting.maxSteerAngle);
         }
     }
 }

@@ -13,6 +13,9 @@ class VehicleControl;
 class VehicleSimulation {
 public:
     static void Step(VehicleControl& car, float dt);
+    // The engine's part of a step: the revs follow the driven wheels' average `revs` through the current
+    // gear, and the result is the motor torque of this step.
+    static float Engine(VehicleControl& car, float revs);
 
     // The grip divisor never reaches zero, so the tyres never get an infinite stiffness.
     static constexpr float kMinimumSlipSum = 0.01f;
@@ -28,7 +31,6 @@ private:
     static void boost(VehicleControl& car, float dt);
     static void turnModel(VehicleControl& car, int index, float dt);
     static void ground(VehicleControl& car, int index, float dt);
-    static float engine(VehicleControl& car, const Revs& revs);
     static void secondWalk(VehicleControl& car, float torque);
     static void engineSounds(VehicleControl& car);
 };

@@ -2,6 +2,8 @@
 
 #include "scenes/FakeLoadingScreen.h"
 #include "scenes/GamePlay.h"
+#include "scenes/KitRace1.h"
+#include "scenes/KitRace2.h"
 #include "scenes/MainMenu.h"
 #include "scenes/StartUp.h"
 #include "state/SceneNames.h"
@@ -16,10 +18,9 @@ void SceneTable::RegisterAll(core::SceneRegistry& registry) {
         core::SceneRegistry::Builder build;
     };
     const Entry table[] = {
-        {SceneNames::kStartUp, BuildStartUp},
-        {SceneNames::kFakeLoadingScreen, BuildFakeLoadingScreen},
-        {SceneNames::kMainMenu, BuildMainMenu},
-        {SceneNames::kGamePlay, BuildGamePlay},
+        {SceneNames::kStartUp, BuildStartUp},   {SceneNames::kKitRace1, BuildKitRace1},
+        {SceneNames::kKitRace2, BuildKitRace2}, {SceneNames::kFakeLoadingScreen, BuildFakeLoadingScreen},
+        {SceneNames::kMainMenu, BuildMainMenu}, {SceneNames::kGamePlay, BuildGamePlay},
     };
     for (const Entry& entry : table) {
         registry.Register(entry.name, entry.build);
