@@ -2,10 +2,14 @@
 
 #include "scenes/FakeLoadingScreen.h"
 #include "scenes/GamePlay.h"
+#include "scenes/GarageSelection.h"
 #include "scenes/KitRace1.h"
 #include "scenes/KitRace2.h"
+#include "scenes/LevelSelection.h"
 #include "scenes/MainMenu.h"
+#include "scenes/ModeSelection.h"
 #include "scenes/StartUp.h"
+#include "scenes/VehicleSelection.h"
 #include "state/SceneNames.h"
 
 #include <string>
@@ -18,9 +22,19 @@ void SceneTable::RegisterAll(core::SceneRegistry& registry) {
         core::SceneRegistry::Builder build;
     };
     const Entry table[] = {
-        {SceneNames::kStartUp, BuildStartUp},   {SceneNames::kKitRace1, BuildKitRace1},
-        {SceneNames::kKitRace2, BuildKitRace2}, {SceneNames::kFakeLoadingScreen, BuildFakeLoadingScreen},
-        {SceneNames::kMainMenu, BuildMainMenu}, {SceneNames::kGamePlay, BuildGamePlay},
+        {SceneNames::kStartUp, BuildStartUp},
+        // The kit loads its level n at build index n + 1.
+        {SceneNames::kKitRace1, BuildKitRace1},
+        {SceneNames::kKitRace2, BuildKitRace2},
+        {SceneNames::kFakeLoadingScreen, BuildFakeLoadingScreen},
+        {SceneNames::kMainMenu, BuildMainMenu},
+        {SceneNames::kGamePlay, BuildGamePlay},
+        {SceneNames::kModeSelection, BuildModeSelection},
+        {SceneNames::kVehicleSelection, BuildVehicleSelection},
+        {SceneNames::kGarageSelection, BuildGarageSelection},
+        // The garage is reached by both names.
+        {SceneNames::kCharacterSelection, BuildGarageSelection},
+        {SceneNames::kLevelSelection, BuildLevelSelection},
     };
     for (const Entry& entry : table) {
         registry.Register(entry.name, entry.build);

@@ -1,5 +1,6 @@
 #include "game/cars/CarEnterExitSteps.h"
 
+#include "game/cameras/ChaseCameraPlaces.h"
 #include "game/cars/TrafficRetarget.h"
 #include "game/cars/carSelected.h"
 #include "game/driving/DriftScoreManager.h"
@@ -14,24 +15,6 @@
 #include "state/GameConstants.h"
 
 namespace tv {
-
-namespace {
-
-struct CameraPlace {
-    int carNumber;
-    float distance;
-    float height;
-};
-
-// The chase camera's place behind each traffic car entered through the add-on.
-constexpr CameraPlace kTrafficCameraPlaces[] = {
-    {11, 6.5f, 1.51f}, {12, 5.4f, 1.1f}, {13, 7.0f, 1.8f}, {14, 6.1f, 1.51f}, {15, 6.2f, 1.51f},
-    {16, 6.2f, 1.4f},  {17, 6.3f, 1.4f}, {18, 6.7f, 1.5f}, {19, 6.0f, 2.5f},  {20, 7.0f, 3.0f},
-};
-constexpr float kParkedDistance = 6.3f;
-constexpr float kParkedHeight = 1.51f;
-
-} // namespace
 
 void CarEnterExitSteps::Awake() {
     if (!addOn) {
@@ -69,8 +52,7 @@ void CarEnterExitSteps::OnGetIn(packages::CarController& vehicle) {
     }
     core::GameObject& car = vehicle.gameObject();
     gpm->player = &car;
-    core::Transform* part =
-        GamePlayManager::FindChildByLayer(car.transform(), GamePlayManager::kHiddenWhileDrivingLayer);
+    core::Transform* part = car.transform().FindChildByLayer(GamePlayManager::kHiddenWhileDrivingLayer);
     hiddenPart = part != nullptr ? &part->gameObject() : nullptr;
     if (hiddenPart) {
         hiddenPart->SetActive(false);
@@ -109,18 +91,11 @@ void CarEnterExitSteps::placeCamera(packages::CarController& vehicle) const {
     if (chase == nullptr) {
         return;
     }
-    const auto* marker = vehicle.GetComponentInParent<packages::VehicleMarker>();
-    if (marker == nullptr) {
-        chase->distance = kParkedDistance;
-        chase->height = kParkedHeight;
-        return;
-    }
-    for (const CameraPlace& place : kTrafficCameraPlaces) {
-        if (place.carNumber == marker->carNumber) {
-            chase->distance = place.distance;
-            chase->height = place.height;
-            return;
-        }
+    if (const auto* marker = vehicle.GetComponentInParent<packages::VehicleMarker>()) {
+        ChaseCameraPlaces::PlaceBehindTrafficCar(ChaseCameraPlaces::Road::EnterExitAddOn, marker->carNumber,
+                                                 *chase);
+    } else {
+        ChaseCameraPlaces::PlaceBehindParkedCar(*chase);
     }
 }
 

@@ -5,13 +5,14 @@
 #include "ads/LogHelper.h"
 #include "ads/Q7MAdHandler.h"
 #include "game/cars/CarComponents.h"
+#include "game/cars/CarEntry.h"
 #include "game/cars/TrafficRetarget.h"
-#include "game/cars/carSelected.h"
 #include "game/driving/DoneSceneFadeInOut.h"
 #include "game/driving/DriftScoreManager.h"
+#include "game/driving/PlayTimeReport.h"
 #include "game/missions/LevelManager.h"
 #include "game/missions/MissionManager.h"
-#include "game/missions/Timer.h"
+#include "game/missions/MissionOutcome.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -25,11 +26,9 @@
 #include "platform/packages/car/CarCamera.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarSettings.h"
-#include "platform/packages/traffic/VehicleMarker.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/PointerHold.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
@@ -45,7 +44,6 @@ namespace {
 
 constexpr const char* kOpenWorld = "Open_World";
 constexpr float kMusicVolume = 0.15f;
-constexpr float kRewardGuardSeconds = 0.5f;
 constexpr float kNoThanksAfter = 2.0f;
 constexpr float kContinueAfter = 3.0f;
 constexpr int kCompletionPay = 500;
@@ -54,33 +52,10 @@ constexpr int kDoubleRewardPay = 500;
 constexpr float kOfferSlowMotion = 0.4f;
 constexpr float kOfferSlowMotionSeconds = 0.8f;
 constexpr float kDeathSlowMotion = 0.3f;
-// The nitro bar drains from full to the end mark in 6 s of scaled time.
-constexpr float kNosBarEnd = 0.1f;
-constexpr float kNosDrainPerSecond = 0.15f;
 // A reset lifts the car 2 m and moves it 5 m along its parent's z axis.
 constexpr glm::vec3 kResetLift{0.0f, 2.0f, 5.0f};
 constexpr float kResetLockSeconds = 1.0f;
 constexpr int kResetsAfterInterstitial = 2;
-constexpr float kParkedCameraDistance = 6.3f;
-constexpr float kParkedCameraHeight = 1.51f;
-// Getting out puts the character this far behind the car along the world z axis.
-constexpr float kStepOutBehind = 4.0f;
-
-ui::PointerHold* touchButton(const core::Ref<core::GameObject>& object) {
-    return object ? object->GetComponent<ui::PointerHold>() : nullptr;
-}
-
-void show(const core::Ref<core::GameObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
-void setText(const core::Ref<ui::Text>& text, const std::string& value) {
-    if (text) {
-        text->text = value;
-    }
-}
 
 void addCoins(int coins) {
     prefs::PlayerPrefs::SetInt(GameConstants::currency,
@@ -132,10 +107,10 @@ void GamePlayManager::Start() {
     GameConstants::Score = 0;
     GameConstants::hitCount = 0;
     if (GameConstants::nosCount <= 0) {
-        setText(nosCounter, "AD");
-        setNosTouchEnabled(false);
+        ui::SetText(nosCounter, "AD");
+        nitro_.SetTouchEnabled(false);
     } else {
-        setText(nosCounter, std::to_string(GameConstants::nosCount));
+        ui::SetText(nosCounter, std::to_string(GameConstants::nosCount));
     }
     core::Time::setTimeScale(1.0f);
     sendEvent("_SceneStarted");
@@ -157,51 +132,17 @@ void GamePlayManager::Update() {
 // Mission failure and completion
 
 void GamePlayManager::GameOver() {
-    if (lm) {
-        show(lm->celebCam, false);
-    }
-    show(mainCam, true);
-    show(player, false);
-    show(mainCanvas, true);
-    GameConstants::isDead = true;
-    oneTimeCheck = false;
-    restCountdown(true);
-    show(levelFailPanel, true);
+    MissionOutcome::Fail(*this);
     LogHelper::MissionOrLevelFailEventLog(kOpenWorld, GameConstants::activeLevel);
     core::Time::setTimeScale(0.0f);
 }
 
 void GamePlayManager::LevelComplete() {
-    show(player, true);
-    if (auto* body = playerBody()) {
-        body->setIsKinematic(false);
-    }
-    show(mainCanvas, false);
-    show(levelCompletePanel, true);
-    if (lm) {
-        show(lm->cutsceneParking, false);
-    }
-    show(mainCam, true);
-    oneTimeCheck = false;
-    restCountdown(false);
-    show(Button2x, true);
-    show(buttons, false);
-    setEngineAudio(false);
-    if (Mm) {
-        Mm->stopmission();
-    }
-    if (lm) {
-        for (const auto& level : lm->levels) {
-            show(level, false);
-        }
-        for (const auto& cutscene : lm->cutsceneCheckpoints) {
-            show(cutscene, false);
-        }
-    }
+    MissionOutcome::Complete(*this);
     if (GameConstants::activeMode == 1) {
         addCoins(kCompletionPay);
-        setText(completeText, std::to_string(kCompletionPay));
-        setText(bonusText, std::to_string(kCompletionBonus));
+        ui::SetText(completeText, std::to_string(kCompletionPay));
+        ui::SetText(bonusText, std::to_string(kCompletionBonus));
         addCoins(kCompletionBonus);
     }
     Invoke("onthnaks", kNoThanksAfter, [this] { onthnaks(); });
@@ -211,14 +152,14 @@ void GamePlayManager::LevelComplete() {
 }
 
 void GamePlayManager::onthnaks() {
-    show(noThanks, true);
+    core::SetActive(noThanks, true);
     sendEvent("_NoThanksBTN_Clicked");
 }
 
 void GamePlayManager::continueBtn() {
     core::Time::setTimeScale(1.0f);
     playClick();
-    show(loadingPanel1, true);
+    core::SetActive(loadingPanel1, true);
     Invoke("continueBtn1", kContinueAfter, [this] { continueBtn1(); });
 }
 
@@ -226,33 +167,33 @@ void GamePlayManager::continueBtn1() {
     if (Mm) {
         Mm->CompleteMission();
     }
-    show(loadingPanel1, false);
-    show(noThanks, false);
-    show(Button2x, true);
+    core::SetActive(loadingPanel1, false);
+    core::SetActive(noThanks, false);
+    core::SetActive(Button2x, true);
     GameConstants::isLevelComplete = false;
-    show(missionPanel, false);
+    core::SetActive(missionPanel, false);
     core::Time::setTimeScale(1.0f);
     slideMissionPanel(glm::vec2(0.0f, kMissionPanelHiddenY), 0.2f);
-    show(mainCanvas, true);
-    show(levelCompletePanel, false);
-    show(player, true);
+    core::SetActive(mainCanvas, true);
+    core::SetActive(levelCompletePanel, false);
+    core::SetActive(player, true);
     if (lm) {
-        show(lm->traffic, true);
+        core::SetActive(lm->traffic, true);
     }
     if (TC) {
         TC->NewCar();
     }
     if (lm) {
-        show(lm->carEnter, true);
+        core::SetActive(lm->carEnter, true);
     }
-    setEngineAudio(true);
+    MissionOutcome::SetEngineAudio(*this, true);
 }
 
 // ------------------------------------------------------------------------------------------------------
 // The scene's rewarded advert, interstitials and the rate prompt
 
 void GamePlayManager::showConsoliRewardedAd(int val) {
-    if (oneTimeRewardCheck && !rewardGuardLapsedWhileStill()) {
+    if (oneTimeRewardCheck && !rewardGuard_.LapsedWhileStill()) {
         return;
     }
     AdsManager* ads = AdsManager::instance();
@@ -274,16 +215,9 @@ void GamePlayManager::showConsoliRewardedAd(int val) {
             }
         });
     oneTimeRewardCheck = true;
-    rewardAskedAt_ = core::Time::unscaledTime();
+    rewardGuard_.Asked();
     CancelInvoke("setBackCheck");
-    Invoke("setBackCheck", kRewardGuardSeconds, [this] { setBackCheck(); });
-}
-
-// The guard's timed release runs on game time, which stands still on the fail panel: there the half second
-// is counted in real time, or a request that found no advert would lock the button for good.
-bool GamePlayManager::rewardGuardLapsedWhileStill() const {
-    return core::Time::timeScale() == 0.0f &&
-           core::Time::unscaledTime() - rewardAskedAt_ >= kRewardGuardSeconds;
+    Invoke("setBackCheck", RewardedRequestGuard::kSeconds, [this] { setBackCheck(); });
 }
 
 void GamePlayManager::grantReward() {
@@ -294,20 +228,16 @@ void GamePlayManager::grantReward() {
         break;
     case 2:
         addCoins(kDoubleRewardPay);
-        setText(completeText, std::to_string(2 * kCompletionPay));
-        show(Button2x, false);
-        show(buttons, true);
+        ui::SetText(completeText, std::to_string(2 * kCompletionPay));
+        core::SetActive(Button2x, false);
+        core::SetActive(buttons, true);
         sendEvent("_RewardedVideo_2x_Reward");
         break;
     case 3:
         sendEvent("_RewardedVideo_CarEnterORCarExit");
         break;
     case 4:
-        GameConstants::nosCount = kNitroCharges;
-        setText(nosCounter, std::to_string(kNitroCharges));
-        show(nosOnWatchAd, false);
-        startBoost();
-        setNosTouchEnabled(true);
+        nitro_.Refill(kNitroCharges);
         sendEvent("_RewardedVideo_Nos_Reward");
         break;
     default:
@@ -316,7 +246,7 @@ void GamePlayManager::grantReward() {
 }
 
 void GamePlayManager::handleRewardFail() {
-    setText(rewardText, "No Reward at the Moment or No Internet!");
+    ui::SetText(rewardText, "No Reward at the Moment or No Internet!");
 }
 
 void GamePlayManager::setBackCheck() {
@@ -349,13 +279,13 @@ void GamePlayManager::RateUs() {
 
 void GamePlayManager::toggleRatePanel(bool val) {
     if (!val) {
-        show(rateUsPanel, false);
+        core::SetActive(rateUsPanel, false);
         sendEvent("_RateUsClosed");
         return;
     }
     if (GameConstants::rateUsCount == 1) {
         if (prefs::PlayerPrefs::GetInt(GameConstants::rateUs, 0) != 1) {
-            show(rateUsPanel, true);
+            core::SetActive(rateUsPanel, true);
             sendEvent("_RateUsOpened");
         }
         GameConstants::rateUsCount = 0;
@@ -389,7 +319,7 @@ void GamePlayManager::slideMissionPanel(glm::vec2 to, float seconds) {
 }
 
 void GamePlayManager::deathScene() {
-    show(mainCanvas, false);
+    core::SetActive(mainCanvas, false);
     if (mainCam) {
         if (auto* grading = mainCam->GetComponentInChildren<packages::ColorGrading>(true)) {
             grading->lookupTexture.clear();
@@ -408,7 +338,7 @@ void GamePlayManager::pauseGame() {
     playClick();
     core::Time::setTimeScale(0.0f);
     updateCheck = false;
-    show(pausePanel, true);
+    core::SetActive(pausePanel, true);
     sendEvent("_GamePausedBTN_Clicked");
 }
 
@@ -417,7 +347,7 @@ void GamePlayManager::resumeGame() {
     Invoke("testing1", 0.4f, [this] { testing1(); });
     playClick();
     updateCheck = true;
-    show(pausePanel, false);
+    core::SetActive(pausePanel, false);
     core::Time::setTimeScale(1.0f);
     GameConstants::pauseCheck = false;
     sendEvent("_GameResumedBTN_Clicked");
@@ -496,21 +426,21 @@ void GamePlayManager::gotoVehicleSelection() {
 
 void GamePlayManager::toggleConfirmPanel(bool val) {
     if (val) {
-        show(levelFailPanel, false);
-        show(confirmPanel, true);
+        core::SetActive(levelFailPanel, false);
+        core::SetActive(confirmPanel, true);
         updateCheck = false;
     } else {
-        show(confirmPanel, false);
-        show(levelFailPanel, true);
+        core::SetActive(confirmPanel, false);
+        core::SetActive(levelFailPanel, true);
     }
 }
 
 void GamePlayManager::toggleComplatePanel(bool val) {
     if (val) {
-        show(levelCompletePanel, true);
+        core::SetActive(levelCompletePanel, true);
     } else {
         core::Time::setTimeScale(1.0f);
-        show(levelCompletePanel, false);
+        core::SetActive(levelCompletePanel, false);
     }
 }
 
@@ -539,111 +469,33 @@ void GamePlayManager::OnApplicationQuit() {
 }
 
 void GamePlayManager::logGameTime() {
-    const float minutes = core::Time::time() / 60.0f;
-    core::Debug::Log(core::TextFormat::Format("min: {0}", {minutes}));
-    struct Band {
-        float above;
-        const char* suffix;
-    };
-    static constexpr Band kBands[] = {
-        {5.0f, "_MinutesPlayed:GreaterThanFive"},  {4.0f, "_MinutesPlayed:GreaterThanFour"},
-        {3.0f, "_MinutesPlayed:GreaterThanThree"}, {2.0f, "_MinutesPlayed:GreaterThanTwo"},
-        {1.0f, "_MinutesPlayed:GreaterThanOne"},   {0.0f, "_MinutesPlayed:GreaterThanZero"},
-    };
-    for (const Band& band : kBands) {
-        if (minutes > band.above) {
-            LogHelper::LogGAEvent(core::SceneManager::GetActiveScene().name + band.suffix + "1");
-            return;
-        }
-    }
+    PlayTimeReport::Log(core::Time::time());
 }
 
 // ------------------------------------------------------------------------------------------------------
 // Car controls: nitro, fuel, reset, presets and brake lights
 
 void GamePlayManager::racePressed() {
-    if (GameConstants::nosCount != 0) {
-        startBoost();
-        GameConstants::nosCount -= 1;
-        if (GameConstants::nosCount == 0) {
-            setText(nosCounter, "AD");
-            show(nosOnWatchAd, true);
-            setNosTouchEnabled(false);
-        } else {
-            setText(nosCounter, std::to_string(GameConstants::nosCount));
-        }
-        sendEvent("_CarNosBtn_Clicked");
-        return;
+    if (!nitro_.Press()) {
+        showConsoliRewardedAd(4);
     }
-    setText(nosCounter, "AD");
-    setNosTouchEnabled(false);
-    show(nosOnWatchAd, true);
-    showConsoliRewardedAd(4);
-}
-
-void GamePlayManager::startBoost() {
-    if (nosCounter) {
-        nosCounter->gameObject().SetActive(false);
-    }
-    for (const auto& button : {raceBtn, nosBtn}) {
-        if (auto* hold = touchButton(button)) {
-            hold->pressing = true;
-        }
-    }
-    setNosButtonUsable(false);
-    GameConstants::nosPressed = true;
-    GameConstants::nosState = true;
-    show(speedEffect, true);
-    show(radialBar, true);
 }
 
 void GamePlayManager::raceUnpressed() {
-    GameConstants::nosPressed = false;
-    setNosButtonUsable(true);
-    for (const auto& button : {raceBtn, nosBtn}) {
-        if (auto* hold = touchButton(button)) {
-            hold->pressing = false;
-        }
-    }
-    show(radialBar, false);
-    if (nosCounter) {
-        nosCounter->gameObject().SetActive(true);
-    }
-    nosBar_ = 1.0f;
-    if (loadingBar) {
-        loadingBar->setFillAmount(1.0f);
-    }
-    show(speedEffect, false);
-}
-
-void GamePlayManager::drainNosBar() {
-    if (!GameConstants::nosPressed) {
-        return;
-    }
-    const float fill = loadingBar ? loadingBar->fillAmount() : nosBar_;
-    // Anything at or below the end mark ends the boost, so a frame long enough to take the bar below zero
-    // still ends it.
-    if (!(fill > kNosBarEnd)) {
-        raceUnpressed();
-        return;
-    }
-    nosBar_ = std::max(0.0f, fill - kNosDrainPerSecond * core::Time::deltaTime());
-    if (loadingBar) {
-        loadingBar->setFillAmount(nosBar_);
-    }
+    nitro_.Stop();
 }
 
 void GamePlayManager::LateUpdate() {
-    setText(cashText,
-            core::TextFormat::Format("{0:#,###0}", {prefs::PlayerPrefs::GetInt(GameConstants::currency, 0)}));
-    drainNosBar();
+    ui::SetText(cashText, core::TextFormat::Format("{0:#,###0}",
+                                                   {prefs::PlayerPrefs::GetInt(GameConstants::currency, 0)}));
+    nitro_.Drain();
 }
 
 void GamePlayManager::refueled() {
     if (auto* car = playerCar()) {
         car->setFuelTank(1.0f);
     }
-    show(fuelPanel, false);
+    core::SetActive(fuelPanel, false);
     core::Time::setTimeScale(1.0f);
     fuelChecked = false;
     Q7MAdHandler::hideMREC();
@@ -663,7 +515,7 @@ void GamePlayManager::checkFuel() {
         return;
     }
     if (!fuelChecked) {
-        show(fuelPanel, true);
+        core::SetActive(fuelPanel, true);
         Q7MAdHandler::showMREC();
         core::Time::setTimeScale(0.0f);
         fuelChecked = true;
@@ -755,171 +607,11 @@ void GamePlayManager::breakrelased() {
 // Getting in and out of cars
 
 void GamePlayManager::GetIn() {
-    if (!tempplayer) {
-        core::Debug::LogWarning("GetIn: no car to get into yet");
-        return;
-    }
-    if (playerCar() != nullptr) {
-        core::Debug::LogWarning("GetIn: the player already drives");
-        return;
-    }
-    player = tempplayer;
-    player->SetActive(true);
-    fuelCheck = true;
-    if (trafficCar && trafficCar->GetComponent<packages::VehicleMarker>() != nullptr) {
-        trafficCar->SetActive(false);
-        if (auto* selected = trafficCar->GetComponent<carSelected>()) {
-            selected->activeCar = false;
-        }
-    }
-    core::Transform& car = player->transform();
-    getPostionOut = car.Find("Get Out Pos");
-    show(intract1, false);
-    packages::CarController* controller = playerCar();
-    if (controller != nullptr) {
-        controller->setFuelTank(1.0f);
-    }
-    CC = player->GetComponent<CarComponents>();
-    if (tempdummy) {
-        car.setLocalPosition(tempdummy->transform().localPosition());
-        car.setLocalRotation(tempdummy->transform().localRotation());
-        if (auto* selected = tempdummy->GetComponent<carSelected>()) {
-            selected->activeCar = false;
-            selected->CarLastUsedFuel = true;
-        }
-        tempdummy->SetActive(false);
-    }
-    show(human, false);
-    show(tpsCanvas, false);
-    show(raceCanvas, true);
-    show(TPSCam, false);
-    show(mainCam, true);
-    packages::CarCamera* chase = chaseCamera();
-    if (chase != nullptr) {
-        chase->SetTarget(controller);
-    }
-    core::Transform* part = FindChildByLayer(car, kHiddenWhileDrivingLayer);
-    particles = part != nullptr ? &part->gameObject() : nullptr;
-    show(particles, false);
-    placeCameraForTrafficCar();
-    if (controller != nullptr) {
-        controller->audioType = packages::EngineAudioMode::OneSource;
-    }
-    if (DSM) {
-        DSM->carController = controller;
-    }
-    GameConstants::speedMeterCheck = true;
-    if (lm) {
-        show(lm->missionManager, true);
-        lm->attachParkingCamera(*player);
-    }
-    if (TC) {
-        TC->NewCar();
-    }
-    if (Mm) {
-        Mm->startmission();
-    }
-    if (controller != nullptr) {
-        controller->StartEngine();
-        controller->UpdateBehaviour();
-    }
-    sendEvent("_CarEnterBtn_Clicked");
-}
-
-void GamePlayManager::placeCameraForTrafficCar() {
-    packages::CarCamera* chase = chaseCamera();
-    if (!trafficCar) {
-        if (chase != nullptr) {
-            chase->distance = kParkedCameraDistance;
-            chase->height = kParkedCameraHeight;
-        }
-        return;
-    }
-    if (trafficCar->GetComponent<packages::VehicleMarker>() == nullptr) {
-        return;
-    }
-    player->transform().setLocalPosition(trafficCar->transform().localPosition());
-    player->transform().setLocalRotation(trafficCar->transform().localRotation());
-    struct CameraPlace {
-        int carNumber;
-        float distance;
-        float height;
-    };
-    static constexpr CameraPlace kPlaces[] = {
-        {6, 6.5f, 1.92f}, {7, 6.25f, 1.19f}, {8, 5.31f, 1.02f}, {9, 5.7f, 1.43f}, {10, 4.9f, 1.14f},
-        {11, 6.2f, 1.4f}, {12, 6.3f, 1.4f},  {13, 6.7f, 1.5f},  {14, 6.0f, 2.5f}, {15, 7.0f, 3.0f},
-    };
-    if (chase == nullptr) {
-        return;
-    }
-    for (const CameraPlace& place : kPlaces) {
-        if (place.carNumber == GameConstants::activeCarTEMP) {
-            chase->distance = place.distance;
-            chase->height = place.height;
-            return;
-        }
-    }
+    CarEntry::GetIn(*this);
 }
 
 void GamePlayManager::GetOut() {
-    packages::CarController* controller = playerCar();
-    if (controller == nullptr || player == human) {
-        core::Debug::LogWarning("GetOut: the player is not in a car");
-        return;
-    }
-    fuelCheck = false;
-    show(missionPanel, false);
-    show(intract1, false);
-    core::Transform& car = player->transform();
-    if (tempdummy) {
-        if (auto* selected = tempdummy->GetComponent<carSelected>()) {
-            selected->activeCar = false;
-        }
-    }
-    trafficCar = nullptr;
-    if (tempdummy) {
-        tempdummy->SetActive(true);
-        tempdummy->transform().setLocalPosition(car.localPosition());
-        tempdummy->transform().setLocalRotation(car.localRotation());
-    }
-    if (human) {
-        human->transform().setPosition(car.position() - glm::vec3(0.0f, 0.0f, kStepOutBehind));
-        human->transform().setRotation(car.rotation());
-    }
-    GameConstants::speedMeterCheck = false;
-    controller->KillEngine();
-    controller->audioType = packages::EngineAudioMode::Off;
-    controller->UpdateBehaviour();
-    player->SetActive(false);
-    show(human, true);
-    show(tpsCanvas, true);
-    show(raceCanvas, false);
-    show(TPSCam, true);
-    show(mainCam, false);
-    player = human;
-    if (Mm) {
-        Mm->stopmission();
-    }
-    if (lm) {
-        show(lm->missionManager, false);
-    }
-    if (TC) {
-        TC->NewCar();
-    }
-    show(particles, true);
-    sendEvent("_CarExitBtn_Clicked");
-}
-
-core::Transform* GamePlayManager::FindChildByLayer(core::Transform& parent, int layer) {
-    for (core::Transform* child : parent.children()) {
-        if (child->gameObject().layer == layer) {
-            return child;
-        }
-        if (core::Transform* found = FindChildByLayer(*child, layer)) {
-            return found;
-        }
-    }
-    return nullptr;
+    CarEntry::GetOut(*this);
 }
 
 // ------------------------------------------------------------------------------------------------------
@@ -931,48 +623,6 @@ packages::CarController* GamePlayManager::playerCar() const {
 
 packages::CarCamera* GamePlayManager::chaseCamera() const {
     return mainCam ? mainCam->GetComponent<packages::CarCamera>() : nullptr;
-}
-
-physics::Rigidbody* GamePlayManager::playerBody() const {
-    return player ? player->GetComponent<physics::Rigidbody>() : nullptr;
-}
-
-void GamePlayManager::restCountdown(bool halt) {
-    if (!lm || !lm->Timer) {
-        return;
-    }
-    if (auto* countdown = lm->Timer->GetComponent<Timer>()) {
-        countdown->timeLeft = Timer::kResting;
-        if (halt) {
-            countdown->stop = true;
-        }
-    }
-    lm->Timer->SetActive(false);
-}
-
-void GamePlayManager::setEngineAudio(bool on) {
-    if (auto* car = playerCar()) {
-        car->audioType = on ? packages::EngineAudioMode::OneSource : packages::EngineAudioMode::Off;
-    }
-}
-
-void GamePlayManager::setNosTouchEnabled(bool on) {
-    if (auto* hold = touchButton(nosBtn)) {
-        hold->setEnabled(on);
-    }
-}
-
-void GamePlayManager::setNosButtonUsable(bool on) {
-    if (!nosBtn) {
-        return;
-    }
-    if (auto* image = nosBtn->GetComponent<ui::Image>()) {
-        image->setEnabled(on);
-        image->raycastTarget = on;
-    }
-    if (auto* button = nosBtn->GetComponent<ui::Button>()) {
-        button->setEnabled(on);
-    }
 }
 
 } // namespace tv

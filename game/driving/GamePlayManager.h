@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/driving/NitroBoost.h"
+#include "game/driving/RewardedRequestGuard.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -197,9 +199,6 @@ public:
     packages::CarController* playerCar() const;
     // The chase camera on `mainCam`, or null.
     packages::CarCamera* chaseCamera() const;
-    // The first descendant of `parent` on `layer`, depth first in child order; `parent` itself is not
-    // tested. The enter/exit add-on's steps use it too.
-    static core::Transform* FindChildByLayer(core::Transform& parent, int layer);
     // Scene name + suffix, as every event of the driving scene is named.
     static void sendEvent(const char* suffix);
 
@@ -208,24 +207,13 @@ private:
     void endFade();
     void pausedResetBtn();
     void grantReward();
-    bool rewardGuardLapsedWhileStill() const;
-    void startBoost();
     void checkFuel();
-    void restCountdown(bool halt);
-    void setEngineAudio(bool on);
-    void setNosTouchEnabled(bool on);
-    void setNosButtonUsable(bool on);
-    void drainNosBar();
     void choosePreset(int index, bool driftScoring);
     void slideMissionPanel(glm::vec2 to, float seconds);
-    void placeCameraForTrafficCar();
-    physics::Rigidbody* playerBody() const;
     void playClick() const;
 
-    // The nitro bar's level, kept here too so a boost still ends in a scene without a bar image.
-    float nosBar_ = 1.0f;
-    // When the last rewarded advert was asked for, in real time.
-    float rewardAskedAt_ = 0.0f;
+    NitroBoost nitro_{*this};
+    RewardedRequestGuard rewardGuard_;
 };
 
 } // namespace tv

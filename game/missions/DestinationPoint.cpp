@@ -17,12 +17,6 @@
 namespace tv {
 namespace {
 
-void show(const core::Ref<core::GameObject>& object, bool visible) {
-    if (object) {
-        object->SetActive(visible);
-    }
-}
-
 void holdStill(core::GameObject& car) {
     if (auto* body = car.GetComponent<physics::Rigidbody>()) {
         body->setIsKinematic(true);
@@ -43,7 +37,7 @@ void DestinationPoint::OnTriggerEnter(physics::Collider& other) {
         if (gpm && gpm->finishSound) {
             gpm->finishSound->Play();
         }
-        show(reNewCheckpoint, true);
+        core::SetActive(reNewCheckpoint, true);
         gameObject().SetActive(false);
         Invoke("cehckpointCutscene", kReachedDelay, [this] { cehckpointCutscene(); });
     }
@@ -85,8 +79,8 @@ void DestinationPoint::parkingTest() {
 }
 
 void DestinationPoint::showParked(bool inside) {
-    show(parked, inside);
-    show(inParkingProcess, !inside);
+    core::SetActive(parked, inside);
+    core::SetActive(inParkingProcess, !inside);
 }
 
 void DestinationPoint::OnCollisionEnter(const physics::Collision& collision) {
@@ -98,15 +92,15 @@ void DestinationPoint::OnCollisionEnter(const physics::Collision& collision) {
 
 void DestinationPoint::parkedFunc() {
     complete = true;
-    show(reNewCheckpoint, true);
+    core::SetActive(reNewCheckpoint, true);
     if (!gpm) {
         return;
     }
     if (gpm->lm) {
-        show(gpm->lm->cutsceneParking, true);
+        core::SetActive(gpm->lm->cutsceneParking, true);
     }
-    show(gpm->mainCanvas, false);
-    show(gpm->mainCam, false);
+    core::SetActive(gpm->mainCanvas, false);
+    core::SetActive(gpm->mainCam, false);
     if (gpm->player) {
         holdStill(*gpm->player);
     }
@@ -135,8 +129,8 @@ void DestinationPoint::cehckpointCutscene() {
         }
     }
     haltCountdown();
-    show(gpm->mainCanvas, false);
-    show(gpm->mainCam, false);
+    core::SetActive(gpm->mainCanvas, false);
+    core::SetActive(gpm->mainCam, false);
     Invoke("levelComplete", kFinishCutscene, [this] { levelComplete(); });
 }
 
@@ -156,7 +150,7 @@ void DestinationPoint::levelFailed() {
 
 void DestinationPoint::levelComplete() {
     if (gpm && gpm->lm) {
-        show(gpm->lm->cutsceneParking, false);
+        core::SetActive(gpm->lm->cutsceneParking, false);
     }
     if (parked) {
         showParked(false);
@@ -169,10 +163,10 @@ void DestinationPoint::levelComplete() {
     }
     if (gpm->lm) {
         for (const auto& cutscene : gpm->lm->cutsceneCheckpoints) {
-            show(cutscene, false);
+            core::SetActive(cutscene, false);
         }
     }
-    show(gpm->mainCam, true);
+    core::SetActive(gpm->mainCam, true);
     gpm->LevelComplete();
 }
 

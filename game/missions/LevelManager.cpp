@@ -22,12 +22,6 @@ core::GameObject* byNumber(const std::vector<core::Ref<core::GameObject>>& list,
     return list[static_cast<std::size_t>(number - 1)].get();
 }
 
-void show(const core::Ref<core::GameObject>& object, bool visible) {
-    if (object) {
-        object->SetActive(visible);
-    }
-}
-
 // Where the parking camera sits on a car: behind, above, looking down a little.
 constexpr glm::vec3 kParkingCameraPosition{0.14f, 1.56f, -4.13f};
 constexpr glm::vec3 kParkingCameraAngles{20.0f, 0.0f, 0.0f};
@@ -76,7 +70,7 @@ void LevelManager::rigidBoyReactive() {
 
 void LevelManager::carrerMode(int num) {
     for (const auto& camera : missionCameras) {
-        show(camera, true);
+        core::SetActive(camera, true);
     }
     if (Timer) {
         Timer->SetActive(true);
@@ -94,8 +88,8 @@ void LevelManager::carrerMode(int num) {
     if (!gpm) {
         return;
     }
-    show(gpm->mainCanvas, true);
-    show(gpm->mainCam, true);
+    core::SetActive(gpm->mainCanvas, true);
+    core::SetActive(gpm->mainCam, true);
     gpm->resetCar();
     core::GameObject* car = gpm->player.get();
     if (car == nullptr) {

@@ -20,16 +20,6 @@
 #include <cstddef>
 
 namespace tv {
-namespace {
-
-void show(const core::Ref<core::GameObject>& object, bool visible) {
-    if (object) {
-        object->SetActive(visible);
-    }
-}
-
-} // namespace
-
 std::string MissionManager::MissionKey(int position) {
     return core::TextFormat::Format("Mission_{0}", {position});
 }
@@ -116,7 +106,7 @@ void MissionManager::TriggerMissionToggle() {
     currentMission =
         candidates[static_cast<std::size_t>(core::Random::Range(0, static_cast<int>(candidates.size())))];
     if (gpm) {
-        show(gpm->missionPanel, true);
+        core::SetActive(gpm->missionPanel, true);
         core::Time::setTimeScale(1.0f);
         gpm->missonPanelUp();
     }
@@ -134,7 +124,7 @@ void MissionManager::TriggerMissionToggle() {
     core::Debug::Log("New random mission available: " + name);
     setFuelUse(false);
     if (gpm) {
-        show(gpm->fuelPanel, false);
+        core::SetActive(gpm->fuelPanel, false);
     }
     LogHelper::LogGAEvent("Mission_Shown_Toggle_" + std::to_string(GameConstants::activeLevel));
 }
@@ -155,7 +145,7 @@ void MissionManager::AcceptMission() {
     offerOpen_ = false;
     core::Time::setTimeScale(1.0f);
     if (gpm) {
-        show(gpm->fuelObj, false);
+        core::SetActive(gpm->fuelObj, false);
     }
     setFuelUse(false);
     isInMission = true;
@@ -166,14 +156,14 @@ void MissionManager::AcceptMission() {
     }
     stopCycle();
     if (gpm) {
-        show(gpm->loadingPanel, true);
+        core::SetActive(gpm->loadingPanel, true);
         gpm->missonPanelDown();
     }
     timerON = false;
     timeLeft = autoAcceptTime;
     LogHelper::LogGAEvent("Mission_Accepted_" + std::to_string(GameConstants::activeLevel));
     if (gpm) {
-        show(gpm->intract, false);
+        core::SetActive(gpm->intract, false);
     }
     core::Debug::Log("Playing Level" + std::to_string(currentMission + 1));
     Q7MAdHandler::showMREC();
@@ -186,12 +176,12 @@ void MissionManager::loadMission() {
 
 void MissionManager::LoadedMission() {
     if (gpm) {
-        show(gpm->dialogObj, true);
+        core::SetActive(gpm->dialogObj, true);
     }
     core::Debug::Log("Mission_Accepted: " + missionName(currentMission));
     if (gpm) {
-        show(gpm->loadingPanel, false);
-        show(gpm->missionPanel, false);
+        core::SetActive(gpm->loadingPanel, false);
+        core::SetActive(gpm->missionPanel, false);
         if (gpm->lm) {
             gpm->lm->carrerMode(num);
         }
@@ -201,7 +191,7 @@ void MissionManager::LoadedMission() {
             }
         }
         if (gpm->lm) {
-            show(gpm->lm->traffic, false);
+            core::SetActive(gpm->lm->traffic, false);
         }
     }
     ToggleMissionButtons(false);
@@ -218,7 +208,7 @@ void MissionManager::DeclineMission() {
     core::Debug::Log("Mission declined. A new mission will be available in 30 seconds.");
     stopCycle();
     if (gpm) {
-        show(gpm->missionPanel, false);
+        core::SetActive(gpm->missionPanel, false);
         gpm->missonPanelDown();
     }
     missionDeclined = true;
@@ -227,7 +217,7 @@ void MissionManager::DeclineMission() {
     isInOpenWorld = true;
     timeLeft = autoAcceptTime;
     if (gpm) {
-        show(gpm->fuelPanel, false);
+        core::SetActive(gpm->fuelPanel, false);
     }
     ToggleMissionButtons(false);
     setFuelUse(true);
@@ -248,7 +238,7 @@ void MissionManager::CompleteMission() {
     stopCycle();
     SaveMissionStatus(currentMission);
     if (gpm) {
-        show(gpm->fuelObj, true);
+        core::SetActive(gpm->fuelObj, true);
     }
     setFuelUse(true);
     const auto done = std::ranges::find(missions, missionName(currentMission));
@@ -266,9 +256,9 @@ void MissionManager::CompleteMission() {
     isInOpenWorld = true;
     if (gpm) {
         if (gpm->lm) {
-            show(gpm->lm->traffic, true);
+            core::SetActive(gpm->lm->traffic, true);
         }
-        show(gpm->intract, true);
+        core::SetActive(gpm->intract, true);
         gpm->missonPanelDown();
     }
     timerON = false;
