@@ -2,6 +2,7 @@
 
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
+#include "app/RaceAutoplayRun.h"
 #include "app/RunOptions.h"
 
 #include <CLI/CLI.hpp>
@@ -46,6 +47,11 @@ int CommandLine::Main(int argc, char** argv) {
         "autoplay",
         "Play the driving scene through the player's controls: get in, drift, missions, a failure");
     AddRunOptions(*autoplay, autoplayOptions);
+    bool race = false;
+    autoplay->add_flag(
+        "--race", race,
+        "Play a race of the racing kit instead: the countdown, the laps with their times and each "
+        "car's place at the finish");
 
     try {
         cli.parse(argc, argv);
@@ -54,6 +60,9 @@ int CommandLine::Main(int argc, char** argv) {
     }
     if (run->parsed()) {
         return HeadlessRun(runOptions, std::cout, std::cerr).Run();
+    }
+    if (autoplay->parsed() && race) {
+        return RaceAutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
     }
     if (autoplay->parsed()) {
         return AutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
