@@ -4,6 +4,7 @@
 #include "app/HeadlessRun.h"
 #include "app/RaceAutoplayRun.h"
 #include "app/RunOptions.h"
+#include "state/SceneNames.h"
 
 #include <CLI/CLI.hpp>
 
@@ -53,6 +54,11 @@ int CommandLine::Main(int argc, char** argv) {
         "Play a race of the racing kit instead: the countdown, the laps with their times and each "
         "car's place at the finish");
 
+    RunOptions kitOptions;
+    kitOptions.startScene = SceneNames::kKitMenu; // no screen of the game opens the kit's menu
+    CLI::App* kit = cli.add_subcommand("kit", "Start at the racing kit's menu and run it like run");
+    AddRunOptions(*kit, kitOptions);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -61,8 +67,13 @@ int CommandLine::Main(int argc, char** argv) {
     if (run->parsed()) {
         return HeadlessRun(runOptions, std::cout, std::cerr).Run();
     }
+<<<<<<< HEAD
     if (autoplay->parsed() && race) {
         return RaceAutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
+=======
+    if (kit->parsed()) {
+        return HeadlessRun(kitOptions, std::cout, std::cerr).Run();
+>>>>>>> main
     }
     if (autoplay->parsed()) {
         return AutoplayRun(autoplayOptions, std::cout, std::cerr).Run();

@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/PointerHold.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr float kCruiseSpeed = 68.0f;
 constexpr float kSteerDeadZone = 0.12f;
 constexpr double kCountdownSeconds = 10.0;
+constexpr double kMenuSettle = 0.5;
+constexpr double kLevelLoadSeconds = 10.0;
 
 void Hold(const char* name, bool held) {
     core::GameObject* object = core::GameObject::Find(name);
@@ -76,21 +79,41 @@ int RaceAutoplayRun::Run() {
         err_ << "tarmacvane: " << error << "\n";
         return 2;
     }
-    const auto index = session->engine().scenes().buildIndexOf(SceneNames::kKitRace1);
-    if (!index) {
-        err_ << "tarmacvane: the build has no kit race level\n";
+    const auto menu = session->engine().scenes().buildIndexOf(SceneNames::kKitMenu);
+    if (!menu) {
+        err_ << "tarmacvane: the build has no kit menu\n";
         return 2;
     }
-    session->Start(*index);
+    session->Start(*menu);
+    const bool ok = startTheFirstLevel(*session) && countDown(*session) && race(*session);
+    note(*session, "step", ok ? "race autoplay finished" : "race autoplay stopped: the race did not finish");
+    session->Quit();
+    return ok ? 0 : 1;
+}
+
+bool RaceAutoplayRun::startTheFirstLevel(GameSession& session) {
+    session.RunFor(kMenuSettle);
+    for (const char* button : {"PlayButton", "Level1", "StartButton"}) {
+        if (!ui::ClickNamed(button)) {
+            note(session, "step", fmt::format("the kit menu's {} did not take the click", button));
+            return false;
+        }
+        note(session, "click", button);
+        session.RunFor(kMenuSettle);
+    }
+    const double end = session.now() + kLevelLoadSeconds;
+    while (core::SceneManager::GetActiveScene().name != SceneNames::kKitRace1) {
+        if (session.now() >= end || session.engine().hasQuit()) {
+            return false;
+        }
+        session.Step();
+    }
     for (VehicleControl* car : core::FindObjectsOfType<VehicleControl>()) {
         if (car->AIVehicle) {
             cars_.push_back({car});
         }
     }
-    const bool ok = !cars_.empty() && countDown(*session) && race(*session);
-    note(*session, "step", ok ? "race autoplay finished" : "race autoplay stopped: the race did not finish");
-    session->Quit();
-    return ok ? 0 : 1;
+    return !cars_.empty();
 }
 
 bool RaceAutoplayRun::countDown(GameSession& session) {

@@ -14,7 +14,8 @@ namespace tv::app {
 
 class GameSession;
 
-// A race of the racing kit played the way a player plays it: the first kit level opens, the countdown runs
+// A race of the racing kit played the way a player plays it: the kit menu starts its first level through its
+// play, level and start buttons, the countdown runs
 // with the player's car on its autopilot, the player then drives with the on-screen pedals and steering
 // buttons until the first lap anywhere ends the race, and the autopilot brings the cars on home. The
 // timeline shows the countdown, every lap with its time, and each car's place at the finish. `seconds` of
@@ -36,6 +37,7 @@ private:
         int laps = 0;
     };
 
+    bool startTheFirstLevel(GameSession& session);
     bool countDown(GameSession& session);
     bool race(GameSession& session);
     void driveThePlayersCar(GameSession& session);

@@ -3,6 +3,7 @@
 #include "scenes/FakeLoadingScreen.h"
 #include "scenes/GamePlay.h"
 #include "scenes/GarageSelection.h"
+#include "scenes/KitMenu.h"
 #include "scenes/KitRace1.h"
 #include "scenes/KitRace2.h"
 #include "scenes/LevelSelection.h"
@@ -23,9 +24,11 @@ void SceneTable::RegisterAll(core::SceneRegistry& registry) {
     };
     const Entry table[] = {
         {SceneNames::kStartUp, BuildStartUp},
-        // The kit loads its level n at build index n + 1.
+        // The racing kit loads its level n at build index n + 1, so its race levels follow the start-up
+        // screen directly, then its menu; the game's own scenes are loaded by name and come after.
         {SceneNames::kKitRace1, BuildKitRace1},
         {SceneNames::kKitRace2, BuildKitRace2},
+        {SceneNames::kKitMenu, BuildKitMenu},
         {SceneNames::kFakeLoadingScreen, BuildFakeLoadingScreen},
         {SceneNames::kMainMenu, BuildMainMenu},
         {SceneNames::kGamePlay, BuildGamePlay},

@@ -46,7 +46,11 @@ TEST_F(RaceAutoplay, CountsDownRacesAndShowsEveryLapAndTheFinishingOrder) {
     int status = -1;
     const std::string timeline = play(status);
     ASSERT_EQ(status, 0) << timeline;
-    EXPECT_NE(timeline.find("scene  KitRace1 (build index 1)"), std::string::npos) << timeline;
+    const std::size_t menu = timeline.find("scene  KitMenu");
+    const std::size_t level = timeline.find("scene  KitRace1 (build index 1)");
+    ASSERT_NE(menu, std::string::npos) << timeline;
+    ASSERT_NE(level, std::string::npos) << timeline;
+    EXPECT_LT(timeline.find("click  StartButton"), level);
     const std::size_t three = timeline.find("count  3");
     const std::size_t start = timeline.find("count  START");
     ASSERT_NE(three, std::string::npos) << timeline;
@@ -63,7 +67,7 @@ TEST_F(RaceAutoplay, CountsDownRacesAndShowsEveryLapAndTheFinishingOrder) {
 
 TEST_F(RaceAutoplay, ARaceCutShortByTheTimeLimitReportsThatItDidNotFinish) {
     int status = -1;
-    const std::string timeline = play(status, 20.0);
+    const std::string timeline = play(status, 25.0);
     EXPECT_EQ(status, 1);
     EXPECT_NE(timeline.find("the race did not finish"), std::string::npos) << timeline;
 }
