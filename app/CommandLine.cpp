@@ -67,13 +67,11 @@ int CommandLine::Main(int argc, char** argv) {
     if (run->parsed()) {
         return HeadlessRun(runOptions, std::cout, std::cerr).Run();
     }
-<<<<<<< HEAD
-    if (autoplay->parsed() && race) {
-        return RaceAutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
-=======
     if (kit->parsed()) {
         return HeadlessRun(kitOptions, std::cout, std::cerr).Run();
->>>>>>> main
+    }
+    if (autoplay->parsed() && race) {
+        return RaceAutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
     }
     if (autoplay->parsed()) {
         return AutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
