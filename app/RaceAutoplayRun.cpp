@@ -1,6 +1,7 @@
 #include "app/RaceAutoplayRun.h"
 
 #include "app/GameSession.h"
+#include "app/QuitSignals.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -63,6 +64,10 @@ std::tuple<int, int, float> Progress(const VehicleControl& car) {
     return {follower.currentLap, node, -toGo};
 }
 
+bool stopped(GameSession& session) {
+    return session.engine().hasQuit() || GameSession::interrupted();
+}
+
 } // namespace
 
 RaceAutoplayRun::RaceAutoplayRun(RunOptions options, std::ostream& out, std::ostream& err)
@@ -73,6 +78,7 @@ void RaceAutoplayRun::note(GameSession& session, const std::string& what, const 
 }
 
 int RaceAutoplayRun::Run() {
+    const QuitSignals signals;
     std::string error;
     auto session = GameSession::Open(options_, out_, error);
     if (!session) {
@@ -86,8 +92,16 @@ int RaceAutoplayRun::Run() {
     }
     session->Start(*menu);
     const bool ok = startTheFirstLevel(*session) && countDown(*session) && race(*session);
-    note(*session, "step", ok ? "race autoplay finished" : "race autoplay stopped: the race did not finish");
-    session->Quit();
+    note(*session, "step",
+         ok                           ? "race autoplay finished"
+         : GameSession::interrupted() ? "race autoplay stopped: a quit signal arrived"
+                                      : "race autoplay stopped: the race did not finish");
+    if (!session->Quit(err_)) {
+        return 1;
+    }
+    if (GameSession::interrupted()) {
+        return QuitSignals::ExitStatus();
+    }
     return ok ? 0 : 1;
 }
 
@@ -103,7 +117,7 @@ bool RaceAutoplayRun::startTheFirstLevel(GameSession& session) {
     }
     const double end = session.now() + kLevelLoadSeconds;
     while (core::SceneManager::GetActiveScene().name != SceneNames::kKitRace1) {
-        if (session.now() >= end || session.engine().hasQuit()) {
+        if (stopped(session) || session.now() >= end) {
             return false;
         }
         session.Step();
@@ -125,7 +139,7 @@ bool RaceAutoplayRun::countDown(GameSession& session) {
     std::string shown = count.text;
     const double end = session.now() + kCountdownSeconds;
     while (!ui->gameStarted || shown != "START") {
-        if (session.now() >= end || session.engine().hasQuit()) {
+        if (stopped(session) || session.now() >= end) {
             return false;
         }
         session.Step();
@@ -144,7 +158,7 @@ bool RaceAutoplayRun::race(GameSession& session) {
         return false;
     }
     bool finished = false;
-    while (session.now() < options_.seconds && !session.engine().hasQuit()) {
+    while (session.now() < options_.seconds && !stopped(session)) {
         if (!finished) {
             driveThePlayersCar(session);
         }
