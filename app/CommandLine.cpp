@@ -3,6 +3,7 @@
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
+#include "state/SceneNames.h"
 
 #include <CLI/CLI.hpp>
 
@@ -47,6 +48,11 @@ int CommandLine::Main(int argc, char** argv) {
         "Play the driving scene through the player's controls: get in, drift, missions, a failure");
     AddRunOptions(*autoplay, autoplayOptions);
 
+    RunOptions kitOptions;
+    kitOptions.startScene = SceneNames::kKitMenu; // no screen of the game opens the kit's menu
+    CLI::App* kit = cli.add_subcommand("kit", "Start at the racing kit's menu and run it like run");
+    AddRunOptions(*kit, kitOptions);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -54,6 +60,9 @@ int CommandLine::Main(int argc, char** argv) {
     }
     if (run->parsed()) {
         return HeadlessRun(runOptions, std::cout, std::cerr).Run();
+    }
+    if (kit->parsed()) {
+        return HeadlessRun(kitOptions, std::cout, std::cerr).Run();
     }
     if (autoplay->parsed()) {
         return AutoplayRun(autoplayOptions, std::cout, std::cerr).Run();

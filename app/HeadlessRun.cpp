@@ -14,7 +14,13 @@ int HeadlessRun::Run() {
         err_ << "tarmacvane: " << error << "\n";
         return 2;
     }
-    session->Start(0);
+    const std::optional<int> start =
+        options_.startScene.empty() ? 0 : session->engine().scenes().buildIndexOf(options_.startScene);
+    if (!start) {
+        err_ << "tarmacvane: the scene " << options_.startScene << " is not in the build\n";
+        return 2;
+    }
+    session->Start(*start);
     session->RunFor(options_.seconds);
     session->Quit();
     return 0;

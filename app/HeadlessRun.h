@@ -7,7 +7,8 @@
 namespace tv::app {
 
 // Runs the game without a window on a fixed frame time: opens the preference store, attaches the analytics
-// output, starts at the first scene of the build and prints the timeline. Quitting saves the store.
+// output, starts at the first scene of the build (or at the options' start scene) and prints the timeline.
+// Quitting saves the store.
 class HeadlessRun {
 public:
     HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err);

@@ -13,6 +13,8 @@ struct RunOptions {
     std::optional<std::string> dataDir;   // the preference store lives in prefs.sqlite3 here
     std::optional<std::string> analytics; // one JSON object per event, one per line
     float frameTime = 1.0f / 60.0f;
+    // The scene a headless run opens first; empty for the first scene of the build.
+    std::string startScene;
 };
 
 } // namespace tv::app

@@ -2,8 +2,13 @@
 
 #include "scenes/FakeLoadingScreen.h"
 #include "scenes/GamePlay.h"
+#include "scenes/GarageSelection.h"
+#include "scenes/KitMenu.h"
+#include "scenes/LevelSelection.h"
 #include "scenes/MainMenu.h"
+#include "scenes/ModeSelection.h"
 #include "scenes/StartUp.h"
+#include "scenes/VehicleSelection.h"
 #include "state/SceneNames.h"
 
 #include <string>
@@ -17,9 +22,18 @@ void SceneTable::RegisterAll(core::SceneRegistry& registry) {
     };
     const Entry table[] = {
         {SceneNames::kStartUp, BuildStartUp},
+        // The racing kit loads its level n at build index n + 1, so its race levels follow the start-up
+        // screen directly, then its menu; the game's own scenes are loaded by name and come after.
+        {SceneNames::kKitMenu, BuildKitMenu},
         {SceneNames::kFakeLoadingScreen, BuildFakeLoadingScreen},
         {SceneNames::kMainMenu, BuildMainMenu},
         {SceneNames::kGamePlay, BuildGamePlay},
+        {SceneNames::kModeSelection, BuildModeSelection},
+        {SceneNames::kVehicleSelection, BuildVehicleSelection},
+        {SceneNames::kGarageSelection, BuildGarageSelection},
+        // The garage is reached by both names.
+        {SceneNames::kCharacterSelection, BuildGarageSelection},
+        {SceneNames::kLevelSelection, BuildLevelSelection},
     };
     for (const Entry& entry : table) {
         registry.Register(entry.name, entry.build);
