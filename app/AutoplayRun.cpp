@@ -62,8 +62,8 @@ DestinationPoint* ParkingSpot() {
 
 } // namespace
 
-AutoplayRun::AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err) {}
+AutoplayRun::AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err, Watch watch)
+    : options_(std::move(options)), out_(out), err_(err), watch_(std::move(watch)) {}
 
 void AutoplayRun::note(Pilot& pilot, const std::string& what) {
     pilot.session().timeline().Note(pilot.session().now(), "step",
@@ -75,6 +75,9 @@ int AutoplayRun::Run() {
     auto session = GameSession::Open(options_, out_, error);
     if (!session) {
         err_ << "tarmacvane: " << error << "\n";
+        return 2;
+    }
+    if (watch_ && !watch_(*session)) {
         return 2;
     }
     const auto index = session->engine().scenes().buildIndexOf(SceneNames::kGamePlay);

@@ -2,10 +2,12 @@
 
 #include "app/RunOptions.h"
 
+#include <functional>
 #include <ostream>
 
 namespace tv::app {
 
+class GameSession;
 class Pilot;
 
 // The game's typical road in the driving scene, played through the player's own controls: walk to a car and
@@ -14,7 +16,10 @@ class Pilot;
 // options caps the simulated time.
 class AutoplayRun {
 public:
-    AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err);
+    // `watch`, when given, sees the session before its first frame (a window attaches itself there); when it
+    // answers false the run stops there with status 2.
+    using Watch = std::function<bool(GameSession&)>;
+    AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err, Watch watch = {});
 
     // 0 when every step succeeded; 1 when one failed (the timeline says which); 2 on an unusable set-up.
     int Run();
@@ -34,6 +39,7 @@ private:
     RunOptions options_;
     std::ostream& out_;
     std::ostream& err_;
+    Watch watch_;
     float cruiseAlong_ = 0.0f;
 };
 

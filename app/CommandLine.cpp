@@ -2,6 +2,8 @@
 
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
+#include "app/PlayCommand.h"
+#include "app/PlayRun.h"
 #include "app/RunOptions.h"
 #include "state/SceneNames.h"
 
@@ -11,6 +13,15 @@
 
 namespace tv::app {
 namespace {
+
+void AddSessionOptions(CLI::App& command, RunOptions& options) {
+    command.add_option("--seed", options.seed, "Seed of the game's random source")->capture_default_str();
+    command.add_option("--data-dir", options.dataDir,
+                       "Directory of the preference store (prefs.sqlite3); default $TARMACVANE_DATA_DIR, "
+                       "else $XDG_DATA_HOME/tarmacvane");
+    command.add_option("--analytics", options.analytics,
+                       "Write analytics events to FILE, one JSON object a line");
+}
 
 void AddRunOptions(CLI::App& command, RunOptions& options) {
     command.add_option("--seconds", options.seconds, "Simulated seconds to run")
@@ -23,19 +34,15 @@ void AddRunOptions(CLI::App& command, RunOptions& options) {
             },
             "POSITIVE"))
         ->capture_default_str();
-    command.add_option("--seed", options.seed, "Seed of the game's random source")->capture_default_str();
-    command.add_option("--data-dir", options.dataDir,
-                       "Directory of the preference store (prefs.sqlite3); default $TARMACVANE_DATA_DIR, "
-                       "else $XDG_DATA_HOME/tarmacvane");
-    command.add_option("--analytics", options.analytics,
-                       "Write analytics events to FILE, one JSON object a line");
+    AddSessionOptions(command, options);
 }
 
 } // namespace
 
 int CommandLine::Main(int argc, char** argv) {
-    CLI::App cli{"Tarmac Vane: the driving and drifting game, headless"};
+    CLI::App cli{"Tarmac Vane: the driving and drifting game"};
     cli.require_subcommand(1);
+    cli.set_version_flag("--version", std::string("tarmacvane ") + TV_VERSION);
 
     RunOptions runOptions;
     CLI::App* run = cli.add_subcommand("run", "Start the game and run it for a number of simulated seconds");
@@ -53,6 +60,10 @@ int CommandLine::Main(int argc, char** argv) {
     CLI::App* kit = cli.add_subcommand("kit", "Start at the racing kit's menu and run it like run");
     AddRunOptions(*kit, kitOptions);
 
+    PlayOptions playOptions;
+    CLI::App* play = PlayCommand::Add(cli, playOptions);
+    AddSessionOptions(*play, playOptions.run);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -66,6 +77,9 @@ int CommandLine::Main(int argc, char** argv) {
     }
     if (autoplay->parsed()) {
         return AutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
+    }
+    if (play->parsed()) {
+        return PlayRun(playOptions, std::cout, std::cerr).Run();
     }
     return 0;
 }

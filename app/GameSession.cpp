@@ -45,6 +45,20 @@ void GameSession::Start(int buildIndex) {
     engine_.Step(0.0f);
 }
 
+void GameSession::Step() {
+    engine_.Step(frameTime_);
+    if (frameObserver_) {
+        frameObserver_();
+    }
+}
+
+void GameSession::RunFor(double seconds) {
+    const double end = now() + seconds - 1e-9;
+    while (!engine_.hasQuit() && now() < end) {
+        Step();
+    }
+}
+
 void GameSession::Quit() {
     engine_.RequestQuit();
     engine_.Step(frameTime_);

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/services/AnalyticsSink.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -26,8 +27,12 @@ public:
 
     // Opens the scene and runs the frame in which it is built.
     void Start(int buildIndex);
-    void Step() { engine_.Step(frameTime_); }
-    void RunFor(double seconds) { engine_.RunFor(seconds, frameTime_); }
+    // One frame of the fixed frame time, then the frame observer.
+    void Step();
+    // Frames until `seconds` of simulated time have passed or the game quits.
+    void RunFor(double seconds);
+    // Called after every frame, for a window that shows the run.
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
     // Quits the game as the platform would, which saves the preference store.
     void Quit();
 
@@ -39,6 +44,7 @@ private:
     Timeline timeline_;
     std::unique_ptr<services::AnalyticsSink> analytics_;
     float frameTime_;
+    std::function<void()> frameObserver_;
 };
 
 } // namespace tv::app

@@ -38,6 +38,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
+#include "scenes/gameplay/GamePlayHud.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 
 #include <memory>
@@ -69,6 +70,7 @@ void GamePlayBuilder::Build() {
     traffic();
     missions();
     cutScenes();
+    GamePlayHud::Place(engine_);
 }
 
 core::GameObject& GamePlayBuilder::object(const std::string& name, core::GameObject* parent, glm::vec3 at,
