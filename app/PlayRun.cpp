@@ -2,6 +2,7 @@
 
 #include "app/AutoplayRun.h"
 #include "app/GameSession.h"
+#include "app/QuitSignals.h"
 #include "app/SpritePalette.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/PngFile.h"
@@ -40,6 +41,7 @@ bool PlayRun::openWindow(GameSession& session) {
 }
 
 int PlayRun::Run() {
+    const QuitSignals signals;
     if (options_.autoplay) {
         AutoplayRun watched(options_.run, out_, err_, [this](GameSession& session) {
             if (!openWindow(session)) {
@@ -68,7 +70,8 @@ int PlayRun::Run() {
     int start = 0;
     if (options_.race) {
         const core::SceneRegistry& scenes = session->engine().scenes();
-        if (scenes.sceneCount() <= kFirstRaceLevel || scenes.nameOf(kFirstRaceLevel) == SceneNames::kKitMenu) {
+        if (scenes.sceneCount() <= kFirstRaceLevel ||
+            scenes.nameOf(kFirstRaceLevel) == SceneNames::kKitMenu) {
             err_ << "tarmacvane: this build has no race level of the racing kit\n";
             return 2;
         }
@@ -86,7 +89,7 @@ int PlayRun::playFree(GameSession& session, int buildIndex) {
     window_->PumpEvents();
     session.Start(buildIndex);
     auto last = Clock::now();
-    while (!engine.hasQuit()) {
+    while (!engine.hasQuit() && !GameSession::interrupted()) {
         if (options_.screenshot) {
             engine.Step(options_.run.frameTime);
         } else {
@@ -99,7 +102,12 @@ int PlayRun::playFree(GameSession& session, int buildIndex) {
             break;
         }
     }
-    session.Quit();
+    if (!session.Quit(err_)) {
+        return 1;
+    }
+    if (GameSession::interrupted()) {
+        return QuitSignals::ExitStatus();
+    }
     return screenshotFailed_ ? 2 : 0;
 }
 
