@@ -2,8 +2,8 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AppOpenAdManager.h"
-#include "game/GameConstants.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "state/GameConstants.h"
 
 namespace tv {
 

@@ -14,23 +14,17 @@ constexpr float kStarsPerRating = 5.0f;
 constexpr float kReviewThreshold = 0.6f;
 constexpr float kCloseDelay = 0.5f;
 
-void show(const core::Ref<core::GameObject>& object, bool visible) {
-    if (object) {
-        object->SetActive(visible);
-    }
-}
-
 } // namespace
 
 void ReviewHandling::FillStars(float fillAmount) {
     lightStars(fillAmount);
     if (fillAmount >= kReviewThreshold) {
-        show(ReviewObject, true);
+        core::SetActive(ReviewObject, true);
     }
     RateUsStatus::MarkRated();
     StartCoroutine(hidePanelLater());
     // Time runs normally again from here, so the close delay passes at full speed.
-    show(Hand, false);
+    core::SetActive(Hand, false);
     audio::AudioListener::setVolume(1.0f);
     core::Time::setTimeScale(1.0f);
 }
@@ -48,13 +42,13 @@ void ReviewHandling::starClick(const std::string& name) {
 void ReviewHandling::lightStars(float fillAmount) {
     const float limit = fillAmount * kStarsPerRating;
     for (std::size_t i = 0; i < AllStars.size() && static_cast<float>(i) < limit; ++i) {
-        show(AllStars[i], true);
+        core::SetActive(AllStars[i], true);
     }
 }
 
 core::Routine ReviewHandling::hidePanelLater() {
     co_await core::WaitForSeconds{kCloseDelay};
-    show(ReviewPannel, false);
+    core::SetActive(ReviewPannel, false);
 }
 
 } // namespace tv

@@ -2,16 +2,17 @@
 
 #include "app/GameSession.h"
 #include "app/Pilot.h"
-#include "game/CheckPoints.h"
-#include "game/DestinationPoint.h"
-#include "game/GameConstants.h"
-#include "game/GamePlayManager.h"
-#include "game/LevelManager.h"
-#include "game/MissionManager.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/missions/CheckPoints.h"
+#include "game/missions/DestinationPoint.h"
+#include "game/missions/LevelManager.h"
+#include "game/missions/MissionManager.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/SceneTable.h"
 #include "scenes/gameplay/GamePlayLayout.h"
+#include "state/GameConstants.h"
+#include "state/SceneNames.h"
 
 #include <fmt/format.h>
 
@@ -76,7 +77,7 @@ int AutoplayRun::Run() {
         err_ << "tarmacvane: " << error << "\n";
         return 2;
     }
-    const auto index = session->engine().scenes().buildIndexOf(std::string(scenes::SceneTable::kGamePlay));
+    const auto index = session->engine().scenes().buildIndexOf(SceneNames::kGamePlay);
     session->Start(*index);
     Pilot pilot(*session, options_.seconds);
     const bool ok = getIntoACar(pilot) && driftForCoins(pilot) && playMissions(pilot) && failMission(pilot);

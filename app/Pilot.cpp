@@ -1,6 +1,6 @@
 #include "app/Pilot.h"
 
-#include "game/GamePlayManager.h"
+#include "game/driving/GamePlayManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputState.h"
 #include "platform/packages/car/CarController.h"

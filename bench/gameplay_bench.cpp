@@ -3,12 +3,13 @@
 #include "app/AutoplayRun.h"
 #include "app/GameSession.h"
 #include "app/Pilot.h"
-#include "game/GameConstants.h"
-#include "game/GamePlayManager.h"
-#include "game/LevelManager.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/missions/LevelManager.h"
 #include "platform/packages/car/CarController.h"
 #include "scenes/SceneTable.h"
 #include "scenes/gameplay/GamePlayLayout.h"
+#include "state/GameConstants.h"
+#include "state/SceneNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,7 @@ void GamePlayFrameWhileDriving(benchmark::State& state) {
     std::ostringstream quiet;
     std::string error;
     auto session = app::GameSession::Open(Options("frame"), quiet, error);
-    session->Start(*session->engine().scenes().buildIndexOf(std::string(scenes::SceneTable::kGamePlay)));
+    session->Start(*session->engine().scenes().buildIndexOf(SceneNames::kGamePlay));
     app::Pilot pilot(*session, 1e9);
     auto* gpm = core::FindObjectOfType<GamePlayManager>();
     // Stand beside the start car, get in through the button, then lap the ring road at speed as a player

@@ -4,6 +4,7 @@
 #include "scenes/GamePlay.h"
 #include "scenes/MainMenu.h"
 #include "scenes/StartUp.h"
+#include "state/SceneNames.h"
 
 #include <string>
 
@@ -11,17 +12,17 @@ namespace tv::scenes {
 
 void SceneTable::RegisterAll(core::SceneRegistry& registry) {
     struct Entry {
-        std::string_view name;
+        const char* name;
         core::SceneRegistry::Builder build;
     };
     const Entry table[] = {
-        {kStartUp, BuildStartUp},
-        {kFakeLoadingScreen, BuildFakeLoadingScreen},
-        {kMainMenu, BuildMainMenu},
-        {kGamePlay, BuildGamePlay},
+        {SceneNames::kStartUp, BuildStartUp},
+        {SceneNames::kFakeLoadingScreen, BuildFakeLoadingScreen},
+        {SceneNames::kMainMenu, BuildMainMenu},
+        {SceneNames::kGamePlay, BuildGamePlay},
     };
     for (const Entry& entry : table) {
-        registry.Register(std::string(entry.name), entry.build);
+        registry.Register(entry.name, entry.build);
     }
 }
 

@@ -1,13 +1,14 @@
 #include "frontend/menus/LevelSelection.h"
 
-#include "game/GameConstants.h"
-#include "game/SceneHandOff.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
 
 namespace tv {
 
@@ -86,7 +87,7 @@ void LevelSelection::changeScene() {
 
 core::Routine LevelSelection::backgroundLoad() {
     showLoading();
-    async = core::SceneManager::LoadSceneAsync("GarageSelection");
+    async = core::SceneManager::LoadSceneAsync(SceneNames::kGarageSelection);
     co_await StartCoroutine(FollowBackgroundLoad(async));
 }
 
@@ -107,29 +108,29 @@ core::Routine LevelSelection::FollowBackgroundLoad(std::shared_ptr<core::AsyncOp
 void LevelSelection::toGamePlay() {
     playClick();
     showLoading();
-    SceneHandOff::loadSceneViaLoadingScreen("GamePlay");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGamePlay);
 }
 
 void LevelSelection::toCharacterSelection() {
     playClick();
     showLoading();
-    SceneHandOff::loadSceneViaLoadingScreen("CharacterSelection");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kCharacterSelection);
 }
 
 void LevelSelection::toVehicleSelection() {
     playClick();
     showLoading();
-    SceneHandOff::loadSceneViaLoadingScreen("VehicleSelection");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kVehicleSelection);
 }
 
 void LevelSelection::toModeSelection() {
     playClick();
-    SceneHandOff::loadSceneViaLoadingScreen("ModeSelection");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kModeSelection);
 }
 
 void LevelSelection::toMainMenu() {
     playClick();
-    SceneHandOff::loadSceneViaLoadingScreen("MainMenu");
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kMainMenu);
 }
 
 void LevelSelection::toggleStorePanel(bool val) {

@@ -1,13 +1,14 @@
 #include "frontend/menus/TrackSelection.h"
 
 #include "frontend/menus/LevelSelection.h"
-#include "game/GameConstants.h"
-#include "game/SceneHandOff.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
 
 namespace tv {
 
@@ -79,33 +80,33 @@ void TrackSelection::openLevel(int num) {
 }
 
 void TrackSelection::toSelectMap() {
-    leaveBehindOverlay("SelectMap");
+    leaveBehindOverlay(SceneNames::kSelectMap);
 }
 
 void TrackSelection::toGarageSelection() {
-    leaveBehindOverlay("GarageSelection");
+    leaveBehindOverlay(SceneNames::kGarageSelection);
 }
 
 void TrackSelection::toVehicleSelection() {
-    leaveBehindOverlay("VehicleSelection");
+    leaveBehindOverlay(SceneNames::kVehicleSelection);
 }
 
 void TrackSelection::toModeSelection() {
-    leaveBehindOverlay("ModeSelection");
+    leaveBehindOverlay(SceneNames::kModeSelection);
 }
 
 void TrackSelection::toMainMenu() {
-    leaveBehindOverlay("MainMenu");
+    leaveBehindOverlay(SceneNames::kMainMenu);
 }
 
 void TrackSelection::toProfileSelection() {
-    leaveBehindOverlay("ProfileSelection");
+    leaveBehindOverlay(SceneNames::kProfileSelection);
 }
 
 void TrackSelection::toGamePlay() {
     playClick();
     showLoading();
-    core::SceneManager::LoadScene("GamePlay");
+    core::SceneManager::LoadScene(SceneNames::kGamePlay);
 }
 
 void TrackSelection::leaveBehindOverlay(const std::string& target) {
@@ -120,7 +121,7 @@ void TrackSelection::LoadScreen() {
 
 core::Routine TrackSelection::backgroundLoad() {
     showLoading();
-    async = core::SceneManager::LoadSceneAsync("SelectMap");
+    async = core::SceneManager::LoadSceneAsync(SceneNames::kSelectMap);
     co_await StartCoroutine(LevelSelection::FollowBackgroundLoad(async));
 }
 

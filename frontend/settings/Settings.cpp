@@ -1,12 +1,12 @@
 #include "frontend/settings/Settings.h"
 
-#include "frontend/settings/GraphicsSettingsManager.h"
-#include "game/GameConstants.h"
-#include "game/GamePlayManager.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/driving/GraphicsSettingsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/QualitySettings.h"
+#include "state/GameConstants.h"
 
 #include <cstddef>
 

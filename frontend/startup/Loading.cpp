@@ -2,12 +2,12 @@
 
 #include "ads/AdHandler.h"
 #include "ads/AppOpenAdManager.h"
-#include "game/GameConstants.h"
-#include "game/SceneHandOff.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
 
 namespace tv {
 

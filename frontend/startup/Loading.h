@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
+#include "state/SceneNames.h"
 
 namespace tv {
 
@@ -12,7 +13,7 @@ class Loading : public core::Behaviour {
 public:
     static constexpr float kFillPerSecond = 0.2f;
     static constexpr float kWarmUpPoint = 0.75f;
-    static constexpr const char* kNextScene = "MainMenu";
+    static constexpr const char* kNextScene = SceneNames::kMainMenu;
 
     core::Ref<ui::Image> fillBar;
     bool single = false;

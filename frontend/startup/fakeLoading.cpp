@@ -1,13 +1,13 @@
 #include "frontend/startup/fakeLoading.h"
 
 #include "ads/AdHandler.h"
-#include "game/GameConstants.h"
-#include "game/SceneHandOff.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
 
 namespace tv {
 

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
+#include "state/SceneNames.h"
 
 #include <array>
 
@@ -16,7 +17,7 @@ public:
     static constexpr float kFillPerSecond = 0.2f;
     static constexpr float kSwitchPoint = 0.85f;
     // Where a hand-off goes when "sceneName" names no scene of the build.
-    static constexpr const char* kFallbackScene = "MainMenu";
+    static constexpr const char* kFallbackScene = SceneNames::kMainMenu;
 
     core::Ref<ui::Image> fillBar;
     std::array<core::Ref<core::GameObject>, 2> BG;

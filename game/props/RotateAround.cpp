@@ -1,6 +1,6 @@
 #include "game/props/RotateAround.h"
 
-#include "game/GamePlayManager.h"
+#include "game/driving/GamePlayManager.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"

@@ -82,4 +82,10 @@ void GameObject::refreshActiveInHierarchy() {
     }
 }
 
+void SetActive(const Ref<GameObject>& object, bool value) {
+    if (object) {
+        object->SetActive(value);
+    }
+}
+
 } // namespace tv::core

@@ -71,6 +71,10 @@ private:
     bool keptAcrossLoads_ = false;
 };
 
+// Switches a referenced object on or off; an empty reference (never set, or destroyed) is left alone, as a
+// scene reference that a scene leaves out may be.
+void SetActive(const Ref<GameObject>& object, bool value);
+
 // Detects whether T declares its own version of a life-cycle method, so the engine only calls what exists.
 #define TV_OVERRIDES(T, Method) (!std::is_same_v<decltype(&T::Method), decltype(&Behaviour::Method)>)
 

@@ -212,6 +212,21 @@ Transform* Transform::Find(const std::string& path) const {
     return nullptr;
 }
 
+Transform* Transform::FindChildByLayer(int layer) const {
+    for (Transform* child : children_) {
+        if (!child->alive()) {
+            continue;
+        }
+        if (child->gameObject().layer == layer) {
+            return child;
+        }
+        if (Transform* found = child->FindChildByLayer(layer)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 Transform& Transform::root() {
     Transform* at = this;
     while (at->parent_) {

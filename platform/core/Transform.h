@@ -60,6 +60,8 @@ public:
     Transform* GetChild(int index) const;
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(const std::string& path) const;
+    // The first descendant on `layer`, depth first in child order; this transform itself is not tested.
+    Transform* FindChildByLayer(int layer) const;
     Transform& root();
     bool IsChildOf(const Transform& other) const;
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/ui/Graphic.h"
 
 #include <string>
+#include <utility>
 
 namespace tv::ui {
 
@@ -14,5 +16,12 @@ public:
     std::string text;
     int fontSize = 14;
 };
+
+// Writes a referenced label; an empty reference (never set, or destroyed) is left alone.
+inline void SetText(const core::Ref<Text>& label, std::string value) {
+    if (label) {
+        label->text = std::move(value);
+    }
+}
 
 } // namespace tv::ui

@@ -1,7 +1,7 @@
 #include "ads/Q7MAdHandler.h"
 #include "ads/AppOpenAdManager.h"
-#include "game/GameConstants.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "state/GameConstants.h"
 #include "support/AdsFixture.h"
 #include "support/FakeAdHandler.h"
 #include "support/LogCapture.h"

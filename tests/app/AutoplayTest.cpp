@@ -1,9 +1,9 @@
 #include "app/AutoplayRun.h"
 
-#include "game/GameConstants.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "scenes/gameplay/GamePlayLayout.h"
+#include "state/GameConstants.h"
 
 #include <gtest/gtest.h>
 

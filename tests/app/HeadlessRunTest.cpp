@@ -1,7 +1,7 @@
 #include "app/HeadlessRun.h"
 
-#include "game/GameConstants.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "state/GameConstants.h"
 
 #include <gtest/gtest.h>
 

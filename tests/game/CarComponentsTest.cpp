@@ -1,11 +1,10 @@
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
-#include "game/CarComponents.h"
-#include "game/DriftScoreManager.h"
-#include "game/GameConstants.h"
-#include "game/GamePlayManager.h"
-#include "game/LevelManager.h"
+#include "game/cars/CarComponents.h"
+#include "game/driving/DriftScoreManager.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/missions/LevelManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/car/CarController.h"
@@ -14,6 +13,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
+#include "state/GameConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "MissionSceneFixture.h"
 
-#include "game/CheckPoints.h"
-#include "game/DestinationPoint.h"
-#include "game/DriftScoreManager.h"
-#include "game/LoadPlayer.h"
+#include "game/driving/DriftScoreManager.h"
+#include "game/missions/CheckPoints.h"
+#include "game/missions/DestinationPoint.h"
+#include "game/missions/LoadPlayer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 

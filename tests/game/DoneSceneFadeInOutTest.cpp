@@ -1,6 +1,6 @@
 #include "support/EngineFixture.h"
 
-#include "game/DoneSceneFadeInOut.h"
+#include "game/driving/DoneSceneFadeInOut.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 

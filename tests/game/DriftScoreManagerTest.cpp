@@ -1,11 +1,11 @@
 #include "support/EngineFixture.h"
 
-#include "game/DriftScoreManager.h"
-#include "game/GameConstants.h"
+#include "game/driving/DriftScoreManager.h"
 #include "platform/core/Time.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/SceneKit.h"
+#include "state/GameConstants.h"
 
 #include <algorithm>
 

@@ -3,16 +3,15 @@
 #include "support/AdsFixture.h"
 #include "support/FakeAdHandler.h"
 
-#include "game/CarComponents.h"
-#include "game/DriftScoreManager.h"
-#include "game/GameConstants.h"
-#include "game/GamePlayManager.h"
-#include "game/LevelManager.h"
-#include "game/MissionManager.h"
-#include "game/NitroFieldOfView.h"
-#include "game/Timer.h"
-#include "game/TrafficRetarget.h"
-#include "game/carSelected.h"
+#include "game/cameras/NitroFieldOfView.h"
+#include "game/cars/CarComponents.h"
+#include "game/cars/TrafficRetarget.h"
+#include "game/cars/carSelected.h"
+#include "game/driving/DriftScoreManager.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/missions/LevelManager.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/Timer.h"
 #include "game/props/RotateAround.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -36,6 +35,7 @@
 #include "platform/ui/PointerHold.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "state/GameConstants.h"
 
 #include <string>
 #include <vector>

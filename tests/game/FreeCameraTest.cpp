@@ -1,9 +1,9 @@
 #include "support/EngineFixture.h"
 
-#include "game/CameraFollow.h"
-#include "game/OrbitCam.h"
-#include "game/SmoothFollowCSharp.h"
-#include "game/SmoothMouseLook.h"
+#include "game/cameras/CameraFollow.h"
+#include "game/cameras/OrbitCam.h"
+#include "game/cameras/SmoothFollowCSharp.h"
+#include "game/cameras/SmoothMouseLook.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"

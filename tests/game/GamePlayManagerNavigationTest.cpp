@@ -2,7 +2,7 @@
 
 #include "support/LogCapture.h"
 
-#include "game/DoneSceneFadeInOut.h"
+#include "game/driving/DoneSceneFadeInOut.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 

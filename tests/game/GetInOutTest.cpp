@@ -2,8 +2,8 @@
 
 #include "support/LogCapture.h"
 
-#include "game/CarChangerScript.h"
-#include "game/CarEnterExitSteps.h"
+#include "game/cars/CarChangerScript.h"
+#include "game/cars/CarEnterExitSteps.h"
 #include "platform/packages/car/CarEnterExit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"

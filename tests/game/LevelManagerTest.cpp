@@ -1,7 +1,7 @@
 #include "MissionSceneFixture.h"
 
-#include "game/CutSceneStart.h"
-#include "game/LoadPlayer.h"
+#include "game/missions/CutSceneStart.h"
+#include "game/missions/LoadPlayer.h"
 
 namespace tv {
 namespace {

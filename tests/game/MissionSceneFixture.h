@@ -4,12 +4,11 @@
 #include "support/FakeAdHandler.h"
 #include "support/LogCapture.h"
 
-#include "game/DialogScript.h"
-#include "game/GameConstants.h"
-#include "game/GamePlayManager.h"
-#include "game/LevelManager.h"
-#include "game/MissionManager.h"
-#include "game/Timer.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/missions/DialogScript.h"
+#include "game/missions/LevelManager.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/Timer.h"
 #include "game/props/RotateAround.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Text.h"
+#include "state/GameConstants.h"
 
 #include <string>
 #include <vector>

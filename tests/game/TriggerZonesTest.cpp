@@ -1,9 +1,9 @@
 #include "MissionSceneFixture.h"
 
-#include "game/ObjectToggle.h"
-#include "game/Obstacles.h"
-#include "game/SpeedOMeter.h"
-#include "game/pickcheckpoint.h"
+#include "game/driving/SpeedOMeter.h"
+#include "game/zones/ObjectToggle.h"
+#include "game/zones/Obstacles.h"
+#include "game/zones/pickcheckpoint.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 

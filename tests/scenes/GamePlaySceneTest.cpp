@@ -1,13 +1,14 @@
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
-#include "game/GameConstants.h"
-#include "game/GamePlayManager.h"
-#include "game/LevelManager.h"
-#include "game/MissionManager.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/missions/LevelManager.h"
+#include "game/missions/MissionManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/packages/car/CarSettings.h"
 #include "scenes/SceneTable.h"
+#include "state/GameConstants.h"
+#include "state/SceneNames.h"
 
 namespace tv::scenes {
 namespace {
@@ -18,7 +19,7 @@ protected:
         GameConstants::ResetForTests();
         packages::CarSettings::ResetForTests();
         SceneTable::RegisterAll(engine.scenes());
-        core::SceneManager::LoadScene(std::string(SceneTable::kGamePlay));
+        core::SceneManager::LoadScene(SceneNames::kGamePlay);
         step();
     }
     void TearDown() override { GameConstants::ResetForTests(); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/AdsManager.h"
-#include "game/GameConstants.h"
+#include "state/GameConstants.h"
 #include "support/EngineFixture.h"
 
 namespace tv::test {

@@ -2,13 +2,13 @@
 
 #include "frontend/menus/LevelSelection.h"
 #include "frontend/menus/TrackSelection.h"
-#include "game/GameConstants.h"
-#include "game/SceneHandOff.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
 
 #include <string>
 #include <vector>

@@ -1,16 +1,16 @@
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
-#include "frontend/settings/GraphicsSettingsManager.h"
 #include "frontend/settings/RamStatus.h"
 #include "frontend/settings/Settings.h"
-#include "game/GameConstants.h"
-#include "game/GamePlayManager.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/driving/GraphicsSettingsManager.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/SystemInfo.h"
+#include "state/GameConstants.h"
 
 #include <array>
 #include <string>

@@ -5,12 +5,12 @@
 #include "frontend/startup/BgSoundController.h"
 #include "frontend/startup/Loading.h"
 #include "frontend/startup/fakeLoading.h"
-#include "game/GameConstants.h"
-#include "game/SceneHandOff.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/SceneKit.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,15 @@
+#include "game/cars/TrafficRetarget.h"
+
+#include "game/driving/GamePlayManager.h"
+#include "platform/core/Transform.h"
+
+namespace tv {
+
+void TrafficRetarget::NewCar() {
+    if (gpm && gpm->player) {
+        player = &gpm->player->transform();
+    }
+    packages::TrafficStartup::NewCar();
+}
+
+} // namespace tv

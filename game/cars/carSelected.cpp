@@ -1,0 +1,68 @@
+#include "game/cars/carSelected.h"
+
+#include "game/driving/GamePlayManager.h"
+#include "game/missions/LevelManager.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TextFormat.h"
+#include "platform/core/Transform.h"
+#include "platform/packages/traffic/VehicleMarker.h"
+#include "state/GameConstants.h"
+
+#include <glm/geometric.hpp>
+
+namespace tv {
+
+void carSelected::Start() {
+    gpm = core::FindObjectOfType<GamePlayManager>();
+}
+
+void carSelected::FixedUpdate() {
+    // Only the on-foot character picks a car: while driving, the character stands hidden where it got in,
+    // and a car passing that spot must neither show the prompt nor hide the car being driven.
+    if (!gpm || !gpm->human || gpm->player != gpm->human.get()) {
+        return;
+    }
+    const float distance = glm::distance(gpm->human->transform().position(), transform().position());
+    if (distance <= kShowPromptWithin) {
+        becomeCandidate();
+    } else if (distance > kHidePromptBeyond && activeCar) {
+        if (gpm->intract1) {
+            gpm->intract1->SetActive(false);
+        }
+        activeCar = false;
+    }
+}
+
+void carSelected::becomeCandidate() {
+    if (gpm->intract1) {
+        gpm->intract1->SetActive(true);
+    }
+    if (gpm->lm) {
+        const auto& players = gpm->lm->players;
+        const auto slot = static_cast<std::size_t>(carIndex - 1);
+        if (carIndex >= 1 && slot < players.size() && players[slot]) {
+            gpm->tempplayer = players[slot];
+            players[slot]->SetActive(false);
+        } else {
+            core::Debug::LogWarning(core::TextFormat::Format("carSelected: no drivable car {0} for {1}",
+                                                             {carIndex, gameObject().name}));
+        }
+    }
+    GameConstants::activeCarTEMP = carIndex;
+    if (GetComponent<packages::VehicleMarker>() != nullptr) {
+        gpm->trafficCar = &gameObject();
+        const int dummy = carIndex - kFirstTrafficDummyCar;
+        if (gpm->lm && dummy >= 0 && dummy < kTrafficDummyCount &&
+            static_cast<std::size_t>(dummy) < gpm->lm->dummy.size()) {
+            gpm->tempdummy = gpm->lm->dummy[static_cast<std::size_t>(dummy)];
+        }
+    } else {
+        gpm->tempdummy = &gameObject();
+    }
+    activeCar = true;
+}
+
+void carSelected::carSelect() {}
+
+} // namespace tv

@@ -1,0 +1,628 @@
+#include "game/driving/GamePlayManager.h"
+
+#include "ads/AdHandler.h"
+#include "ads/AdsManager.h"
+#include "ads/LogHelper.h"
+#include "ads/Q7MAdHandler.h"
+#include "game/cars/CarComponents.h"
+#include "game/cars/CarEntry.h"
+#include "game/cars/TrafficRetarget.h"
+#include "game/driving/DoneSceneFadeInOut.h"
+#include "game/driving/DriftScoreManager.h"
+#include "game/driving/PlayTimeReport.h"
+#include "game/missions/LevelManager.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/MissionOutcome.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/TextFormat.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/packages/ColorGrading.h"
+#include "platform/packages/car/CarCamera.h"
+#include "platform/packages/car/CarController.h"
+#include "platform/packages/car/CarSettings.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/tween/Tweens.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
+
+#include <glm/glm.hpp>
+
+#include <algorithm>
+#include <string>
+
+namespace tv {
+
+namespace {
+
+constexpr const char* kOpenWorld = "Open_World";
+constexpr float kMusicVolume = 0.15f;
+constexpr float kNoThanksAfter = 2.0f;
+constexpr float kContinueAfter = 3.0f;
+constexpr int kCompletionPay = 500;
+constexpr int kCompletionBonus = 100;
+constexpr int kDoubleRewardPay = 500;
+constexpr float kOfferSlowMotion = 0.4f;
+constexpr float kOfferSlowMotionSeconds = 0.8f;
+constexpr float kDeathSlowMotion = 0.3f;
+// A reset lifts the car 2 m and moves it 5 m along its parent's z axis.
+constexpr glm::vec3 kResetLift{0.0f, 2.0f, 5.0f};
+constexpr float kResetLockSeconds = 1.0f;
+constexpr int kResetsAfterInterstitial = 2;
+
+void addCoins(int coins) {
+    prefs::PlayerPrefs::SetInt(GameConstants::currency,
+                               prefs::PlayerPrefs::GetInt(GameConstants::currency) + coins);
+}
+
+// Every scene change leaves through the scene-change screen, whose bar runs on scaled time: leaving at time
+// scale 0 (from the pause or fail panel) would leave that bar standing still for good, so the scale goes back
+// to 1 with every hand-off.
+void handOff(const std::string& target) {
+    core::Time::setTimeScale(1.0f);
+    SceneHandOff::loadSceneViaLoadingScreen(target);
+}
+
+} // namespace
+
+void GamePlayManager::sendEvent(const char* suffix) {
+    LogHelper::LogGAEvent(core::SceneManager::GetActiveScene().name + suffix);
+}
+
+void GamePlayManager::playClick() const {
+    if (BtnSound) {
+        BtnSound->Play();
+    }
+}
+
+// ------------------------------------------------------------------------------------------------------
+// Scene start and per-frame checks
+
+void GamePlayManager::Awake() {
+    GameConstants::isGP = true;
+    if (core::GameObject* music = core::GameObject::FindWithTag("Music")) {
+        if (auto* source = music->GetComponent<audio::AudioSource>()) {
+            source->setVolume(kMusicVolume);
+        }
+    }
+}
+
+void GamePlayManager::Start() {
+    startMode();
+    audio::AudioListener::setPause(false);
+    GameConstants::isLevelComplete = false;
+    GameConstants::isLevelFail = false;
+    GameConstants::pauseCheck = false;
+    GameConstants::isDead = false;
+    GameConstants::timeCompleteCheck = false;
+    GameConstants::firstObjectiveCleared = false;
+    GameConstants::enemyDeadCount = 0;
+    GameConstants::Score = 0;
+    GameConstants::hitCount = 0;
+    if (GameConstants::nosCount <= 0) {
+        ui::SetText(nosCounter, "AD");
+        nitro_.SetTouchEnabled(false);
+    } else {
+        ui::SetText(nosCounter, std::to_string(GameConstants::nosCount));
+    }
+    core::Time::setTimeScale(1.0f);
+    sendEvent("_SceneStarted");
+}
+
+void GamePlayManager::Update() {
+    checkFuel();
+    if (GameConstants::isLevelFail && !oneTimeCheck && Mm && Mm->isInMission) {
+        GameOver();
+        oneTimeCheck = true;
+    }
+    if (GameConstants::firstObjectiveCleared && !newCheck && DSM) {
+        GameConstants::Score += DSM->mainScore;
+        newCheck = true;
+    }
+}
+
+// ------------------------------------------------------------------------------------------------------
+// Mission failure and completion
+
+void GamePlayManager::GameOver() {
+    MissionOutcome::Fail(*this);
+    LogHelper::MissionOrLevelFailEventLog(kOpenWorld, GameConstants::activeLevel);
+    core::Time::setTimeScale(0.0f);
+}
+
+void GamePlayManager::LevelComplete() {
+    MissionOutcome::Complete(*this);
+    if (GameConstants::activeMode == 1) {
+        addCoins(kCompletionPay);
+        ui::SetText(completeText, std::to_string(kCompletionPay));
+        ui::SetText(bonusText, std::to_string(kCompletionBonus));
+        addCoins(kCompletionBonus);
+    }
+    Invoke("onthnaks", kNoThanksAfter, [this] { onthnaks(); });
+    GameConstants::isLevelComplete = true;
+    LogHelper::MissionOrLevelCompletedEventLog(kOpenWorld, GameConstants::activeLevel);
+    toggleRatePanel(true);
+}
+
+void GamePlayManager::onthnaks() {
+    core::SetActive(noThanks, true);
+    sendEvent("_NoThanksBTN_Clicked");
+}
+
+void GamePlayManager::continueBtn() {
+    core::Time::setTimeScale(1.0f);
+    playClick();
+    core::SetActive(loadingPanel1, true);
+    Invoke("continueBtn1", kContinueAfter, [this] { continueBtn1(); });
+}
+
+void GamePlayManager::continueBtn1() {
+    if (Mm) {
+        Mm->CompleteMission();
+    }
+    core::SetActive(loadingPanel1, false);
+    core::SetActive(noThanks, false);
+    core::SetActive(Button2x, true);
+    GameConstants::isLevelComplete = false;
+    core::SetActive(missionPanel, false);
+    core::Time::setTimeScale(1.0f);
+    slideMissionPanel(glm::vec2(0.0f, kMissionPanelHiddenY), 0.2f);
+    core::SetActive(mainCanvas, true);
+    core::SetActive(levelCompletePanel, false);
+    core::SetActive(player, true);
+    if (lm) {
+        core::SetActive(lm->traffic, true);
+    }
+    if (TC) {
+        TC->NewCar();
+    }
+    if (lm) {
+        core::SetActive(lm->carEnter, true);
+    }
+    MissionOutcome::SetEngineAudio(*this, true);
+}
+
+// ------------------------------------------------------------------------------------------------------
+// The scene's rewarded advert, interstitials and the rate prompt
+
+void GamePlayManager::showConsoliRewardedAd(int val) {
+    if (oneTimeRewardCheck && !rewardGuard_.LapsedWhileStill()) {
+        return;
+    }
+    AdsManager* ads = AdsManager::instance();
+    if (ads == nullptr) {
+        return;
+    }
+    GameConstants::activeReward = val;
+    // The ad manager outlives this scene; its stored actions must not reach a manager that is gone.
+    core::Ref<GamePlayManager> self(this);
+    ads->ShowRewardedVideo(
+        [self] {
+            if (self) {
+                self->grantReward();
+            }
+        },
+        [self] {
+            if (self) {
+                self->handleRewardFail();
+            }
+        });
+    oneTimeRewardCheck = true;
+    rewardGuard_.Asked();
+    CancelInvoke("setBackCheck");
+    Invoke("setBackCheck", RewardedRequestGuard::kSeconds, [this] { setBackCheck(); });
+}
+
+void GamePlayManager::grantReward() {
+    switch (GameConstants::activeReward) {
+    case 1:
+        handOff(SceneNames::kLevelSelection);
+        sendEvent("_RewardedVideo_skip_level");
+        break;
+    case 2:
+        addCoins(kDoubleRewardPay);
+        ui::SetText(completeText, std::to_string(2 * kCompletionPay));
+        core::SetActive(Button2x, false);
+        core::SetActive(buttons, true);
+        sendEvent("_RewardedVideo_2x_Reward");
+        break;
+    case 3:
+        sendEvent("_RewardedVideo_CarEnterORCarExit");
+        break;
+    case 4:
+        nitro_.Refill(kNitroCharges);
+        sendEvent("_RewardedVideo_Nos_Reward");
+        break;
+    default:
+        break;
+    }
+}
+
+void GamePlayManager::handleRewardFail() {
+    ui::SetText(rewardText, "No Reward at the Moment or No Internet!");
+}
+
+void GamePlayManager::setBackCheck() {
+    oneTimeRewardCheck = false;
+}
+
+void GamePlayManager::showInterstitial() {
+    if (auto* ads = core::FindObjectOfType<AdHandler>()) {
+        ads->showWaitInterstitial();
+    }
+    prefs::PlayerPrefs::SetInt(SceneHandOff::kLoadInterstitialKey, SceneHandOff::AdRequestPending);
+}
+
+void GamePlayManager::setLoadingAD() {
+    prefs::PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
+}
+
+void GamePlayManager::toLevelSelection() {
+    handOff(SceneNames::kLevelSelection);
+}
+
+void GamePlayManager::RateUs() {
+    playClick();
+    core::Application::OpenURL(GameConstants::rateUsLink);
+    prefs::PlayerPrefs::SetInt(GameConstants::rateUs, 1);
+    prefs::PlayerPrefs::Save();
+    sendEvent("_RateUsBTN_Clicked");
+    toggleRatePanel(false);
+}
+
+void GamePlayManager::toggleRatePanel(bool val) {
+    if (!val) {
+        core::SetActive(rateUsPanel, false);
+        sendEvent("_RateUsClosed");
+        return;
+    }
+    if (GameConstants::rateUsCount == 1) {
+        if (prefs::PlayerPrefs::GetInt(GameConstants::rateUs, 0) != 1) {
+            core::SetActive(rateUsPanel, true);
+            sendEvent("_RateUsOpened");
+        }
+        GameConstants::rateUsCount = 0;
+    } else {
+        GameConstants::rateUsCount += 1;
+    }
+}
+
+// ------------------------------------------------------------------------------------------------------
+// The mission offer's slide and the death scene
+
+void GamePlayManager::missonPanelUp() {
+    slideMissionPanel(glm::vec2(0.0f, 0.0f), 1.0f);
+    core::Time::setTimeScale(kOfferSlowMotion);
+    Invoke("TimescaleTo1", kOfferSlowMotionSeconds, [this] { TimescaleTo1(); });
+}
+
+void GamePlayManager::TimescaleTo1() {
+    core::Time::setTimeScale(1.0f);
+}
+
+void GamePlayManager::missonPanelDown() {
+    core::Time::setTimeScale(1.0f);
+    slideMissionPanel(glm::vec2(0.0f, kMissionPanelHiddenY), 0.2f);
+}
+
+void GamePlayManager::slideMissionPanel(glm::vec2 to, float seconds) {
+    if (missionPanel1) {
+        tween::Tweens::AnchorPos(*missionPanel1, to, seconds);
+    }
+}
+
+void GamePlayManager::deathScene() {
+    core::SetActive(mainCanvas, false);
+    if (mainCam) {
+        if (auto* grading = mainCam->GetComponentInChildren<packages::ColorGrading>(true)) {
+            grading->lookupTexture.clear();
+            grading->setEnabled(true);
+        }
+    }
+    core::Time::setTimeScale(kDeathSlowMotion);
+}
+
+// ------------------------------------------------------------------------------------------------------
+// Pause, scene changes and the level unlock
+
+void GamePlayManager::pauseGame() {
+    audio::AudioListener::setPause(true);
+    GameConstants::pauseCheck = true;
+    playClick();
+    core::Time::setTimeScale(0.0f);
+    updateCheck = false;
+    core::SetActive(pausePanel, true);
+    sendEvent("_GamePausedBTN_Clicked");
+}
+
+void GamePlayManager::resumeGame() {
+    audio::AudioListener::setPause(false);
+    Invoke("testing1", 0.4f, [this] { testing1(); });
+    playClick();
+    updateCheck = true;
+    core::SetActive(pausePanel, false);
+    core::Time::setTimeScale(1.0f);
+    GameConstants::pauseCheck = false;
+    sendEvent("_GameResumedBTN_Clicked");
+}
+
+void GamePlayManager::testing1() {
+    GameConstants::pauseCheck = false;
+}
+
+void GamePlayManager::toMainMenu() {
+    playClick();
+    handOff(SceneNames::kMainMenu);
+    sendEvent("_ToMainMenu_Clicked");
+    core::Time::setTimeScale(1.0f);
+}
+
+void GamePlayManager::toMainMenuWithAd() {
+    toMainMenu();
+}
+
+void GamePlayManager::changeScene() {
+    handOff(SceneNames::kMainMenu);
+}
+
+void GamePlayManager::showAd() {
+    Invoke("changeScene", 1.5f, [this] { changeScene(); });
+}
+
+void GamePlayManager::restartGame() {
+    playClick();
+    core::Time::setTimeScale(1.0f);
+    if (GameConstants::isLevelComplete) {
+        GameConstants::activeLevel -= 1;
+    }
+    handOff(core::SceneManager::GetActiveScene().name);
+    sendEvent("_ToRestart_Clicked");
+}
+
+void GamePlayManager::restartGameWithAd() {
+    playClick();
+    core::Time::setTimeScale(1.0f);
+    handOff(core::SceneManager::GetActiveScene().name);
+    sendEvent("_ToRestart_Clicked");
+}
+
+void GamePlayManager::nextLevel() {
+    const int mode = GameConstants::activeMode;
+    if (mode != 1 && mode != 2) {
+        return;
+    }
+    const std::string& key = mode == 1 ? GameConstants::unlockedLevels : GameConstants::unlockedLevels1;
+    const int stored = prefs::PlayerPrefs::GetInt(key, 0);
+    if (GameConstants::activeLevel < stored) {
+        GameConstants::activeLevel += 1;
+        return;
+    }
+    core::Debug::Log(core::TextFormat::Format("Level before: {0}, unlocked before: {1}",
+                                              {GameConstants::activeLevel, stored}));
+    GameConstants::activeLevel += 1;
+    prefs::PlayerPrefs::SetInt(key, GameConstants::activeLevel);
+    prefs::PlayerPrefs::Save();
+    core::Debug::Log(
+        core::TextFormat::Format("Level after: {0}, unlocked after: {1}",
+                                 {GameConstants::activeLevel, prefs::PlayerPrefs::GetInt(key, 0)}));
+}
+
+void GamePlayManager::gotoLevelSelection() {
+    playClick();
+    handOff(SceneNames::kLevelSelection);
+}
+
+void GamePlayManager::gotoVehicleSelection() {
+    playClick();
+    handOff(SceneNames::kVehicleSelection);
+}
+
+void GamePlayManager::toggleConfirmPanel(bool val) {
+    if (val) {
+        core::SetActive(levelFailPanel, false);
+        core::SetActive(confirmPanel, true);
+        updateCheck = false;
+    } else {
+        core::SetActive(confirmPanel, false);
+        core::SetActive(levelFailPanel, true);
+    }
+}
+
+void GamePlayManager::toggleComplatePanel(bool val) {
+    if (val) {
+        core::SetActive(levelCompletePanel, true);
+    } else {
+        core::Time::setTimeScale(1.0f);
+        core::SetActive(levelCompletePanel, false);
+    }
+}
+
+void GamePlayManager::startFade() {
+    if (fadingImg) {
+        fadingImg->toggleFade = false;
+    }
+    Invoke("endFade", 1.0f, [this] { endFade(); });
+}
+
+void GamePlayManager::endFade() {
+    if (fadingImg) {
+        fadingImg->toggleFade = true;
+    }
+}
+
+void GamePlayManager::loadedAd() {}
+
+// ------------------------------------------------------------------------------------------------------
+// The quit report
+
+void GamePlayManager::OnApplicationQuit() {
+    sendEvent("_GameExited1");
+    logGameTime();
+    prefs::PlayerPrefs::Save();
+}
+
+void GamePlayManager::logGameTime() {
+    PlayTimeReport::Log(core::Time::time());
+}
+
+// ------------------------------------------------------------------------------------------------------
+// Car controls: nitro, fuel, reset, presets and brake lights
+
+void GamePlayManager::racePressed() {
+    if (!nitro_.Press()) {
+        showConsoliRewardedAd(4);
+    }
+}
+
+void GamePlayManager::raceUnpressed() {
+    nitro_.Stop();
+}
+
+void GamePlayManager::LateUpdate() {
+    ui::SetText(cashText, core::TextFormat::Format("{0:#,###0}",
+                                                   {prefs::PlayerPrefs::GetInt(GameConstants::currency, 0)}));
+    nitro_.Drain();
+}
+
+void GamePlayManager::refueled() {
+    if (auto* car = playerCar()) {
+        car->setFuelTank(1.0f);
+    }
+    core::SetActive(fuelPanel, false);
+    core::Time::setTimeScale(1.0f);
+    fuelChecked = false;
+    Q7MAdHandler::hideMREC();
+    sendEvent("_RewardedVideo_Refueling_Car");
+}
+
+void GamePlayManager::checkFuel() {
+    packages::CarController* car = playerCar();
+    if (car == nullptr) {
+        return;
+    }
+    const float level = car->fuelTank();
+    if (level >= kEmptyTank) {
+        if (fillFuel) {
+            fillFuel->setFillAmount(level);
+        }
+        return;
+    }
+    if (!fuelChecked) {
+        core::SetActive(fuelPanel, true);
+        Q7MAdHandler::showMREC();
+        core::Time::setTimeScale(0.0f);
+        fuelChecked = true;
+    }
+}
+
+void GamePlayManager::resetCar() {
+    if (resetBtnCheck) {
+        return;
+    }
+    packages::CarController* car = playerCar();
+    if (car == nullptr) {
+        core::Debug::LogWarning("resetCar: the player is not in a car");
+        return;
+    }
+    if (resetBtn) {
+        resetBtn->interactable = false;
+    }
+    if (physics::Rigidbody* body = car->rigidbody()) {
+        body->setVelocity(glm::vec3(0.0f));
+        body->setAngularVelocity(glm::vec3(0.0f));
+        body->ResetCenterOfMass();
+        body->ResetInertiaTensor();
+    }
+    car->speed = 0.0f;
+    car->throttleCut = true;
+    core::Transform& pose = player->transform();
+    pose.setEulerAngles(glm::vec3(0.0f, pose.eulerAngles().y, 0.0f));
+    pose.setLocalPosition(pose.localPosition() + kResetLift);
+    sendEvent("_CarResetBTN_Clicked");
+    resetBtnCheck = true;
+    Invoke("pausedResetBtn", kResetLockSeconds, [this] { pausedResetBtn(); });
+    if (resetCount > 0) {
+        resetCount -= 1;
+    } else {
+        showInterstitial();
+        resetCount = kResetsAfterInterstitial;
+    }
+}
+
+void GamePlayManager::pausedResetBtn() {
+    if (resetBtn) {
+        resetBtn->interactable = true;
+    }
+    resetBtnCheck = false;
+}
+
+void GamePlayManager::startMode() {
+    choosePreset(packages::CarSettings::kDefaultBehaviourType, false);
+}
+
+void GamePlayManager::driftMode(int index) {
+    choosePreset(index, true);
+    sendEvent("_DriftModwweBTN_Clicked");
+}
+
+void GamePlayManager::raceMode(int index) {
+    choosePreset(index, false);
+    sendEvent("_RaceModeBTN_Clicked");
+}
+
+// Drift scoring and its panel go on or off together; the car, when there is one, takes the preset at once.
+void GamePlayManager::choosePreset(int index, bool driftScoring) {
+    if (driftPanel) {
+        driftPanel->gameObject().SetActive(driftScoring);
+    }
+    if (DSM) {
+        DSM->gameObject().SetActive(driftScoring);
+    }
+    packages::CarSettings::Instance().SetBehaviourType(index);
+    if (auto* car = playerCar()) {
+        car->UpdateBehaviour();
+    }
+}
+
+void GamePlayManager::breakApplied() {
+    if (CC) {
+        CC->BrakeApplied(true);
+    }
+}
+
+void GamePlayManager::breakrelased() {
+    if (CC) {
+        CC->BrakeRelease(true);
+    }
+}
+
+// ------------------------------------------------------------------------------------------------------
+// Getting in and out of cars
+
+void GamePlayManager::GetIn() {
+    CarEntry::GetIn(*this);
+}
+
+void GamePlayManager::GetOut() {
+    CarEntry::GetOut(*this);
+}
+
+// ------------------------------------------------------------------------------------------------------
+// Helpers
+
+packages::CarController* GamePlayManager::playerCar() const {
+    return player ? player->GetComponent<packages::CarController>() : nullptr;
+}
+
+packages::CarCamera* GamePlayManager::chaseCamera() const {
+    return mainCam ? mainCam->GetComponent<packages::CarCamera>() : nullptr;
+}
+
+} // namespace tv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/paths/NavmeshPathDraw.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace tv {
+
+// Points a path drawer at a scene object and lets the keyboard stop (S) and redraw (A) its path.
+class DrawAndStopInputs : public core::Behaviour {
+public:
+    core::Ref<core::Transform> destinationTransform;
+    core::Ref<NavmeshPathDraw> navmeshDraw;
+
+    void Start() override;
+    void Update() override;
+};
+
+} // namespace tv

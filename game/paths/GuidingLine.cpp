@@ -1,0 +1,45 @@
+#include "game/paths/GuidingLine.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+
+namespace tv {
+
+void GuidingLine::Start() {
+    pathPoints.clear();
+    for (const auto& waypoint : waypoints) {
+        if (!waypoint) {
+            core::Debug::LogWarning("GuidingLine on " + gameObject().name +
+                                    ": a waypoint is missing; left out");
+            continue;
+        }
+        pathPoints.push_back(waypoint->position());
+    }
+    if (!lineRenderer) {
+        core::Debug::LogWarning("GuidingLine on " + gameObject().name + ": no line renderer to draw with");
+        return;
+    }
+    lineRenderer->setPositionCount(static_cast<int>(pathPoints.size()));
+    lineRenderer->SetPositions(pathPoints);
+}
+
+void GuidingLine::Update() {
+    UpdateLineTransparency();
+}
+
+void GuidingLine::UpdateLineTransparency() {
+    if (!lineRenderer || !player || lineRenderer->positionCount() == 0) {
+        return;
+    }
+    const glm::vec3 end = lineRenderer->GetPosition(lineRenderer->positionCount() - 1);
+    const float distance = glm::length(player->position() - end);
+    // A fade distance of zero or less would divide by zero; such a line simply stays fully shown.
+    const float shown = fadeDistance > 0.0f ? core::Mathf::Clamp01(distance / fadeDistance) : 1.0f;
+    core::Color color = lineRenderer->startColor;
+    color.a = maxAlpha * shown;
+    lineRenderer->startColor = color;
+    lineRenderer->endColor = color;
+}
+
+} // namespace tv

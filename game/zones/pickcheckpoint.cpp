@@ -1,0 +1,43 @@
+#include "game/zones/pickcheckpoint.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+
+namespace tv {
+namespace {
+constexpr float kPopupTimeScale = 0.1f;
+constexpr float kPopupSeconds = 1.0f;
+
+bool isDrivenCar(const physics::Collider& other) {
+    return other.gameObject().tag == "Player";
+}
+
+void showPopup(const core::Ref<core::GameObject>& popup, bool shown) {
+    if (popup) {
+        popup->SetActive(shown);
+    }
+}
+} // namespace
+
+void pickcheckpoint::OnTriggerEnter(physics::Collider& other) {
+    if (isDrivenCar(other)) {
+        core::Debug::Log("1");
+    }
+}
+
+void pickcheckpoint::OnTriggerExit(physics::Collider& other) {
+    if (isDrivenCar(other)) {
+        core::Time::setTimeScale(1.0f);
+    }
+}
+
+core::Routine pickcheckpoint::wait_popup() {
+    showPopup(Accept_Popup, true);
+    core::Time::setTimeScale(kPopupTimeScale);
+    co_await core::WaitForSeconds{kPopupSeconds};
+    core::Time::setTimeScale(1.0f);
+    showPopup(Accept_Popup, false);
+}
+
+} // namespace tv

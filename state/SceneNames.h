@@ -1,0 +1,21 @@
+#pragma once
+
+namespace tv {
+
+// The name of every scene the game loads or hands off to. These strings are stored under "sceneName" and
+// appear at the start of every analytics event, so they never change; code names a scene only through here.
+struct SceneNames {
+    static constexpr const char* kStartUp = "StartUp";
+    static constexpr const char* kFakeLoadingScreen = "FakeLoadingScreen";
+    static constexpr const char* kMainMenu = "MainMenu";
+    static constexpr const char* kModeSelection = "ModeSelection";
+    static constexpr const char* kVehicleSelection = "VehicleSelection";
+    static constexpr const char* kGarageSelection = "GarageSelection";
+    static constexpr const char* kCharacterSelection = "CharacterSelection";
+    static constexpr const char* kLevelSelection = "LevelSelection";
+    static constexpr const char* kProfileSelection = "ProfileSelection";
+    static constexpr const char* kSelectMap = "SelectMap";
+    static constexpr const char* kGamePlay = "GamePlay";
+};
+
+} // namespace tv
