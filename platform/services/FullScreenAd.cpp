@@ -41,8 +41,8 @@ void FullScreenAd::present(std::function<void(const Reward&)> onReward) {
     auto self = shared_from_this();
     onScreen_ = true;
     sdk_.BeginFullScreen(kind_, unitId_);
-    raise(OnAdFullScreenContentOpened);
     raise(OnAdImpressionRecorded);
+    raise(OnAdFullScreenContentOpened);
     raise(OnAdPaid, AdValue{kPaidMicros, "USD"});
     const bool watched = policy_.viewer == FillPolicy::Viewer::Watches;
     const double onScreenFor = watched ? MobileAdsService::kWatchSeconds : MobileAdsService::kSkipSeconds;
