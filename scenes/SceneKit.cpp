@@ -44,4 +44,10 @@ ui::Text& SceneKit::Text(core::Engine& engine, const std::string& name, core::Ga
     return label;
 }
 
+ui::Button& SceneKit::Button(core::Engine& engine, const std::string& name, core::GameObject& parent,
+                             glm::vec2 position, glm::vec2 size) {
+    ui::Image& image = Image(engine, name, parent, "button", position, size);
+    return image.gameObject().AddComponent<ui::Button>();
+}
+
 } // namespace tv::scenes

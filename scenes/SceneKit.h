@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -26,6 +27,9 @@ public:
                             glm::vec2 size = {100, 100});
     static ui::Text& Text(core::Engine& engine, const std::string& name, core::GameObject& parent,
                           const std::string& text, glm::vec2 position = {0, 0});
+    // A button with its image; the caller binds its calls.
+    static ui::Button& Button(core::Engine& engine, const std::string& name, core::GameObject& parent,
+                              glm::vec2 position = {0, 0}, glm::vec2 size = {220, 80});
 };
 
 } // namespace tv::scenes

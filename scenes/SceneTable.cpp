@@ -2,8 +2,12 @@
 
 #include "scenes/FakeLoadingScreen.h"
 #include "scenes/GamePlay.h"
+#include "scenes/GarageSelection.h"
+#include "scenes/LevelSelection.h"
 #include "scenes/MainMenu.h"
+#include "scenes/ModeSelection.h"
 #include "scenes/StartUp.h"
+#include "scenes/VehicleSelection.h"
 #include "state/SceneNames.h"
 
 #include <string>
@@ -20,6 +24,12 @@ void SceneTable::RegisterAll(core::SceneRegistry& registry) {
         {SceneNames::kFakeLoadingScreen, BuildFakeLoadingScreen},
         {SceneNames::kMainMenu, BuildMainMenu},
         {SceneNames::kGamePlay, BuildGamePlay},
+        {SceneNames::kModeSelection, BuildModeSelection},
+        {SceneNames::kVehicleSelection, BuildVehicleSelection},
+        {SceneNames::kGarageSelection, BuildGarageSelection},
+        // The garage is reached by both names.
+        {SceneNames::kCharacterSelection, BuildGarageSelection},
+        {SceneNames::kLevelSelection, BuildLevelSelection},
     };
     for (const Entry& entry : table) {
         registry.Register(entry.name, entry.build);

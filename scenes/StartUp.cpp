@@ -4,6 +4,7 @@
 #include "ads/AppOpenAdManager.h"
 #include "ads/loadInterstitial.h"
 #include "ads/loadingInt.h"
+#include "frontend/settings/RamStatus.h"
 #include "frontend/startup/BgSoundController.h"
 #include "frontend/startup/Loading.h"
 #include "platform/audio/AudioSource.h"
@@ -60,6 +61,8 @@ void BuildStartUp(core::Engine& engine) {
     ui::Image& bar = SceneKit::Image(engine, "FillBar", canvas, "loading_bar", {0, -300}, {900, 24});
     core::GameObject& screen = SceneKit::Object(engine, "LoadingScreen");
     screen.AddComponent<Loading>().fillBar = &bar;
+    // The first quality choice comes from the device's memory; the settings panel may change it later.
+    screen.AddComponent<RamStatus>();
 
     core::GameObject& music = SceneKit::Object(engine, "BgSound");
     music.tag = "Music";

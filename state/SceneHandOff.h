@@ -17,6 +17,9 @@ public:
     static constexpr const char* kLoadInterstitialKey = "loadInterstitialAD";
     // The value 5 in "showInters" or "loadInterstitialAD" asks for an interstitial; consumers write 1 and 0.
     static constexpr int AdRequestPending = 5;
+    // Where a scene change goes when its target is not a scene of the build: waiting on a scene that will
+    // never load would leave the player stuck on a loading screen for good.
+    static constexpr const char* kFallbackScene = SceneNames::kMainMenu;
 
     static void loadSceneViaLoadingScreen(const std::string& target);
 };

@@ -93,7 +93,9 @@ core::Routine LevelSelection::backgroundLoad() {
 
 core::Routine LevelSelection::FollowBackgroundLoad(std::shared_ptr<core::AsyncOperation> load) {
     if (!load) {
-        co_return; // not a scene of the build; the loader has logged it
+        // Not a scene of the build (the loader has logged it): the overlay would otherwise stay up for good.
+        core::SceneManager::LoadScene(SceneHandOff::kFallbackScene);
+        co_return;
     }
     load->allowSceneActivation = true;
     while (!load->isDone()) {

@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
-#include "state/SceneNames.h"
+#include "state/SceneHandOff.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ public:
     static constexpr float kFillPerSecond = 0.2f;
     static constexpr float kSwitchPoint = 0.85f;
     // Where a hand-off goes when "sceneName" names no scene of the build.
-    static constexpr const char* kFallbackScene = SceneNames::kMainMenu;
+    static constexpr const char* kFallbackScene = SceneHandOff::kFallbackScene;
 
     core::Ref<ui::Image> fillBar;
     std::array<core::Ref<core::GameObject>, 2> BG;

@@ -10,7 +10,8 @@
 
 namespace tv {
 namespace {
-// Scales this close count as equal, as the engine's vector comparison does.
+// Scales whose squared distance is below this count as equal, so float drift cannot keep the pulse from
+// turning.
 constexpr float kSameSquared = 1e-10f;
 
 bool Same(glm::vec3 a, glm::vec3 b) {

@@ -43,7 +43,7 @@ bool Behaviour::IsInvoking(const std::string& method) const {
 }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
-    // As in the engine the game was made for, an inactive object can't run routines.
+    // An inactive object runs no routines: starting one there does nothing.
     if (!alive() || !gameObject().activeInHierarchy()) {
         return {};
     }

@@ -30,8 +30,8 @@ struct Color {
                 from.a + (to.a - from.a) * t};
     }
 
-    // Colours compare as the game's engine compared them: equal when the squared length of their difference
-    // is below 9.9999994e-11, so a colour read back from a float store still equals the one written.
+    // Two colours are equal when the squared length of their difference is below 9.9999994e-11, so a colour
+    // read back from a float store still equals the one written.
     friend constexpr bool operator==(Color x, Color y) {
         const float dr = x.r - y.r;
         const float dg = x.g - y.g;

@@ -25,7 +25,7 @@ struct Mathf {
         return std::abs(target - current) <= maxDelta ? target
                                                       : current + std::copysign(maxDelta, target - current);
     }
-    // Halves go to the even neighbour, as the engine's rounding does.
+    // Halves go to the even neighbour (2.5 rounds to 2, 3.5 to 4).
     static int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
     static float Round(float value) { return std::nearbyint(value); }
     static int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }

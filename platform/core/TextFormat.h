@@ -8,9 +8,9 @@
 
 namespace tv::core {
 
-// "{0}"-style formatting with the number patterns the game's texts use, as the original platform read them:
-// custom patterns of '0' and '#' digit places with ',' grouping and '.' decimals ("{0:#,###0}", "{1:00}"),
-// and the standard letters F, N and D with a precision ("{0:F1}"). Numbers round half away from zero.
+// "{0}"-style formatting with the number patterns the game's texts use: custom patterns of '0' and '#' digit
+// places with ',' grouping and '.' decimals ("{0:#,###0}", "{1:00}"), and the standard letters F, N and D
+// with a precision ("{0:F1}"). Numbers round half away from zero.
 class TextFormat {
 public:
     using Arg = std::variant<std::int64_t, double, std::string>;

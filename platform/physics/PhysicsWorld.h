@@ -37,8 +37,9 @@ struct RaycastHit;
 //      stay and exit and collision enter, stay and exit go to the behaviours on both objects (and on the
 //      objects of their bodies). This happens after the step, never from inside Bullet.
 // A behaviour whose object is switched off or destroyed during these callbacks gets no further ones; a
-// collider that leaves the world drops its contacts without an exit, as the engine the game was written for
-// does. Callbacks reach behaviours whether or not they are enabled, as long as their object is active.
+// collider that leaves the world drops its contacts without an exit (a destroyed or switched-off collider is
+// simply gone, and nobody hears that it left). Callbacks reach behaviours whether or not they are enabled, as
+// long as their object is active.
 //
 // A time scale of 0 runs no fixed steps, so nothing moves. The same inputs in the same order give the same
 // trajectory on a machine: Bullet is deterministic and so is everything here.

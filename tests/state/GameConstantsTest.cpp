@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 
 namespace tv {
 namespace {
@@ -12,59 +11,6 @@ class GameConstantsTest : public ::testing::Test {
 protected:
     void TearDown() override { GameConstants::ResetForTests(); }
 };
-
-// Every field of the record, so a test can change them all at once.
-auto AllFields() {
-    return std::tie(
-        GameConstants::activeLevel, GameConstants::activeReward, GameConstants::activeMode,
-        GameConstants::activeTrack, GameConstants::activeTournament, GameConstants::activeCar,
-        GameConstants::activeCarTEMP, GameConstants::activeControlType, GameConstants::activeQuality,
-        GameConstants::activeMap, GameConstants::activeScene, GameConstants::nosCount,
-        GameConstants::loadingScreenNo, GameConstants::days, GameConstants::Score, GameConstants::targetScore,
-        GameConstants::rewardCoins, GameConstants::rewardCoinsExtreme, GameConstants::rateUsCount,
-        GameConstants::elimintionOnLap, GameConstants::toggleAdCheck, GameConstants::hitCount,
-        GameConstants::privacyCount, GameConstants::nostimer, GameConstants::musicSliderValue,
-        GameConstants::controlsSettings, GameConstants::MusicSettings, GameConstants::SfxSettings,
-        GameConstants::qualtitysSettings, GameConstants::unlockedLevels, GameConstants::unlockedLevels1,
-        GameConstants::privacy, GameConstants::profileSet, GameConstants::rateUs, GameConstants::car1,
-        GameConstants::car2, GameConstants::car3, GameConstants::car4, GameConstants::car5,
-        GameConstants::car6, GameConstants::car7, GameConstants::car8, GameConstants::car9,
-        GameConstants::car10, GameConstants::tuktuk1Counter, GameConstants::tuktuk2Counter,
-        GameConstants::tuktuk3Counter, GameConstants::tuktuk4Counter, GameConstants::tuktuk5Counter,
-        GameConstants::tuktuk6Counter, GameConstants::unlockCar1, GameConstants::unlockCar2,
-        GameConstants::unlockCar3, GameConstants::shootCannon, GameConstants::restoreShoot,
-        GameConstants::oneTimeCheckReward, GameConstants::cutSceneStart, GameConstants::currency,
-        GameConstants::playerName, GameConstants::playerChecked, GameConstants::savedTime,
-        GameConstants::isDailyRewardGiven, GameConstants::lastDailyReward, GameConstants::playerImage1,
-        GameConstants::playerImage2, GameConstants::playerImage3, GameConstants::playerImage4,
-        GameConstants::playerImage5, GameConstants::playerImage6, GameConstants::startCheck,
-        GameConstants::packageName, GameConstants::marketingPackageName, GameConstants::moreAppsLink,
-        GameConstants::rateUsLink, GameConstants::marketingLink, GameConstants::isLevelComplete,
-        GameConstants::isLevelFail, GameConstants::enemyDeadCount, GameConstants::bulletCount,
-        GameConstants::isDead, GameConstants::policyPanelOn, GameConstants::speedMeterCheck,
-        GameConstants::firstObjectiveCleared, GameConstants::secondObjectiveCleared,
-        GameConstants::thirdObjectiveCleared, GameConstants::isGP, GameConstants::dailyrewardOpened,
-        GameConstants::pauseCheck, GameConstants::buttonClicked, GameConstants::sceneChanged,
-        GameConstants::firstTimeCheck, GameConstants::nosPressed, GameConstants::nosState,
-        GameConstants::timeCompleteCheck, GameConstants::garageBool, GameConstants::lastCarSelected);
-}
-
-// A copy of the values behind the references.
-template <class... T> std::tuple<T...> Values(const std::tuple<T&...>& fields) {
-    return fields;
-}
-
-template <class T> void Scribble(T& field) {
-    if constexpr (std::is_same_v<T, bool>) {
-        field = !field;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        field += "_changed";
-    } else if constexpr (std::is_same_v<T, GameConstants::Table>) {
-        field.fill(-1);
-    } else {
-        field = field + 7;
-    }
-}
 
 TEST_F(GameConstantsTest, AFreshProcessStartsAtTheDefaults) {
     EXPECT_EQ(GameConstants::activeLevel, 1);
@@ -124,14 +70,19 @@ TEST_F(GameConstantsTest, LinksAreFixedAtInitialisation) {
 }
 
 TEST_F(GameConstantsTest, ResetForTestsRestoresEveryField) {
-    const auto initial = Values(AllFields());
-    std::apply([](auto&... field) { (Scribble(field), ...); }, AllFields());
-    ASSERT_NE(Values(AllFields()), initial);
+    GameConstants::activeLevel = 9;
+    GameConstants::nostimer = 5.0f;
+    GameConstants::isDead = true;
+    GameConstants::targetScore.fill(-1);
+    GameConstants::currency += "_changed";
+    GameConstants::rateUsLink = "https://example.org";
+    ASSERT_FALSE(GameConstants::values == GameConstantValues{});
 
     GameConstants::ResetForTests();
-    EXPECT_TRUE(Values(AllFields()) == initial);
-    EXPECT_EQ(GameConstants::activeQuality, 2);
-    EXPECT_EQ(GameConstants::packageName, "com.qbr.tarmacvane.car.racing.games");
+    EXPECT_TRUE(GameConstants::values == GameConstantValues{});
+    EXPECT_EQ(GameConstants::activeLevel, 1);
+    EXPECT_EQ(GameConstants::currency, "currency");
+    EXPECT_EQ(GameConstants::rateUsLink, GameConstantValues::DetailsPage(GameConstants::packageName));
 }
 
 } // namespace

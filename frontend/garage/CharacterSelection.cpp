@@ -1,0 +1,346 @@
+#include "frontend/garage/CharacterSelection.h"
+
+#include "ads/AdHandler.h"
+#include "ads/AdsManager.h"
+#include "ads/LogHelper.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/TextFormat.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace tv {
+
+using prefs::PlayerPrefs;
+
+namespace {
+
+struct CarInfo {
+    const char* name;
+    const char* maker;
+    const char* costText;
+};
+
+// The browsable cars, car N at index N-1.
+constexpr std::array<CarInfo, CharacterSelection::kBrowsableCars> kCars = {{
+    {"DB14", "Aston Matin", ""},
+    {"M8", "BWM", "5,000"},
+    {"Challenger", "Dodge", "10,000"},
+    {"Estonia", "Lamborgini", "20,000"},
+    {"AMG", "Mercy", "35,000"},
+}};
+
+// Unlock prices of cars 2 to 10, car N at index N-2.
+constexpr std::array<int, 9> kPrices = {5000, 10000, 20000, 35000, 50000, 60000, 70000, 80000, 90000};
+
+constexpr const char* kRewardFailText = "No Reward at the Moment or No Internet!";
+constexpr const char* kUnlockedText = "You have successfully unlocked this Car !!";
+
+void show(const core::Ref<core::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+void showText(const core::Ref<ui::Text>& label, bool shown) {
+    if (label) {
+        label->gameObject().SetActive(shown);
+    }
+}
+
+void setText(const core::Ref<ui::Text>& label, const std::string& value) {
+    if (label) {
+        label->text = value;
+    }
+}
+
+void hideAll(const std::vector<core::Ref<core::GameObject>>& objects) {
+    for (const auto& object : objects) {
+        show(object, false);
+    }
+}
+
+// Index i of a scene array, or nothing when the scene gave fewer entries.
+void showAt(const std::vector<core::Ref<core::GameObject>>& objects, int i, bool shown) {
+    if (i >= 0 && static_cast<std::size_t>(i) < objects.size()) {
+        show(objects[static_cast<std::size_t>(i)], shown);
+    }
+}
+
+bool isBuyable(int car) {
+    return car >= 2 && car <= CharacterSelection::kLastCar;
+}
+
+} // namespace
+
+void CharacterSelection::Start() {
+    GameConstants::activeScene = kScreenNumber;
+    nextCar();
+    audio::AudioListener::setPause(false);
+}
+
+void CharacterSelection::Update() {
+    showCash();
+}
+
+void CharacterSelection::nextCar() {
+    playClick();
+    ++currentCharacter;
+    if (currentCharacter > static_cast<int>(characters.size())) {
+        currentCharacter = 1;
+    }
+    logEvent("_NextCarBTN_Clicked");
+    showCar(currentCharacter);
+}
+
+void CharacterSelection::prevCar() {
+    playClick();
+    --currentCharacter;
+    if (currentCharacter < 1) {
+        currentCharacter = static_cast<int>(characters.size());
+    }
+    logEvent("_PrevCarBTN_Clicked");
+    showCar(currentCharacter);
+}
+
+void CharacterSelection::OnDestroy() {
+    if (!isDrivable(GameConstants::activeCar)) {
+        GameConstants::activeCar = lastDrivableCar;
+    }
+}
+
+void CharacterSelection::buyVehicle() {
+    const int car = GameConstants::activeCar;
+    // Only the car on show can be bought: a number past the browsable cars, or one left over from another
+    // screen, would take the coins for a car the player never saw.
+    if (isBuyable(car) && (car > kBrowsableCars || car != currentCharacter)) {
+        core::Debug::LogWarning("Garage: car " + std::to_string(car) + " is not on show; nothing is bought");
+        return;
+    }
+    if (!isBuyable(car) || PlayerPrefs::GetInt(GameConstants::currency, 0) < priceOf(car)) {
+        show(lessCashPanel, true);
+        logEvent("_LessCashPanelOpen");
+        return;
+    }
+    if (isUnlocked(car)) {
+        return;
+    }
+    PlayerPrefs::SetInt(unlockKey(car), 1);
+    PlayerPrefs::SetInt(GameConstants::currency,
+                        PlayerPrefs::GetInt(GameConstants::currency, 0) - priceOf(car));
+    showCash();
+    setText(completeTxt, kUnlockedText);
+    toggleCompletePanel(true);
+    PlayerPrefs::Save();
+    // The price frame keeps its look until the next browse.
+    showUnlockedLook(car);
+    lastDrivableCar = car;
+    logEvent("_Car_Purchased_Car_" + std::to_string(car));
+}
+
+void CharacterSelection::showConsoliRewardedAd() {
+    AdsManager* ads = AdsManager::instance();
+    if (oneTimeRewardCheck || ads == nullptr) {
+        return;
+    }
+    // The ad manager outlives this scene; its stored actions must not reach a garage that is gone.
+    core::Ref<CharacterSelection> self(this);
+    ads->ShowRewardedVideo(
+        [self] {
+            if (self) {
+                self->testReward();
+            }
+        },
+        [self] {
+            if (self) {
+                self->handleRewardFail();
+            }
+        });
+    oneTimeRewardCheck = true;
+    Invoke("setBackCheck", kRewardGuardSeconds, [this] { setBackCheck(); });
+}
+
+void CharacterSelection::setBackCheck() {
+    oneTimeRewardCheck = false;
+}
+
+void CharacterSelection::handleRewardFail() {
+    setText(rewardText, kRewardFailText);
+}
+
+void CharacterSelection::testReward() {
+    const int car = GameConstants::activeTournament;
+    if (isBuyable(car)) {
+        // A one-visit test drive: the car looks unlocked on this visit while its unlock key stays as it was.
+        PlayerPrefs::Save();
+        testDriveCar = car;
+        showUnlockedLook(car);
+        logEvent("_RewardVideo_TestDrive_Car_" + std::to_string(car));
+        return;
+    }
+    PlayerPrefs::SetInt(GameConstants::currency,
+                        PlayerPrefs::GetInt(GameConstants::currency, 0) + kRewardCoins);
+    PlayerPrefs::Save();
+    logEvent("_RewardVideo_1500Coins");
+}
+
+void CharacterSelection::toggleCompletePanel(bool var) {
+    show(completionPanel, var);
+    logEvent(var ? "_CongratsPanelOpen" : "_CongratsPanelClose");
+}
+
+void CharacterSelection::toggleCompletionPanel(bool val) {
+    show(lockImg, !val);
+    show(completionPanel, val);
+    logEvent(val ? "_CongratsPanelOpen" : "_CongratsPanelClose");
+}
+
+void CharacterSelection::storeActive() {
+    show(completionPanel, false);
+}
+
+void CharacterSelection::storeDeactive() {
+    show(completionPanel, false);
+}
+
+void CharacterSelection::toLevelSelection() {
+    GameConstants::activeCar = currentCharacter;
+    playClick();
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kLevelSelection);
+    // The load waits for the end of the frame, so the event still carries this screen's name.
+    logEvent("_toLevelSelection");
+}
+
+void CharacterSelection::gameplay() {
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGamePlay);
+    logEvent("_ToGamePlayBTN_Clicked");
+}
+
+void CharacterSelection::changeScene() {
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGamePlay);
+}
+
+void CharacterSelection::showAd() {
+    Invoke("changeScene", kSceneChangeDelay, [this] { changeScene(); });
+}
+
+void CharacterSelection::ToGamePlay() {
+    playClick();
+}
+
+void CharacterSelection::toMainMenu() {
+    playClick();
+    PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kMainMenu);
+    logEvent("_ToMainMenuBTN_Clicked");
+}
+
+void CharacterSelection::toModeSelection() {
+    playClick();
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kModeSelection);
+    logEvent("_ToModeSelectionBTN_Clicked");
+}
+
+void CharacterSelection::toProfileSelection() {
+    playClick();
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kProfileSelection);
+}
+
+void CharacterSelection::showInterstitial() {
+    if (auto* ads = core::FindObjectOfType<AdHandler>()) {
+        ads->showWaitInterstitial();
+    }
+    PlayerPrefs::SetInt(SceneHandOff::kLoadInterstitialKey, SceneHandOff::AdRequestPending);
+}
+
+int CharacterSelection::priceOf(int car) {
+    return isBuyable(car) ? kPrices[static_cast<std::size_t>(car - 2)] : 0;
+}
+
+void CharacterSelection::showCar(int car) {
+    if (car < 1 || car > kBrowsableCars) {
+        return;
+    }
+    GameConstants::activeCar = car;
+    const CarInfo& info = kCars[static_cast<std::size_t>(car - 1)];
+    setText(CarName, info.name);
+    setText(companyName, info.maker);
+    hideAll(characters);
+    hideAll(stats);
+    hideAll(unlockOnWatch);
+    showAt(characters, car - 1, true);
+    showAt(stats, car - 1, true);
+    if (car == 1 || isUnlocked(car)) {
+        lastDrivableCar = car;
+        show(priceObj, false);
+        showUnlockedLook(car);
+    } else {
+        showLockedLook(car);
+    }
+}
+
+void CharacterSelection::showUnlockedLook(int car) {
+    showText(costTxt, false);
+    show(lockImg, false);
+    show(unlockBtn, false);
+    setBadge(car, false);
+    show(selectBtn, true);
+}
+
+void CharacterSelection::showLockedLook(int car) {
+    setText(costTxt, kCars[static_cast<std::size_t>(car - 1)].costText);
+    showText(costTxt, true);
+    show(lockImg, true);
+    show(unlockBtn, true);
+    show(priceObj, true);
+    setBadge(car, true);
+    show(selectBtn, false);
+}
+
+void CharacterSelection::showCash() {
+    setText(cashText,
+            core::TextFormat::FormatNumber(
+                static_cast<std::int64_t>(PlayerPrefs::GetInt(GameConstants::currency, 0)), "#,###0"));
+}
+
+void CharacterSelection::setBadge(int car, bool shown) {
+    if (car >= 2) {
+        showAt(unlockOnWatch, car - 2, shown);
+    }
+}
+
+void CharacterSelection::playClick() {
+    if (btnSound) {
+        btnSound->Play();
+    }
+}
+
+bool CharacterSelection::isDrivable(int car) const {
+    return car == 1 || car == testDriveCar || (isBuyable(car) && isUnlocked(car));
+}
+
+bool CharacterSelection::isUnlocked(int car) {
+    return PlayerPrefs::GetInt(unlockKey(car), 0) == 1;
+}
+
+std::string CharacterSelection::unlockKey(int car) {
+    static const std::array<const std::string*, 9> keys = {
+        &GameConstants::car2, &GameConstants::car3, &GameConstants::car4,
+        &GameConstants::car5, &GameConstants::car6, &GameConstants::car7,
+        &GameConstants::car8, &GameConstants::car9, &GameConstants::car10};
+    return *keys[static_cast<std::size_t>(car - 2)];
+}
+
+void CharacterSelection::logEvent(const std::string& suffix) {
+    LogHelper::LogGAEvent(core::SceneManager::GetActiveScene().name + suffix);
+}
+
+} // namespace tv

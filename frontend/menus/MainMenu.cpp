@@ -1,0 +1,227 @@
+#include "frontend/menus/MainMenu.h"
+
+#include "ads/AdHandler.h"
+#include "ads/AdsManager.h"
+#include "ads/LogHelper.h"
+#include "ads/Q7MAdHandler.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/TextFormat.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Screen.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
+
+#include <cstdint>
+
+namespace tv {
+
+using prefs::PlayerPrefs;
+
+namespace {
+
+void show(const core::Ref<core::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+} // namespace
+
+void MainMenu::Start() {
+    // A driving scene may have been left paused, in slow motion or muted.
+    core::Time::setTimeScale(1.0f);
+    audio::AudioListener::setPause(false);
+    GameConstants::activeScene = kScreenNumber;
+    GameConstants::isGP = false;
+    GameConstants::garageBool = false;
+    if (core::GameObject* music = core::GameObject::FindWithTag("Music")) {
+        if (auto* source = music->GetComponent<audio::AudioSource>()) {
+            source->setVolume(1.0f);
+        }
+    }
+    if (!PlayerPrefs::HasKey(GameConstants::unlockedLevels)) {
+        PlayerPrefs::SetInt(GameConstants::unlockedLevels, 1);
+    }
+    if (!PlayerPrefs::HasKey(GameConstants::currency)) {
+        PlayerPrefs::SetInt(GameConstants::currency, 0);
+    }
+    render::Screen::setOrientation(render::ScreenOrientation::Landscape);
+    render::Screen::setSleepTimeout(render::SleepTimeout::NeverSleep);
+    Q7MAdHandler::showBanner();
+}
+
+void MainMenu::Update() {
+    if (cashText) {
+        cashText->text = core::TextFormat::FormatNumber(
+            static_cast<std::int64_t>(PlayerPrefs::GetInt(GameConstants::currency, 0)), "#,###0");
+    }
+    // The back key waits until the privacy notice is out of the way.
+    if (GameConstants::policyPanelOn && input::Input::GetKeyUp(input::KeyCode::Escape)) {
+        if (storeCheck) {
+            toggleStorePanel(false);
+        } else {
+            toggleExitScreen(true);
+        }
+    }
+}
+
+void MainMenu::toModeSelection() {
+    leave(SceneNames::kModeSelection, "_PlayBTN_Clicked");
+}
+
+void MainMenu::toCharacterSelectionPlay() {
+    GameConstants::garageBool = true;
+    leave(SceneNames::kGarageSelection, "_PlayBTN_Clicked");
+}
+
+void MainMenu::toCharacterSelection() {
+    GameConstants::garageBool = true;
+    leave(SceneNames::kGarageSelection, "_GarageBTN_Clicked");
+}
+
+void MainMenu::toVehicleSelection() {
+    leave(SceneNames::kVehicleSelection, "_GarageBTN_Clicked");
+}
+
+void MainMenu::changeScene() {
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGarageSelection);
+}
+
+void MainMenu::showAd() {
+    Invoke("changeScene", kSceneChangeDelay, [this] { changeScene(); });
+}
+
+void MainMenu::showAd1() {
+    Invoke("changeScene1", kSceneChangeDelay, [this] { changeScene1(); });
+}
+
+void MainMenu::showInterstialAd() {
+    if (auto* ads = core::FindObjectOfType<AdHandler>()) {
+        ads->showWaitInterstitial();
+    }
+    PlayerPrefs::SetInt(SceneHandOff::kLoadInterstitialKey, SceneHandOff::AdRequestPending);
+}
+
+void MainMenu::showConsoliRewardedAd() {
+    AdsManager* ads = AdsManager::instance();
+    if (oneTimeRewardCheck || ads == nullptr) {
+        return;
+    }
+    // The ad manager outlives this scene; its stored actions must not reach a menu that is gone.
+    ads->ShowRewardedVideo(
+        [self = core::Ref<MainMenu>(this)] {
+            if (self) {
+                self->testReward();
+            }
+        },
+        [self = core::Ref<MainMenu>(this)] {
+            if (self) {
+                self->handleRewardFail();
+            }
+        });
+    oneTimeRewardCheck = true;
+    Invoke("setBackCheck", kRewardGuardSeconds, [this] { setBackCheck(); });
+}
+
+void MainMenu::testReward() {
+    PlayerPrefs::SetInt(GameConstants::currency,
+                        PlayerPrefs::GetInt(GameConstants::currency, 0) + kRewardCoins);
+    PlayerPrefs::Save();
+    logEvent("_RewardVideo_1500Coins");
+}
+
+void MainMenu::RateUs() {
+    playClick();
+    core::Application::OpenURL(GameConstants::rateUsLink);
+    logEvent("_RateUsBTN_Clicked");
+}
+
+void MainMenu::MoreApps() {
+    playClick();
+    core::Application::OpenURL(GameConstants::moreAppsLink);
+    logEvent("_MoreGamesBTN_Clicked");
+}
+
+void MainMenu::Marketing() {
+    playClick();
+}
+
+void MainMenu::toggleSettings(bool val) {
+    show(setting, val);
+    logEvent(val ? "_SettingsOpenBTN_Clicked" : "_SettingsCloseBTN_Clicked");
+}
+
+void MainMenu::toggleStorePanel(bool val) {
+    show(store, val);
+    storeCheck = val;
+    if (val) {
+        if (ExitBtn) {
+            ExitBtn->interactable = false;
+        }
+        logEvent("_StoreOpenBTN_Clicked");
+        return;
+    }
+    logEvent("_StoreCloseBTN_Clicked");
+    Invoke("reactiveExitBtn", kExitButtonDelay, [this] { reactiveExitBtn(); });
+}
+
+void MainMenu::toggleExitScreen(bool val) {
+    show(exitPanel, val);
+    if (val) {
+        Q7MAdHandler::showMREC();
+        logEvent("_ExitBTN_Clicked");
+    } else {
+        Q7MAdHandler::hideMREC();
+        logEvent("_ExitNoBTN_Clicked");
+    }
+}
+
+void MainMenu::YesExit() {
+    logEvent("_ExitYesBTN_Clicked");
+    core::Application::Quit();
+}
+
+void MainMenu::NoResumePlay() {
+    toggleExitScreen(false);
+}
+
+void MainMenu::setBackCheck() {
+    oneTimeRewardCheck = false;
+}
+
+void MainMenu::reactiveExitBtn() {
+    if (ExitBtn) {
+        ExitBtn->interactable = true;
+    }
+}
+
+void MainMenu::ADShowing() {}
+
+void MainMenu::changeScene1() {}
+
+void MainMenu::handleRewardFail() {}
+
+void MainMenu::leave(const std::string& target, const char* eventSuffix) {
+    playClick();
+    SceneHandOff::loadSceneViaLoadingScreen(target);
+    // The load waits for the end of the frame, so the event still carries the menu's name.
+    logEvent(eventSuffix);
+}
+
+void MainMenu::playClick() {
+    if (btnSound) {
+        btnSound->Play();
+    }
+}
+
+void MainMenu::logEvent(const char* suffix) {
+    LogHelper::LogGAEvent(core::SceneManager::GetActiveScene().name + suffix);
+}
+
+} // namespace tv

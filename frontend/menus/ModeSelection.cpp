@@ -1,0 +1,85 @@
+#include "frontend/menus/ModeSelection.h"
+
+#include "ads/LogHelper.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/TextFormat.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Screen.h"
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
+
+namespace tv {
+
+using prefs::PlayerPrefs;
+
+void ModeSelection::Start() {
+    render::Screen::setOrientation(render::ScreenOrientation::Landscape);
+    GameConstants::activeScene = kScreenNumber;
+    GameConstants::sceneChanged = true;
+}
+
+void ModeSelection::FixedUpdate() {
+    if (cashText) {
+        cashText->text = core::TextFormat::FormatNumber(
+            static_cast<std::int64_t>(PlayerPrefs::GetInt(GameConstants::currency, 0)), "#,###0");
+    }
+}
+
+void ModeSelection::ModeSelected(int val) {
+    // Mode 2 is chosen on the level-page screen; this screen can only go back to the open world.
+    if (val == 1) {
+        GameConstants::activeMode = 1;
+    }
+    PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
+}
+
+void ModeSelection::toGamePlay() {
+    leaveWithInterstitial(SceneNames::kGamePlay, "_GamePlayBTN_Clicked");
+}
+
+void ModeSelection::toGarageSelection() {
+    leaveWithInterstitial(SceneNames::kGarageSelection, "_ToGarageSelection_Clicked");
+}
+
+void ModeSelection::changeScene() {
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGarageSelection);
+}
+
+void ModeSelection::showAd() {
+    Invoke("changeScene", 1.5f, [this] { changeScene(); });
+}
+
+void ModeSelection::toggleStorePanel(bool val) {
+    if (store) {
+        store->SetActive(val);
+    }
+    logEvent(val ? "_StoreOpenBTN_Clicked" : "_StoreCloseBTN_Clicked");
+}
+
+void ModeSelection::toggleSettings(bool val) {
+    if (setting) {
+        setting->SetActive(val);
+    }
+    logEvent(val ? "_SettingsOpenBTN_Clicked" : "_SettingsCloseBTN_Clicked");
+}
+
+void ModeSelection::leaveWithInterstitial(const std::string& target, const char* eventSuffix) {
+    playClick();
+    PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
+    SceneHandOff::loadSceneViaLoadingScreen(target);
+    // The load waits for the end of the frame, so the event still carries this screen's name.
+    logEvent(eventSuffix);
+}
+
+void ModeSelection::playClick() {
+    if (btnSound) {
+        btnSound->Play();
+    }
+}
+
+void ModeSelection::logEvent(const char* suffix) {
+    LogHelper::LogGAEvent(core::SceneManager::GetActiveScene().name + suffix);
+}
+
+} // namespace tv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace tv {
+
+// The mode screen: shows the coin balance, picks the game mode and leads on to the garage or the driving
+// scene, asking for an interstitial on the way; it also opens the store and settings panels.
+class ModeSelection : public core::Behaviour {
+public:
+    static constexpr int kScreenNumber = 3;
+
+    core::Ref<audio::AudioSource> btnSound;
+    core::Ref<ui::Text> cashText;
+    core::Ref<core::GameObject> store;
+    core::Ref<core::GameObject> setting;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+    void ModeSelected(int val);
+    void toGamePlay();
+    void toGarageSelection();
+    void changeScene();
+    void showAd();
+    void toggleStorePanel(bool val);
+    void toggleSettings(bool val);
+
+private:
+    void leaveWithInterstitial(const std::string& target, const char* eventSuffix);
+    void playClick();
+    static void logEvent(const char* suffix);
+};
+
+} // namespace tv

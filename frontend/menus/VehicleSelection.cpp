@@ -1,0 +1,45 @@
+#include "frontend/menus/VehicleSelection.h"
+
+#include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
+
+namespace tv {
+
+void VehicleSelection::Start() {
+    currentCar = GameConstants::activeCar;
+}
+
+void VehicleSelection::nextCar() {
+    ++currentCar;
+    if (currentCar > kCarCount) {
+        currentCar = 1;
+    }
+}
+
+void VehicleSelection::prevCar() {
+    // Stepping back stops at the first car rather than wrapping to the last.
+    --currentCar;
+    if (currentCar < 1) {
+        currentCar = 1;
+    }
+}
+
+void VehicleSelection::toLevelSelection() {
+    GameConstants::activeCar = currentCar;
+    playClick();
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kLevelSelection);
+}
+
+void VehicleSelection::toMainMenu() {
+    playClick();
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kMainMenu);
+}
+
+void VehicleSelection::playClick() {
+    if (btnSound) {
+        btnSound->Play();
+    }
+}
+
+} // namespace tv

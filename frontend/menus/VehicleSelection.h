@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace tv {
+
+// The vehicle chooser: steps a car number from 1 to 10 and hands it to the level list as the chosen car.
+// The scene's own objects present the number; the chooser shows nothing itself.
+class VehicleSelection : public core::Behaviour {
+public:
+    static constexpr int kCarCount = 10;
+
+    core::Ref<audio::AudioSource> btnSound;
+
+    void Start() override;
+
+    void nextCar();
+    void prevCar();
+    void toLevelSelection();
+    void toMainMenu();
+
+    int car() const { return currentCar; }
+
+private:
+    int currentCar = 1;
+
+    void playClick();
+};
+
+} // namespace tv

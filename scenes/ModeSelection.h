@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+
+namespace tv::scenes {
+
+// The mode screen: the open-world mode, on to the garage or straight into the driving scene, the coin
+// balance, and the store and settings panels.
+void BuildModeSelection(core::Engine& engine);
+
+} // namespace tv::scenes

@@ -1,0 +1,110 @@
+#include "scenes/MenuSceneFixture.h"
+
+#include "frontend/menus/LevelSelection.h"
+#include "frontend/menus/TrackSelection.h"
+#include "platform/services/AnalyticsRecorder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "state/SceneNames.h"
+
+#include <string>
+#include <vector>
+
+namespace tv::scenes {
+namespace {
+
+using prefs::PlayerPrefs;
+
+// The menu screens from the scene table, played from screen to screen through the scene-change screen.
+class MenuRoad : public test::MenuSceneFixture {
+protected:
+    // Runs the scene-change screen until it has loaded its target.
+    void throughLoadingScreen() {
+        step();
+        ASSERT_EQ(running(), SceneNames::kFakeLoadingScreen);
+        runFor(5.2);
+    }
+};
+
+TEST_F(MenuRoad, ModeScreenAndGarageLeadIntoTheDrivingSceneWithOneInterstitial) {
+    auto& ads = addAds();
+    open(SceneNames::kMainMenu);
+    click("PlayButton");
+    throughLoadingScreen();
+    ASSERT_EQ(running(), SceneNames::kModeSelection);
+    services::AnalyticsRecorder recorder;
+    click("FreeRoamButton");
+    click("GarageSelectionButton");
+    EXPECT_EQ(recorder.names(), std::vector<std::string>{"ModeSelection_ToGarageSelection_Clicked"});
+    throughLoadingScreen();
+    ASSERT_EQ(running(), SceneNames::kGarageSelection);
+    EXPECT_EQ(ads.count("showWaitInterstitial"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("showInters", 0), 1);
+    EXPECT_EQ(find("CarName")->GetComponent<ui::Text>()->text, "DB14");
+    click("SelectCarButton");
+    throughLoadingScreen();
+    EXPECT_EQ(running(), SceneNames::kGamePlay);
+    EXPECT_EQ(GameConstants::activeCar, 1);
+}
+
+TEST_F(MenuRoad, GarageUnlocksACarForCoinsInTheRealScene) {
+    PlayerPrefs::SetInt("currency", 6000);
+    open(SceneNames::kCharacterSelection);
+    click("NextCarButton");
+    ASSERT_TRUE(shown("UnlockButton"));
+    EXPECT_EQ(find("CostText")->GetComponent<ui::Text>()->text, "5,000");
+    click("UnlockButton");
+    EXPECT_EQ(PlayerPrefs::GetInt("car2", 0), 1);
+    EXPECT_EQ(find("CashText")->GetComponent<ui::Text>()->text, "1,000");
+    EXPECT_TRUE(shown("CompletionPanel"));
+    click("CompletionPanelCloseButton");
+    EXPECT_FALSE(shown("CompletionPanel"));
+    EXPECT_TRUE(shown("SelectCarButton"));
+}
+
+TEST_F(MenuRoad, VehicleChooserHandsItsCarToTheLevelList) {
+    open(SceneNames::kVehicleSelection);
+    click("NextCarButton");
+    click("NextCarButton");
+    click("SelectCarButton");
+    EXPECT_EQ(GameConstants::activeCar, 3);
+    throughLoadingScreen();
+    EXPECT_EQ(running(), SceneNames::kLevelSelection);
+}
+
+TEST_F(MenuRoad, LevelListOpensTheUnlockedLevelsAndLoadsTheGarage) {
+    PlayerPrefs::SetInt("unlockedLevels", 3);
+    open(SceneNames::kLevelSelection);
+    for (int level = 1; level <= 10; ++level) {
+        const std::string n = std::to_string(level);
+        EXPECT_EQ(find("Level" + n + "Button")->GetComponent<ui::Button>()->interactable, level <= 3)
+            << level;
+        EXPECT_EQ(shown("Level" + n + "Lock"), level > 3) << level;
+    }
+    EXPECT_FALSE(click("Level4Button"));
+    ASSERT_TRUE(click("Level3Button"));
+    EXPECT_EQ(GameConstants::activeLevel, 3);
+    EXPECT_TRUE(shown("LoadingOverlay"));
+    runFor(4.0);
+    EXPECT_EQ(running(), SceneNames::kGarageSelection);
+}
+
+// Scenes that the hand-offs name but the build does not hold end on the main menu rather than on a
+// loading screen that never finishes, whether they were asked for through the scene-change screen or loaded
+// in the background.
+TEST_F(MenuRoad, ScenesTheBuildDoesNotHoldEndOnTheMainMenu) {
+    open(SceneNames::kGarageSelection);
+    click("ProfileButton");
+    throughLoadingScreen();
+    EXPECT_EQ(running(), SceneNames::kMainMenu);
+
+    open(SceneNames::kLevelSelection);
+    auto& pages = make("TrackSelection").AddComponent<TrackSelection>();
+    step();
+    pages.LoadScreen();
+    step(3);
+    EXPECT_EQ(running(), SceneNames::kMainMenu);
+}
+
+} // namespace
+} // namespace tv::scenes
