@@ -51,23 +51,6 @@ void setParticleRate(render::ParticleSystem* particles, float target, float step
     rate = ease ? Mathf::Lerp(rate, target, step) : Mathf::MoveTowards(rate, target, step);
 }
 
-// A wheel's own copy of the skid particle template: its emitter and the emitter's material.
-core::GameObject& copyParticleTemplate(const core::GameObject& original) {
-    core::GameObject& copy = original.engine().CreateObject("WheelParticle");
-    copy.tag = original.tag;
-    copy.layer = original.layer;
-    if (const auto* emitter = original.GetComponent<render::ParticleSystem>()) {
-        auto& own = copy.AddComponent<render::ParticleSystem>();
-        own.playOnAwake = emitter->playOnAwake;
-        own.emission = emitter->emission;
-        own.main = emitter->main;
-    }
-    if (const auto* renderer = original.GetComponent<render::ParticleSystemRenderer>()) {
-        copy.AddComponent<render::ParticleSystemRenderer>().setSharedMaterials(renderer->sharedMaterials());
-    }
-    return copy;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -75,12 +58,6 @@ core::GameObject& copyParticleTemplate(const core::GameObject& original) {
 
 void VehicleControl::Awake() {
     AIVehicle = GetComponent<tv::AIVehicle>();
-    if (carParticles.brakeParticleMaterial && carParticles.brakeParticlePerfab) {
-        if (auto* renderer =
-                carParticles.brakeParticlePerfab->GetComponent<render::ParticleSystemRenderer>()) {
-            renderer->setSharedMaterial(carParticles.brakeParticleMaterial);
-        }
-    }
     if (carSetting.automaticGear) {
         NeutralGear = false;
     }
@@ -393,7 +370,7 @@ void VehicleControl::ShiftDown() {
 // Surface, penalty and drift
 
 void VehicleControl::groundStep(int index, float sidewaysSlip, float dt) {
-    if (!carParticles.brakeParticlePerfab) {
+    if (carParticles.brakeParticlePerfab.empty()) {
         return;
     }
     if (!Particle[static_cast<std::size_t>(index)]) {
@@ -438,16 +415,26 @@ void VehicleControl::groundStep(int index, float sidewaysSlip, float dt) {
 
 void VehicleControl::makeWheelParticle(int index) {
     const WheelComponent& w = wheels[static_cast<std::size_t>(index)];
-    core::GameObject& copy = copyParticleTemplate(*carParticles.brakeParticlePerfab);
-    copy.transform().setPosition(w.wheel ? w.wheel->position() : transform().position());
-    copy.transform().SetParent(&transform(), true);
-    auto& sound = copy.AddComponent<audio::AudioSource>();
+    const glm::vec3 at = w.wheel ? w.wheel->position() : transform().position();
+    core::GameObject* copy =
+        carParticles.brakeParticlePerfab.Instantiate(at, transform().rotation(), &transform());
+    if (copy == nullptr) {
+        return;
+    }
+    copy->name = "WheelParticle";
+    // The template's renderer takes the skid material, so every wheel's copy is drawn with it.
+    if (carParticles.brakeParticleMaterial) {
+        if (auto* renderer = copy->GetComponent<render::ParticleSystemRenderer>()) {
+            renderer->setSharedMaterial(carParticles.brakeParticleMaterial);
+        }
+    }
+    auto& sound = copy->AddComponent<audio::AudioSource>();
     sound.maxDistance = 50.0f;
     sound.spatialBlend = 1.0f;
     sound.dopplerLevel = 5.0f;
     sound.rolloffMode = audio::AudioRolloffMode::Custom;
     sound.outputAudioMixerGroup = carSounds.brakeAudioMixer;
-    Particle[static_cast<std::size_t>(index)] = &copy;
+    Particle[static_cast<std::size_t>(index)] = copy;
     slipRate = 1.0f;
 }
 

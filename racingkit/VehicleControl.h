@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "racingkit/VehicleMode.h"
@@ -85,7 +86,7 @@ public:
         std::shared_ptr<render::Material> brakeParticleMaterial;
         // The per-wheel skid particle object, copied onto each wheel on its first ground contact. Without
         // it there is no surface, penalty or drift handling.
-        core::Ref<core::GameObject> brakeParticlePerfab;
+        core::Prefab brakeParticlePerfab;
         core::Ref<render::ParticleSystem> shiftParticle1;
         core::Ref<render::ParticleSystem> shiftParticle2;
     };

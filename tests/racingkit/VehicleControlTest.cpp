@@ -1,5 +1,6 @@
 #include "KitCarFixture.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Routine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
@@ -276,10 +277,8 @@ class KitCarDrift : public KitCar {
 protected:
     void SetUp() override {
         KitCar::SetUp();
-        core::GameObject& skid = make("SkidTemplate");
-        skid.AddComponent<render::ParticleSystem>();
-        skid.SetActive(false);
-        c->carParticles.brakeParticlePerfab = &skid;
+        c->carParticles.brakeParticlePerfab = core::Prefab(
+            "Skid", [](core::GameObject& object) { object.AddComponent<render::ParticleSystem>(); });
     }
     void slideRearWheels(int steps) {
         c->speed = 50.0f;
@@ -295,7 +294,12 @@ TEST_F(KitCarDrift, TwoSlidingRearWheelsAddFivePointsEachAStep) {
     EXPECT_EQ(ui->driftAmount, 500);
     EXPECT_TRUE(ui->canDrift);
     EXPECT_FLOAT_EQ(c->timerDrift, 5.0f);
-    EXPECT_EQ(c->Particle[VehicleControl::BackRight]->name, "WheelParticle");
+    core::GameObject* particle = c->Particle[VehicleControl::BackRight].get();
+    ASSERT_NE(particle, nullptr);
+    EXPECT_EQ(particle->name, "WheelParticle");
+    EXPECT_EQ(particle->transform().parent(), &c->transform());
+    EXPECT_TRUE(particle->GetComponent<render::ParticleSystem>()->emission.enabled);
+    EXPECT_NE(particle->GetComponent<audio::AudioSource>(), nullptr);
 }
 
 TEST_F(KitCarDrift, ACalmCarBanksTheDriftOnceWithOneBankingAtATime) {
