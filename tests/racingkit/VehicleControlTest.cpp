@@ -11,6 +11,7 @@
 #include "racingkit/AIControl.h"
 #include "racingkit/GameUI.h"
 #include "racingkit/Skidmarks.h"
+#include "racingkit/VehicleGround.h"
 #include "racingkit/VehicleSimulation.h"
 #include "racingkit/WheelSkidmarks.h"
 #include "state/GameConstants.h"
@@ -283,8 +284,8 @@ protected:
     void slideRearWheels(int steps) {
         c->speed = 50.0f;
         for (int i = 0; i < steps; ++i) {
-            c->groundStep(VehicleControl::BackRight, 0.5f, kStep);
-            c->groundStep(VehicleControl::BackLeft, 0.5f, kStep);
+            VehicleGround::Step(*c, VehicleControl::BackRight, 0.5f, kStep);
+            VehicleGround::Step(*c, VehicleControl::BackLeft, 0.5f, kStep);
         }
     }
 };
@@ -293,7 +294,7 @@ TEST_F(KitCarDrift, TwoSlidingRearWheelsAddFivePointsEachAStep) {
     slideRearWheels(50);
     EXPECT_EQ(ui->driftAmount, 500);
     EXPECT_TRUE(ui->canDrift);
-    EXPECT_FLOAT_EQ(c->timerDrift, 5.0f);
+    EXPECT_FLOAT_EQ(c->timerDrift, VehicleGround::kDriftTimer);
     core::GameObject* particle = c->Particle[VehicleControl::BackRight].get();
     ASSERT_NE(particle, nullptr);
     EXPECT_EQ(particle->name, "WheelParticle");
