@@ -200,9 +200,17 @@ void GlRenderer::drawSolid(const DrawList::Solid& solid) {
     glUniformMatrix3fv(lit_->uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4fv(lit_->uniform("uColor"), 1, glm::value_ptr(Vec(solid.color)));
     if (!solid.mesh) {
+        // A solid box never shows its inside, so its far faces are not rasterised at all; a see-through one
+        // shows them. Its faces wind clockwise on screen when seen from outside.
+        if (solid.color.a >= 1.0f && glm::determinant(glm::mat3(solid.model)) > 0.0f) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(GL_CW);
+        }
         glBindBuffer(GL_ARRAY_BUFFER, boxBuffer_);
         LitLayout();
         glDrawArrays(GL_TRIANGLES, 0, 36);
+        glDisable(GL_CULL_FACE);
         return;
     }
     // Meshes change as they are edited (skid marks, dents), so they go up every frame, one flat face normal
