@@ -22,8 +22,8 @@ std::optional<glm::ivec2> PlayCommand::ParseSize(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto width = std::from_chars(begin, begin + cross, size.x);
     const auto height = std::from_chars(begin + cross + 1, end, size.y);
-    if (width.ec != std::errc() || width.ptr != begin + cross || height.ec != std::errc() || height.ptr != end ||
-        size.x < 1 || size.y < 1) {
+    if (width.ec != std::errc() || width.ptr != begin + cross || height.ec != std::errc() ||
+        height.ptr != end || size.x < 1 || size.y < 1) {
         return std::nullopt;
     }
     return size;
@@ -31,12 +31,12 @@ std::optional<glm::ivec2> PlayCommand::ParseSize(const std::string& text) {
 
 CLI::App* PlayCommand::Add(CLI::App& cli, PlayOptions& options) {
     options.run.seconds = kWatchedAutoplaySeconds;
-    CLI::App* play = cli.add_subcommand("play", "Open the game in a window and play it with the mouse, touch and keys");
+    CLI::App* play =
+        cli.add_subcommand("play", "Open the game in a window and play it with the mouse, touch and keys");
     auto* windowed = play->add_flag("--windowed")->description("In a window (the default)");
     play->add_flag("--fullscreen", options.fullscreen, "Full screen")->excludes(windowed);
     play->add_option_function<std::string>(
-            "--screensize",
-            [&options](const std::string& text) { options.screenSize = *ParseSize(text); },
+            "--screensize", [&options](const std::string& text) { options.screenSize = *ParseSize(text); },
             "Window size in pixels, WxH (default 1280x720)")
         ->check(CLI::Validator(
             [](const std::string& text) {
@@ -46,9 +46,10 @@ CLI::App* PlayCommand::Add(CLI::App& cli, PlayOptions& options) {
     auto* autoplay = play->add_flag("--autoplay", options.autoplay,
                                     "Watch the driving scene's autoplay road instead of playing");
     play->add_flag("--race", options.race, "Watch the racing kit's bots race")->excludes(autoplay);
-    auto* screenshot =
-        play->add_option("--screenshot", options.screenshot, "Write the frame at --screenshot-at as a PNG and quit");
-    play->add_option("--screenshot-at", options.screenshotAt, "Simulated seconds of the screenshot (default 3)")
+    auto* screenshot = play->add_option("--screenshot", options.screenshot,
+                                        "Write the frame at --screenshot-at as a PNG and quit");
+    play->add_option("--screenshot-at", options.screenshotAt,
+                     "Simulated seconds of the screenshot (default 3)")
         ->check(CLI::NonNegativeNumber)
         ->needs(screenshot);
     return play;

@@ -68,7 +68,8 @@ int PlayRun::Run() {
     int start = 0;
     if (options_.race) {
         const core::SceneRegistry& scenes = session->engine().scenes();
-        if (scenes.sceneCount() <= kFirstRaceLevel || scenes.nameOf(kFirstRaceLevel) == SceneNames::kKitMenu) {
+        if (scenes.sceneCount() <= kFirstRaceLevel ||
+            scenes.nameOf(kFirstRaceLevel) == SceneNames::kKitMenu) {
             err_ << "tarmacvane: this build has no race level of the racing kit\n";
             return 2;
         }

@@ -23,7 +23,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(core::Engine& engine, const WindowO
     return opened;
 }
 
-GameWindow::GameWindow(core::Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<GlRenderer> renderer)
+GameWindow::GameWindow(core::Engine& engine, std::unique_ptr<Window> window,
+                       std::unique_ptr<GlRenderer> renderer)
     : engine_(engine), window_(std::move(window)), renderer_(std::move(renderer)),
       capture_(engine.system<SceneCapture>()), input_(engine) {}
 

@@ -20,8 +20,8 @@ protected:
     void SetUp() override {
         GameConstants::ResetForTests();
         dir = std::filesystem::temp_directory_path() /
-              ("tv-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
+              ("tv-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

@@ -76,10 +76,13 @@ protected:
         const packages::CarController* car = gpm->playerCar();
         const auto* box = car->gameObject().GetComponent<physics::BoxCollider>();
         const window::DrawList& drawn = window->capture().latest();
-        const glm::mat4 toClip = drawn.view.projection * drawn.view.view * car->transform().localToWorldMatrix();
-        ui::ScreenRect rect{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(-std::numeric_limits<float>::max())};
+        const glm::mat4 toClip =
+            drawn.view.projection * drawn.view.view * car->transform().localToWorldMatrix();
+        ui::ScreenRect rect{glm::vec2(std::numeric_limits<float>::max()),
+                            glm::vec2(-std::numeric_limits<float>::max())};
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 sign{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f};
+            const glm::vec3 sign{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
+                                 corner & 4 ? 0.5f : -0.5f};
             const glm::vec4 clip = toClip * glm::vec4(box->center() + sign * box->size(), 1.0f);
             const glm::vec2 ndc = glm::vec2(clip) / clip.w;
             const glm::vec2 pixel = (ndc * 0.5f + 0.5f) * drawn.screen;
@@ -102,7 +105,8 @@ TEST_F(DrivingSceneScreenshot, ThePlayerCarShowsInItsPaintWithinItsProjectedBoun
     const ui::ScreenRect car = projectedCar();
     ASSERT_GT(car.size().x, 20.0f);
     ASSERT_GT(car.size().y, 10.0f);
-    const double painted = Region::PaintedFraction(shot(), glm::ivec2(car.min), glm::ivec2(car.max), carPaint());
+    const double painted =
+        Region::PaintedFraction(shot(), glm::ivec2(car.min), glm::ivec2(car.max), carPaint());
     EXPECT_GT(painted, 0.3) << "the car's box on screen is mostly something else";
     // A look at the sky above the car finds no car paint there.
     const glm::ivec2 sky{0, window->size().y - 40};
@@ -162,7 +166,9 @@ TEST_F(MainMenuScreenshot, EveryButtonShowsItsColourInsideItsRectangle) {
         ASSERT_NE(image, nullptr) << button->name();
         const glm::vec3 paint = Rgb(window->capture().SpriteColor(image->sprite)) * Rgb(image->color);
         // The caption takes the middle; the rest of the rectangle is the button's own colour.
-        EXPECT_GT(Region::PaintedFraction(picture, glm::ivec2(placed->rect.min), glm::ivec2(placed->rect.max), paint), 0.7)
+        EXPECT_GT(Region::PaintedFraction(picture, glm::ivec2(placed->rect.min), glm::ivec2(placed->rect.max),
+                                          paint),
+                  0.7)
             << button->name();
         ++checked;
     }

@@ -42,8 +42,8 @@ protected:
         GameConstants::ResetForTests();
         UseSoftwareDisplay();
         dir = std::filesystem::temp_directory_path() /
-              ("tv-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
+              ("tv-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         app::RunOptions options;
         options.dataDir = dir.string();
@@ -89,9 +89,10 @@ protected:
 
 // Colour checks over regions of a screenshot.
 struct Region {
-    // The fraction of the pixels in [min, max) (pixels from the bottom left) that are `paint` under some light
-    // between dim and full.
-    static double PaintedFraction(const window::Pixels& pixels, glm::ivec2 min, glm::ivec2 max, glm::vec3 paint);
+    // The fraction of the pixels in [min, max) (pixels from the bottom left) that are `paint` under some
+    // light between dim and full.
+    static double PaintedFraction(const window::Pixels& pixels, glm::ivec2 min, glm::ivec2 max,
+                                  glm::vec3 paint);
     // How many pixels in [min, max) differ between the two pictures by more than a trace.
     static int Differing(const window::Pixels& a, const window::Pixels& b, glm::ivec2 min, glm::ivec2 max);
     // Mean luminance and mean step between neighbouring pixels along the rows y0..y1 (from the top), 0..1.
