@@ -34,6 +34,19 @@ ui::ScreenRect RectOf(const window::GameWindow& window, const std::string& name)
     return placed ? placed->rect : ui::ScreenRect{};
 }
 
+// Showing `value` in `label` changes the picture inside the label's box, and nowhere else.
+void ExpectDrawnInItsBox(WindowFixture& fixture, ui::Text& label, const std::string& value) {
+    label.text = value;
+    const window::Pixels with = fixture.redrawn();
+    label.setEnabled(false);
+    const window::Pixels without = fixture.redrawn();
+    const ui::ScreenRect box = RectOf(fixture.shownIn(), label.gameObject().name);
+    const int inside = Region::Differing(with, without, glm::ivec2(box.min), glm::ivec2(box.max));
+    EXPECT_GT(inside, 40) << "the text is not drawn";
+    EXPECT_EQ(Region::Differing(with, without, {0, 0}, glm::ivec2(with.width, with.height)), inside)
+        << "the text drew outside its box";
+}
+
 class DrivingSceneScreenshot : public WindowFixture {
 protected:
     GamePlayManager* gpm = nullptr;
@@ -128,19 +141,8 @@ TEST_F(DrivingSceneScreenshot, TheGroundBandsAreNeitherWashedOutNorNoisy) {
 
 TEST_F(DrivingSceneScreenshot, TheCoinCounterIsDrawnInItsBox) {
     getInAndDrive();
-    ui::Text* cash = gpm->cashText.get();
-    ASSERT_NE(cash, nullptr);
-    cash->text = "12,345";
-    redraw();
-    const window::Pixels with = shot();
-    cash->setEnabled(false);
-    redraw();
-    const window::Pixels without = shot();
-    const ui::ScreenRect box = RectOf(*window, "CashText");
-    EXPECT_GT(Region::Differing(with, without, glm::ivec2(box.min), glm::ivec2(box.max)), 40);
-    EXPECT_EQ(Region::Differing(with, without, {0, 0}, window->size()),
-              Region::Differing(with, without, glm::ivec2(box.min), glm::ivec2(box.max)))
-        << "the text drew outside its box";
+    ASSERT_NE(gpm->cashText.get(), nullptr);
+    ExpectDrawnInItsBox(*this, *gpm->cashText, "12,345");
 }
 
 // The main menu as the start-up screen opens it.
@@ -176,17 +178,7 @@ TEST_F(MainMenuScreenshot, EveryButtonShowsItsColourInsideItsRectangle) {
 }
 
 TEST_F(MainMenuScreenshot, TheCoinCounterIsDrawnInItsBox) {
-    auto* cash = core::GameObject::Find("CashText")->GetComponent<ui::Text>();
-    cash->text = "1,500";
-    redraw();
-    const window::Pixels with = shot();
-    cash->setEnabled(false);
-    redraw();
-    const window::Pixels without = shot();
-    const ui::ScreenRect box = RectOf(*window, "CashText");
-    EXPECT_GT(Region::Differing(with, without, glm::ivec2(box.min), glm::ivec2(box.max)), 40);
-    EXPECT_EQ(Region::Differing(with, without, {0, 0}, window->size()),
-              Region::Differing(with, without, glm::ivec2(box.min), glm::ivec2(box.max)));
+    ExpectDrawnInItsBox(*this, *core::GameObject::Find("CashText")->GetComponent<ui::Text>(), "1,500");
 }
 
 TEST_F(MainMenuScreenshot, AClickLandsWhereItIsAndAtPlayLeadsToTheModeScreen) {

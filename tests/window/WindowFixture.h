@@ -23,6 +23,25 @@ namespace tv::test {
 // The game in a real window drawn by Mesa's software GL, stepped on the fixed frame time, every frame drawn.
 // Without a display the window opens on SDL's off-screen driver; the shader cache stays off so nothing is
 // written to the home directory.
+// A directory of the running test's own, removed before and after it.
+class TestDirectory {
+public:
+    explicit TestDirectory(const std::string& prefix)
+        : path_(std::filesystem::temp_directory_path() /
+                (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                 std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TestDirectory() { std::filesystem::remove_all(path_); }
+    TestDirectory(const TestDirectory&) = delete;
+    TestDirectory& operator=(const TestDirectory&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 class WindowFixture : public ::testing::Test {
 public:
     static void UseSoftwareDisplay() {
@@ -32,8 +51,16 @@ public:
         ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
 
+    // Draws the scene as it stands now, without running a frame, and reads the picture back.
+    window::Pixels redrawn() {
+        window->capture().AfterLateUpdate();
+        window->Draw();
+        return window->Screenshot();
+    }
+    const window::GameWindow& shownIn() const { return *window; }
+
 protected:
-    std::filesystem::path dir;
+    TestDirectory dir{"tv-window-"};
     std::ostringstream out;
     std::unique_ptr<app::GameSession> session;
     std::unique_ptr<window::GameWindow> window;
@@ -41,12 +68,8 @@ protected:
     void SetUp() override {
         GameConstants::ResetForTests();
         UseSoftwareDisplay();
-        dir = std::filesystem::temp_directory_path() /
-              ("tv-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
         app::RunOptions options;
-        options.dataDir = dir.string();
+        options.dataDir = dir.path().string();
         std::string error;
         session = app::GameSession::Open(options, out, error);
         ASSERT_TRUE(session) << error;
@@ -65,7 +88,6 @@ protected:
     void TearDown() override {
         window.reset();
         session.reset();
-        std::filesystem::remove_all(dir);
         GameConstants::ResetForTests();
     }
 
@@ -75,12 +97,6 @@ protected:
         session->Start(*index);
     }
     window::Pixels shot() const { return window->Screenshot(); }
-
-    // Draws the scene as it stands now, without running a frame.
-    void redraw() {
-        window->capture().AfterLateUpdate();
-        window->Draw();
-    }
 
     // A mouse click at a screen point (pixels from the bottom left), as the window system delivers it.
     void click(glm::vec2 point);
