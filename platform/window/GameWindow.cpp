@@ -37,11 +37,14 @@ void GameWindow::matchScreen() {
     }
 }
 
-bool GameWindow::PumpEvents() {
+bool GameWindow::PumpEvents(int waitMilliseconds) {
     matchScreen();
     const glm::vec2 screen(window_->drawableSize());
     bool open = true;
     SDL_Event event;
+    if (waitMilliseconds > 0 && window_->Wait(event, waitMilliseconds)) {
+        open = input_.Handle(event, screen);
+    }
     while (window_->Poll(event)) {
         open = input_.Handle(event, screen) && open;
     }

@@ -85,6 +85,10 @@ bool Window::Poll(SDL_Event& event) {
     return SDL_PollEvent(&event) != 0;
 }
 
+bool Window::Wait(SDL_Event& event, int milliseconds) {
+    return SDL_WaitEventTimeout(&event, milliseconds) != 0;
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window_);
 }
