@@ -4,16 +4,22 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
+
+namespace tv::core {
+class GameObject;
+} // namespace tv::core
 
 namespace tv::app {
 
 class GameSession;
 class Pilot;
 
-// The game's typical road in the driving scene, played through the player's own controls: walk to a car and
-// get in, drive and drift for coins, take the mission offers until a checkpoint mission and a parking mission
-// are completed, let one more run out of time, then quit. Every step goes on the timeline. `seconds` of the
-// options caps the simulated time.
+// The game's typical road, played through the player's own controls: the start-up screen, the scene-change
+// screen into the driving scene, then there: walk to a car and get in, drive and drift for coins, take the
+// mission offers until a checkpoint mission and a parking mission are completed (doubling the first one's pay
+// with a rewarded video), let one more run out of time, then quit. Every step goes on the timeline, adverts
+// included. `seconds` of the options caps the simulated time.
 class AutoplayRun {
 public:
     // `watch`, when given, sees the session before its first frame (a window attaches itself there); when it
@@ -21,11 +27,16 @@ public:
     using Watch = std::function<bool(GameSession&)>;
     AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err, Watch watch = {});
 
-    // 0 when every step succeeded; 1 when one failed (the timeline says which); 2 on an unusable set-up.
+    // 0 when every step succeeded; 1 when one failed (named on the timeline and on `err`) or the final save
+    // failed; 2 on an unusable set-up; 128 + the signal's number after a quit signal (the game still quits
+    // and saves).
     int Run();
 
 private:
+    bool reachTheDrivingScene(Pilot& pilot);
     bool getIntoACar(Pilot& pilot);
+    bool walkIntoCar(Pilot& pilot, core::GameObject& car);
+    bool getOutAndInAgain(Pilot& pilot);
     bool driftForCoins(Pilot& pilot);
     bool playMissions(Pilot& pilot);
     bool completeMission(Pilot& pilot, int missionNumber);
@@ -35,12 +46,16 @@ private:
     bool waitForOffer(Pilot& pilot);
     void cruise(Pilot& pilot);
     void note(Pilot& pilot, const std::string& what);
+    // Notes why the step fails and keeps it for the closing message; returns false.
+    bool fail(Pilot& pilot, const std::string& why);
 
     RunOptions options_;
     std::ostream& out_;
     std::ostream& err_;
     Watch watch_;
     float cruiseAlong_ = 0.0f;
+    std::string failure_;
+    bool doubled_ = false;
 };
 
 } // namespace tv::app

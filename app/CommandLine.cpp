@@ -4,35 +4,84 @@
 #include "app/HeadlessRun.h"
 #include "app/PlayCommand.h"
 #include "app/PlayRun.h"
+#include "app/RaceAutoplayRun.h"
 #include "app/RunOptions.h"
+#include "platform/services/AdInventory.h"
 #include "state/SceneNames.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <string>
 
 namespace tv::app {
 namespace {
 
+// A longer run than a simulated day is a typo, and it would keep the machine busy for hours.
+constexpr double kMostSeconds = 24.0 * 60.0 * 60.0;
+// Every mistake in the command line exits with this status, whatever the parser's own numbering.
+constexpr int kUsageError = 2;
+
+CLI::Validator SecondsInRange() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            double value = 0;
+            const bool ok = CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value > 0 &&
+                            value <= kMostSeconds;
+            return ok ? std::string()
+                      : fmt::format("must be a number of seconds above 0 and at most {}, got {}",
+                                    kMostSeconds, text);
+        },
+        "SECONDS");
+}
+
+// The seed as written: decimal digits only, so a sign or a value past 64 bits is refused instead of wrapping.
+CLI::Validator SeedInRange() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            std::uint64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [last, failure] = std::from_chars(text.data(), end, value);
+            const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                                 [](char c) { return c >= '0' && c <= '9'; });
+            return digitsOnly && failure == std::errc() && last == end
+                       ? std::string()
+                       : "must be a whole number from 0 to 18446744073709551615, got " + text;
+        },
+        "SEED");
+}
+
 void AddSessionOptions(CLI::App& command, RunOptions& options) {
-    command.add_option("--seed", options.seed, "Seed of the game's random source")->capture_default_str();
+    command.add_option("--seed", options.seed, "Seed of the game's random source (0 to 2^64 - 1)")
+        ->check(SeedInRange())
+        ->capture_default_str();
     command.add_option("--data-dir", options.dataDir,
                        "Directory of the preference store (prefs.sqlite3); default $TARMACVANE_DATA_DIR, "
                        "else $XDG_DATA_HOME/tarmacvane");
     command.add_option("--analytics", options.analytics,
                        "Write analytics events to FILE, one JSON object a line");
+    command
+        .add_option("--ads", options.ads,
+                    "How the simulated ad networks answer: fill, nofill, noshow, skip or unknown, with an "
+                    "optional @SECONDS of latency, for every ad unit or as UNIT=POLICY for one, comma-separated "
+                    "(default fill@0.5)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                std::string error;
+                return services::AdInventory::Check(text, error) ? std::string() : error;
+            },
+            "POLICY"));
+    command.add_flag("--offline", options.offline, "Start the device without a network connection");
 }
 
 void AddRunOptions(CLI::App& command, RunOptions& options) {
     command.add_option("--seconds", options.seconds, "Simulated seconds to run")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                double value = 0;
-                return CLI::detail::lexical_cast(text, value) && value > 0
-                           ? std::string()
-                           : "must be a positive number of seconds, got " + text;
-            },
-            "POSITIVE"))
+        ->check(SecondsInRange())
         ->capture_default_str();
     AddSessionOptions(command, options);
 }
@@ -49,11 +98,18 @@ int CommandLine::Main(int argc, char** argv) {
     AddRunOptions(*run, runOptions);
 
     RunOptions autoplayOptions;
-    autoplayOptions.seconds = 900.0; // a cap: the road takes about five simulated minutes
+    // A cap: the road takes about five simulated minutes, longer when the offers are slow to bring the kind
+    // of mission still needed.
+    autoplayOptions.seconds = 2400.0;
     CLI::App* autoplay = cli.add_subcommand(
         "autoplay",
         "Play the driving scene through the player's controls: get in, drift, missions, a failure");
     AddRunOptions(*autoplay, autoplayOptions);
+    bool race = false;
+    autoplay->add_flag(
+        "--race", race,
+        "Play a race of the racing kit instead: the countdown, the laps with their times and each "
+        "car's place at the finish");
 
     RunOptions kitOptions;
     kitOptions.startScene = SceneNames::kKitMenu; // no screen of the game opens the kit's menu
@@ -67,13 +123,19 @@ int CommandLine::Main(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        // Help and version print and succeed; every other parse error prints its message and is a usage
+        // error.
+        const int status = cli.exit(error);
+        return status == 0 ? 0 : kUsageError;
     }
     if (run->parsed()) {
         return HeadlessRun(runOptions, std::cout, std::cerr).Run();
     }
     if (kit->parsed()) {
         return HeadlessRun(kitOptions, std::cout, std::cerr).Run();
+    }
+    if (autoplay->parsed() && race) {
+        return RaceAutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
     }
     if (autoplay->parsed()) {
         return AutoplayRun(autoplayOptions, std::cout, std::cerr).Run();

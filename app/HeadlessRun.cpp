@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include "app/GameSession.h"
+#include "app/QuitSignals.h"
 
 namespace tv::app {
 
@@ -8,6 +9,7 @@ HeadlessRun::HeadlessRun(RunOptions options, std::ostream& out, std::ostream& er
     : options_(std::move(options)), out_(out), err_(err) {}
 
 int HeadlessRun::Run() {
+    const QuitSignals signals;
     std::string error;
     auto session = GameSession::Open(options_, out_, error);
     if (!session) {
@@ -22,8 +24,10 @@ int HeadlessRun::Run() {
     }
     session->Start(*start);
     session->RunFor(options_.seconds);
-    session->Quit();
-    return 0;
+    if (!session->Quit(err_)) {
+        return 1;
+    }
+    return GameSession::interrupted() ? QuitSignals::ExitStatus() : 0;
 }
 
 } // namespace tv::app

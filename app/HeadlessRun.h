@@ -13,7 +13,8 @@ class HeadlessRun {
 public:
     HeadlessRun(RunOptions options, std::ostream& out, std::ostream& err);
 
-    // 0 after a clean run; 2 when the data directory or the analytics file can't be used.
+    // 0 after a clean run; 1 when the final save failed; 2 when the data directory or the analytics file
+    // can't be used; 128 + the signal's number after a quit signal (the game still quits and saves).
     int Run();
 
 private:

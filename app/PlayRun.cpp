@@ -2,6 +2,7 @@
 
 #include "app/AutoplayRun.h"
 #include "app/GameSession.h"
+#include "app/QuitSignals.h"
 #include "app/SpritePalette.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/PngFile.h"
@@ -42,6 +43,7 @@ bool PlayRun::openWindow(GameSession& session) {
 }
 
 int PlayRun::Run() {
+    const QuitSignals signals;
     if (options_.autoplay) {
         AutoplayRun watched(options_.run, out_, err_, [this](GameSession& session) {
             if (!openWindow(session)) {
@@ -89,7 +91,7 @@ int PlayRun::playFree(GameSession& session, int buildIndex) {
     window_->PumpEvents();
     session.Start(buildIndex);
     auto last = Clock::now();
-    while (!engine.hasQuit()) {
+    while (!engine.hasQuit() && !GameSession::interrupted()) {
         if (engine.applicationPaused() && !options_.screenshot) {
             // Like a phone app in the background, the game runs no frames until the player comes back.
             if (!window_->PumpEvents(kPausedWaitMilliseconds)) {
@@ -110,7 +112,12 @@ int PlayRun::playFree(GameSession& session, int buildIndex) {
             break;
         }
     }
-    session.Quit();
+    if (!session.Quit(err_)) {
+        return 1;
+    }
+    if (GameSession::interrupted()) {
+        return QuitSignals::ExitStatus();
+    }
     return screenshotFailed_ ? 2 : 0;
 }
 

@@ -158,30 +158,15 @@ void MainMenu1::CurrentPanel(int current) {
         currentVehicleNumber = stored;
         showOnlyVehicle(stored);
     }
-    switch (activePanel) {
-    case Panels::MainMenu:
-        Widgets::Show(menuPanels.MainMenu, true);
-        Widgets::Show(menuPanels.SelectVehicle, false);
-        Widgets::Show(menuPanels.SelectLevel, false);
+    if (activePanel < Panels::MainMenu || activePanel > Panels::Settings) {
+        return; // not a panel: none changes
+    }
+    // The settings panel and the not-enough-coins notice keep their state.
+    Widgets::Show(menuPanels.MainMenu, activePanel == Panels::MainMenu);
+    Widgets::Show(menuPanels.SelectVehicle, activePanel == Panels::SelectVehicle);
+    Widgets::Show(menuPanels.SelectLevel, activePanel == Panels::SelectLevel);
+    if (activePanel == Panels::MainMenu) {
         Widgets::Show(menuGUI.wheelColor, true);
-        break;
-    case Panels::SelectVehicle:
-        Widgets::Show(menuPanels.MainMenu, false);
-        Widgets::Show(menuPanels.SelectVehicle, true);
-        Widgets::Show(menuPanels.SelectLevel, false);
-        break;
-    case Panels::SelectLevel:
-        Widgets::Show(menuPanels.MainMenu, false);
-        Widgets::Show(menuPanels.SelectVehicle, false);
-        Widgets::Show(menuPanels.SelectLevel, true);
-        break;
-    case Panels::Settings:
-        Widgets::Show(menuPanels.MainMenu, false);
-        Widgets::Show(menuPanels.SelectVehicle, false);
-        Widgets::Show(menuPanels.SelectLevel, false);
-        break;
-    default:
-        break;
     }
 }
 

@@ -271,6 +271,8 @@ TEST_F(KitMenu, PanelButtonsSwitchPanelsAndTheWaysOutQuitOrOpenTheMakersPage) {
     EXPECT_EQ(menu->activePanel, Panels::MainMenu);
     EXPECT_TRUE(shown("MainMenuPanel"));
     EXPECT_FALSE(shown("SelectLevelPanel"));
+    menu->CurrentPanel(7); // not a panel: none changes
+    EXPECT_TRUE(shown("MainMenuPanel"));
 
     click("MoreGamesButton");
     EXPECT_EQ(engine.openedUrls(), (std::vector<std::string>{GameConstants::moreAppsLink}));
