@@ -9,6 +9,7 @@
 #include "platform/core/Transform.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "racingkit/AIControl.h"
+#include "racingkit/KitPrefs.h"
 #include "racingkit/VehicleControl.h"
 
 #include <array>
@@ -72,10 +73,10 @@ void GameUI::Start() {
     if (hub == nullptr || hub->controlMode != ControlMode::Mobile) {
         return;
     }
-    const std::string mode = prefs::PlayerPrefs::GetString("ControlMode", "");
-    if (mode.empty() || mode == "Buttons") {
+    const std::string mode = prefs::PlayerPrefs::GetString(KitPrefs::kControlMode, "");
+    if (mode.empty() || mode == KitPrefs::kButtons) {
         show(panels.gamePlay.buttonsUI, true);
-    } else if (mode == "Accel") {
+    } else if (mode == KitPrefs::kAccel) {
         show(panels.gamePlay.accelUI, true);
     }
 }

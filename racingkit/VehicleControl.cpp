@@ -17,6 +17,7 @@
 #include "racingkit/AIControl.h"
 #include "racingkit/AIVehicle.h"
 #include "racingkit/GameUI.h"
+#include "racingkit/KitPrefs.h"
 #include "racingkit/VehicleSimulation.h"
 #include "state/GameConstants.h"
 
@@ -148,7 +149,7 @@ void VehicleControl::Update() {
         hub->controlMode != ControlMode::Mobile || ui == nullptr) {
         return;
     }
-    const float sensitivity = prefs::PlayerPrefs::GetFloat("Sensitivity", 0.0f);
+    const float sensitivity = prefs::PlayerPrefs::GetFloat(KitPrefs::kSensitivity, 0.0f);
     const float dt = core::Time::deltaTime();
     const bool buttons = shown(ui->panels.gamePlay.buttonsUI);
     if (!buttons && shown(ui->panels.gamePlay.accelUI)) {
