@@ -6,13 +6,16 @@
 #include "ads/Q7MAdHandler.h"
 #include "game/cars/CarComponents.h"
 #include "game/cars/CarEntry.h"
+#include "game/cars/CarReset.h"
 #include "game/cars/TrafficRetarget.h"
 #include "game/driving/DoneSceneFadeInOut.h"
 #include "game/driving/DriftScoreManager.h"
 #include "game/driving/PlayTimeReport.h"
 #include "game/missions/LevelManager.h"
+#include "game/missions/LevelUnlock.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/MissionOutcome.h"
+#include "game/missions/RatePrompt.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -26,7 +29,6 @@
 #include "platform/packages/car/CarCamera.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarSettings.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "state/CoinBalance.h"
@@ -34,9 +36,8 @@
 #include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
 
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
 
-#include <algorithm>
 #include <string>
 
 namespace tv {
@@ -53,8 +54,6 @@ constexpr int kDoubleRewardPay = 500;
 constexpr float kOfferSlowMotion = 0.4f;
 constexpr float kOfferSlowMotionSeconds = 0.8f;
 constexpr float kDeathSlowMotion = 0.3f;
-// A reset lifts the car 2 m and moves it 5 m along its parent's z axis.
-constexpr glm::vec3 kResetLift{0.0f, 2.0f, 5.0f};
 constexpr float kResetLockSeconds = 1.0f;
 constexpr int kResetsAfterInterstitial = 2;
 
@@ -279,14 +278,9 @@ void GamePlayManager::toggleRatePanel(bool val) {
         sendEvent("_RateUsClosed");
         return;
     }
-    if (GameConstants::rateUsCount == 1) {
-        if (prefs::PlayerPrefs::GetInt(GameConstants::rateUs, 0) != 1) {
-            core::SetActive(rateUsPanel, true);
-            sendEvent("_RateUsOpened");
-        }
-        GameConstants::rateUsCount = 0;
-    } else {
-        GameConstants::rateUsCount += 1;
+    if (RatePrompt::DueAfterCompletion()) {
+        core::SetActive(rateUsPanel, true);
+        sendEvent("_RateUsOpened");
     }
 }
 
@@ -390,24 +384,7 @@ void GamePlayManager::restartGameWithAd() {
 }
 
 void GamePlayManager::nextLevel() {
-    const int mode = GameConstants::activeMode;
-    if (mode != 1 && mode != 2) {
-        return;
-    }
-    const std::string& key = mode == 1 ? GameConstants::unlockedLevels : GameConstants::unlockedLevels1;
-    const int stored = prefs::PlayerPrefs::GetInt(key, 0);
-    if (GameConstants::activeLevel < stored) {
-        GameConstants::activeLevel += 1;
-        return;
-    }
-    core::Debug::Log(core::TextFormat::Format("Level before: {0}, unlocked before: {1}",
-                                              {GameConstants::activeLevel, stored}));
-    GameConstants::activeLevel += 1;
-    prefs::PlayerPrefs::SetInt(key, GameConstants::activeLevel);
-    prefs::PlayerPrefs::Save();
-    core::Debug::Log(
-        core::TextFormat::Format("Level after: {0}, unlocked after: {1}",
-                                 {GameConstants::activeLevel, prefs::PlayerPrefs::GetInt(key, 0)}));
+    LevelUnlock::Next();
 }
 
 void GamePlayManager::gotoLevelSelection() {
@@ -529,17 +506,7 @@ void GamePlayManager::resetCar() {
     if (resetBtn) {
         resetBtn->interactable = false;
     }
-    if (physics::Rigidbody* body = car->rigidbody()) {
-        body->setVelocity(glm::vec3(0.0f));
-        body->setAngularVelocity(glm::vec3(0.0f));
-        body->ResetCenterOfMass();
-        body->ResetInertiaTensor();
-    }
-    car->speed = 0.0f;
-    car->throttleCut = true;
-    core::Transform& pose = player->transform();
-    pose.setEulerAngles(glm::vec3(0.0f, pose.eulerAngles().y, 0.0f));
-    pose.setLocalPosition(pose.localPosition() + kResetLift);
+    CarReset::PutBackOnWheels(*car, player->transform());
     sendEvent("_CarResetBTN_Clicked");
     resetBtnCheck = true;
     Invoke("pausedResetBtn", kResetLockSeconds, [this] { pausedResetBtn(); });
