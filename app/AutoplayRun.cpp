@@ -8,11 +8,13 @@
 #include "game/missions/DestinationPoint.h"
 #include "game/missions/LevelManager.h"
 #include "game/missions/MissionManager.h"
+#include "platform/core/SceneManager.h"
 #include "platform/packages/car/CarController.h"
-#include "scenes/SceneTable.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 #include "state/CoinBalance.h"
 #include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
 
 #include <fmt/format.h>
@@ -124,14 +126,14 @@ int AutoplayRun::Run() {
     if (watch_ && !watch_(*session)) {
         return 2;
     }
-    const auto index = session->engine().scenes().buildIndexOf(SceneNames::kGamePlay);
-    session->Start(*index);
+    session->Start(0);
     Pilot pilot(*session, options_.seconds);
     struct Step {
         const char* name;
         bool (AutoplayRun::*play)(Pilot&);
     };
     static constexpr Step kSteps[] = {
+        {"reach the driving scene", &AutoplayRun::reachTheDrivingScene},
         {"get into a car", &AutoplayRun::getIntoACar},
         {"drift for coins", &AutoplayRun::driftForCoins},
         {"complete a checkpoint and a parking mission", &AutoplayRun::playMissions},
@@ -161,6 +163,22 @@ int AutoplayRun::Run() {
         return QuitSignals::ExitStatus();
     }
     return stopped == nullptr ? 0 : 1;
+}
+
+bool AutoplayRun::reachTheDrivingScene(Pilot& pilot) {
+    const auto sceneIs = [](const char* name) { return core::SceneManager::GetActiveScene().name == name; };
+    if (!pilot.RunUntil([&] { return sceneIs(SceneNames::kMainMenu); }, 10.0)) {
+        return fail(pilot, "the start-up screen did not open the main menu");
+    }
+    // The menus' road to the driving scene ends in the scene-change screen with an interstitial asked for;
+    // the hand-off is the one the menus write.
+    note(pilot, "hand off to the driving scene through the scene-change screen, with an interstitial");
+    prefs::PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGamePlay);
+    if (!pilot.RunUntil([&] { return sceneIs(SceneNames::kGamePlay); }, 20.0)) {
+        return fail(pilot, "the scene-change screen did not open the driving scene");
+    }
+    return true;
 }
 
 bool AutoplayRun::getIntoACar(Pilot& pilot) {
@@ -320,6 +338,12 @@ bool AutoplayRun::completeMission(Pilot& pilot, int missionNumber) {
         return fail(pilot, fmt::format("mission {} was not completed", missionNumber));
     }
     note(pilot, fmt::format("mission {} complete; the panel paid out", missionNumber));
+    if (!doubled_) {
+        // A rewarded video doubles the first mission's pay; the reward is paid as the video opens.
+        doubled_ = pilot.Tap("DoubleRewardButton");
+        pilot.Wait(0.2);
+        note(pilot, doubled_ ? "double reward asked for with a rewarded video" : "no double-reward button");
+    }
     pilot.Tap("NoThanksButton");
     pilot.Wait(3.5);
     note(pilot, "continue: back to free driving");

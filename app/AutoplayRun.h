@@ -19,10 +19,11 @@ namespace tv::app {
 class GameSession;
 class Pilot;
 
-// The game's typical road in the driving scene, played through the player's own controls: walk to a car and
-// get in, drive and drift for coins, take the mission offers until a checkpoint mission and a parking mission
-// are completed, let one more run out of time, then quit. Every step goes on the timeline. `seconds` of the
-// options caps the simulated time.
+// The game's typical road, played through the player's own controls: the start-up screen, the scene-change
+// screen into the driving scene, then there: walk to a car and get in, drive and drift for coins, take the
+// mission offers until a checkpoint mission and a parking mission are completed (doubling the first one's pay
+// with a rewarded video), let one more run out of time, then quit. Every step goes on the timeline, adverts
+// included. `seconds` of the options caps the simulated time.
 class AutoplayRun {
 public:
     // `watch`, when given, sees the session before its first frame (a window attaches itself there); when it
@@ -36,6 +37,7 @@ public:
     int Run();
 
 private:
+    bool reachTheDrivingScene(Pilot& pilot);
     bool getIntoACar(Pilot& pilot);
     bool walkIntoCar(Pilot& pilot, core::GameObject& car);
     bool getOutAndInAgain(Pilot& pilot);
@@ -57,6 +59,7 @@ private:
     Watch watch_;
     float cruiseAlong_ = 0.0f;
     std::string failure_;
+    bool doubled_ = false;
 };
 
 } // namespace tv::app

@@ -4,7 +4,9 @@
 #include "app/HeadlessRun.h"
 #include "app/PlayCommand.h"
 #include "app/PlayRun.h"
+#include "app/RaceAutoplayRun.h"
 #include "app/RunOptions.h"
+#include "platform/services/AdInventory.h"
 #include "state/SceneNames.h"
 
 #include <CLI/CLI.hpp>
@@ -63,6 +65,18 @@ void AddSessionOptions(CLI::App& command, RunOptions& options) {
                        "else $XDG_DATA_HOME/tarmacvane");
     command.add_option("--analytics", options.analytics,
                        "Write analytics events to FILE, one JSON object a line");
+    command
+        .add_option("--ads", options.ads,
+                    "How the simulated ad networks answer: fill, nofill, noshow, skip or unknown, with an "
+                    "optional @SECONDS of latency, for every ad unit or as UNIT=POLICY for one, comma-separated "
+                    "(default fill@0.5)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                std::string error;
+                return services::AdInventory::Check(text, error) ? std::string() : error;
+            },
+            "POLICY"));
+    command.add_flag("--offline", options.offline, "Start the device without a network connection");
 }
 
 void AddRunOptions(CLI::App& command, RunOptions& options) {
@@ -91,6 +105,11 @@ int CommandLine::Main(int argc, char** argv) {
         "autoplay",
         "Play the driving scene through the player's controls: get in, drift, missions, a failure");
     AddRunOptions(*autoplay, autoplayOptions);
+    bool race = false;
+    autoplay->add_flag(
+        "--race", race,
+        "Play a race of the racing kit instead: the countdown, the laps with their times and each "
+        "car's place at the finish");
 
     RunOptions kitOptions;
     kitOptions.startScene = SceneNames::kKitMenu; // no screen of the game opens the kit's menu
@@ -114,6 +133,9 @@ int CommandLine::Main(int argc, char** argv) {
     }
     if (kit->parsed()) {
         return HeadlessRun(kitOptions, std::cout, std::cerr).Run();
+    }
+    if (autoplay->parsed() && race) {
+        return RaceAutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
     }
     if (autoplay->parsed()) {
         return AutoplayRun(autoplayOptions, std::cout, std::cerr).Run();

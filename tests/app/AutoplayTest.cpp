@@ -1,3 +1,4 @@
+#include "ads/AdsManager.h"
 #include "app/AutoplayRun.h"
 
 #include "support/CueStream.h"
@@ -31,6 +32,7 @@ protected:
     void TearDown() override {
         std::filesystem::remove_all(dir);
         GameConstants::ResetForTests();
+        AdsManager::ResetForTests();
         packages::CarSettings::ResetForTests();
     }
 
@@ -40,6 +42,7 @@ protected:
     };
     Outcome play(std::uint64_t seed, double seconds = 2400.0, std::streambuf* timeline = nullptr) {
         GameConstants::ResetForTests();
+        AdsManager::ResetForTests();
         packages::CarSettings::ResetForTests();
         std::filesystem::remove_all(dir);
         RunOptions options;

@@ -1,3 +1,4 @@
+#include "ads/AdsManager.h"
 #include "app/HeadlessRun.h"
 
 #include "support/CueStream.h"
@@ -32,6 +33,7 @@ protected:
 
     void SetUp() override {
         GameConstants::ResetForTests();
+        AdsManager::ResetForTests();
         dir = std::filesystem::temp_directory_path() /
               ("tv-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                "-" + std::to_string(::getpid()));
@@ -40,6 +42,7 @@ protected:
     void TearDown() override {
         std::filesystem::remove_all(dir);
         GameConstants::ResetForTests();
+        AdsManager::ResetForTests();
     }
 
     int run(double seconds, std::optional<std::string> dataDir, std::optional<std::string> analytics = {}) {

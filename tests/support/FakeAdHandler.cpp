@@ -24,6 +24,23 @@ bool FakeAdHandler::GrantReward() {
     return true;
 }
 
+void FakeAdHandler::showForRequest() {
+    if (IsRewardedAdReady()) {
+        ShowRewardedVideo(storedSuccess());
+    } else if (IsRewardedInterstitialAdReady()) {
+        ShowRewardedInterstitialAd(storedSuccess());
+    }
+}
+
+AdHandler::RewardUserDelegate FakeAdHandler::storedSuccess() {
+    // The stored actions stay, so a test can also run the fail action of the same request.
+    return [self = core::Ref<FakeAdHandler>(this)] {
+        if (self && self->successAction) {
+            self->successAction();
+        }
+    };
+}
+
 bool FakeAdHandler::query(std::string_view operation, bool answer) {
     record(operation);
     return answer;
