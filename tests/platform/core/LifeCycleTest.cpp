@@ -211,7 +211,11 @@ TEST_F(LifeCycle, AChangeMadeByAnEarlierUpdateDecidesWhetherALaterOneRunsInTheSa
         SCOPED_TRACE(c.name);
         struct Changer : Behaviour {
             std::function<void()> change;
-            void Update() override { std::exchange(change, nullptr)(); }
+            void Update() override {
+                if (change) {
+                    std::exchange(change, nullptr)();
+                }
+            }
         };
         GameObject& first = make("first");
         GameObject& second = make("second");
