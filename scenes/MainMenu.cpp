@@ -1,6 +1,10 @@
 #include "scenes/MainMenu.h"
 
 #include "ads/PrivacyPolicy.h"
+#include "ads/PromoAdsRemove.h"
+#include "ads/ReviewHandling.h"
+#include "ads/ReviewManger.h"
+#include "ads/rateUsManager.h"
 #include "frontend/menus/MainMenu.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Bind.h"
@@ -29,6 +33,47 @@ void Privacy(core::Engine& engine, core::GameObject& canvas) {
         .onClick.AddListener(ui::Bind(policy, &PrivacyPolicy::togglePrivacyPanel, false));
     SceneKit::Button(engine, "PrivacyButton", canvas, {560, -320}, {120, 60})
         .onClick.AddListener(ui::Bind(policy, &PrivacyPolicy::togglePrivacyPanel, true));
+}
+
+// The star-rating prompt: it opens over the exit dialog while the player has not rated. Rating three stars or
+// more shows the review hand-off, whose first frame asks the store for its in-app review.
+void Rating(core::Engine& engine, core::GameObject& canvas, core::GameObject& exitPanel) {
+    core::GameObject& panel = SceneKit::Panel(engine, "RatingPanel", canvas, {0, 0}, {800, 480});
+    auto& stars = panel.AddComponent<ReviewHandling>();
+    stars.ReviewPannel = &panel;
+    stars.Hand = &SceneKit::Image(engine, "RatingHand", panel, "hand", {200, -120}).gameObject();
+    for (int star = 1; star <= 5; ++star) {
+        const std::string n = std::to_string(star);
+        ui::Button& button =
+            SceneKit::Button(engine, "Star" + n + "Button", panel,
+                             {-300.0f + 150.0f * static_cast<float>(star - 1), 40}, {120, 120});
+        button.onClick.AddListener(
+            ui::Bind(stars, &ReviewHandling::FillStars, 0.2f * static_cast<float>(star)));
+        button.onClick.AddListener(
+            ui::Bind(stars, &ReviewHandling::starClick, std::string("RateUs_Star") + n + "_Clicked"));
+        core::GameObject& lit =
+            SceneKit::Image(engine, "Star" + n + "Lit", button.gameObject(), "star_lit").gameObject();
+        lit.SetActive(false);
+        stars.AllStars.emplace_back(&lit);
+    }
+    SceneKit::Button(engine, "RatingLetterButton", panel, {-150, -180})
+        .onClick.AddListener(ui::Bind(stars, &ReviewHandling::LetterClick));
+    SceneKit::Button(engine, "RatingCloseButton", panel, {360, 200}, {80, 80})
+        .onClick.AddListener(ui::Bind(panel, &core::GameObject::SetActive, false));
+    panel.SetActive(false);
+
+    core::GameObject& review = SceneKit::Panel(engine, "ReviewObject", canvas, {0, 0}, {600, 300});
+    review.AddComponent<ReviewManger>();
+    SceneKit::Text(engine, "ReviewText", review, "Thank you!", {0, 60});
+    SceneKit::Button(engine, "ReviewCloseButton", review, {0, -90})
+        .onClick.AddListener(ui::Bind(review, &core::GameObject::SetActive, false));
+    review.SetActive(false);
+    stars.ReviewObject = &review;
+
+    auto& opener = exitPanel.AddComponent<PromoAdsRemove>();
+    opener.isReview = true;
+    opener.ReviewPanel = &panel;
+    SceneKit::Object(engine, "RateUsManager").AddComponent<rateUsManager>().rateUsObject = &panel;
 }
 
 } // namespace
@@ -82,6 +127,7 @@ void BuildMainMenu(core::Engine& engine) {
     menu.ExitBtn = &exitButton;
 
     Privacy(engine, canvas);
+    Rating(engine, canvas, exit);
 }
 
 } // namespace tv::scenes
