@@ -1,45 +1,203 @@
 #pragma once
 
+#include "ads/ADMobID.h"
 #include "ads/AdHandler.h"
+#include "ads/AdsSharedState.h"
+#include "ads/FallbackEvent.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/services/AdPosition.h"
+#include "platform/services/PlacementInitListener.h"
+#include "platform/services/PlacementLoadListener.h"
+#include "platform/services/PlacementShowListener.h"
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 namespace tv {
 
-// The one ad manager of the process: the game's rewarded request and the static entry point through which
-// screens reach it. The advert kinds behind the AdHandler operations are filled in by the concrete manager.
-class AdsManager : public AdHandler {
-public:
-    // Small banner 2 is in use.
-    bool doubleBanner = false;
+namespace services {
+class MainThreadExecutor;
+}
 
-    // The actions of the latest rewarded request; each request replaces both.
+class InterstitialAds;
+class SmallBannerSlot;
+class MediumBannerAds;
+class RewardedAds;
+
+// The one ad manager of the process, on an object kept across scene loads: it starts both ad networks and
+// keeps every ad kind with its higher and lower unit. Each kind's flag pair says which unit it uses now
+// (upper true and lower false at start); a failure of the upper unit moves the pair and raises the kind's
+// fallback event, whose entries run the kind's load again, now on the lower unit.
+//
+// Threads: the first network raises advert events on its own thread. Handlers there only write diagnostics
+// and queue their state change through mainThreadPost; every flag, state and advert object changes on the main
+// thread. The second network answers on the main thread.
+class AdsManager : public AdHandler,
+                   public services::PlacementInitListener,
+                   public services::PlacementLoadListener,
+                   public services::PlacementShowListener {
+public:
+    static constexpr float kOfflineStartSeconds = 5.0f;
+    static constexpr float kRemainingAdsDelay = 2.0f;
+
+    AdsManager();
+    ~AdsManager() override;
+
+    // Scene data.
+    services::AdPosition banner1 = services::AdPosition::Bottom;
+    services::AdPosition banner2 = services::AdPosition::Top;
+    ADMobID AndroidAdmob_ID;
+    ADMobID TestAdmob_ID;
+    bool doubleBanner = false;
+    // The set in use, chosen when the manager is created.
+    ADMobID ADMOB_ID;
+
+    bool isAdmobInitialized = false;
+
+    // Process-wide ad state, as a fresh process has it. ResetForTests puts it back.
+    static inline AdsSharedState shared;
+    static inline bool& isSmallBannerLoadedFirst = shared.isSmallBannerLoadedFirst;
+    static inline bool& isSmallBannerLoadedSecond = shared.isSmallBannerLoadedSecond;
+    static inline bool& isMediumBannerLoaded = shared.isMediumBannerLoaded;
+    static inline bool& Interstitial_HighEcpm = shared.Interstitial_HighEcpm;
+    static inline bool& VantorAds = shared.VantorAds;
+    static inline bool& FirstBanner_Medium_Ecpm = shared.FirstBanner_Medium_Ecpm;
+    static inline bool& FirstBanner_Low_Ecpm = shared.FirstBanner_Low_Ecpm;
+    static inline bool& SecondBanner_Medium_Ecpm = shared.SecondBanner_Medium_Ecpm;
+    static inline bool& SecondBanner_Low_Ecpm = shared.SecondBanner_Low_Ecpm;
+    static inline bool& MediumBanner_Medium_Ecpm = shared.MediumBanner_Medium_Ecpm;
+    static inline bool& MediumBanner_Low_Ecpm = shared.MediumBanner_Low_Ecpm;
+    static inline bool& RewardVideo_High_Ecpm = shared.RewardVideo_High_Ecpm;
+    static inline bool& VantorRewarded = shared.VantorRewarded;
+    // The reward of the latest callback-style rewarded request.
+    static inline RewardUserDelegate& NotifyReward = shared.NotifyReward;
+
+    // The fallback events of the kinds with a flag pair.
+    static inline FallbackEvent Int_Vantor;
+    static inline FallbackEvent First_Small_Banner_Low_Ecpm;
+    static inline FallbackEvent Second_Small_banner_Low_Ecpm;
+    static inline FallbackEvent MediumbannerLowEcpm;
+    static inline FallbackEvent RewardVideo_Vantor;
+
+    // The actions of the latest rewarded request. Each request replaces both; they are answered once (the
+    // first of them to run clears both) and dropped when a scene loads, since the screen that gave them is
+    // gone by then.
     std::function<void()> successAction;
     std::function<void()> failAction;
 
-    // Debug lines of the ad and analytics code are off while set. Read from the ad SDK's threads too.
+    // Debug lines of the ad and analytics code are off while set. Read from the ad SDK's thread too.
     static inline std::atomic<bool> Logs{false};
 
     // The live ad manager, or null when there is none. When the cached one is gone, the scene is searched
     // for a live manager, which is then cached and kept across scene loads.
     static AdsManager* instance();
 
-    using AdHandler::ShowRewardedVideo;
-    // The game's rewarded request: stores both actions and shows a rewarded advert if one is available.
-    // Success is the reward; when nothing can be shown, neither action runs and the caller is not told.
-    void ShowRewardedVideo(std::function<void()> Success, std::function<void()> Fail);
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
-    // Puts every process-wide ad state back as a fresh process has it: the six load states, Logs, the
-    // cached ad manager and the app-open manager's instance.
+    bool IsInterstitialAdReady() override;
+    void ShowInterstitialAd() override;
+    void showWaitInterstitial() override;
+    void LoadInterstitialAd() override;
+    bool IsSmallFirstBannerReady() override;
+    void Load_SmallBanner1() override;
+    void Show_SmallBanner1() override;
+    void Hide_SmallBanner1Event() override;
+    bool IsSecondBannerReady() override;
+    void Load_SmallBanner2() override;
+    void Show_SmallBanner2() override;
+    void Hide_SmallBanner2Event() override;
+    bool IsMediumBannerReady() override;
+    void LoadMediumBanner() override;
+    void ShowMediumBanner(services::AdPosition pos) override;
+    void ShowMediumBanner() override;
+    void HideMediumBannerEvent() override;
+    bool IsRewardedAdReady() override;
+    void LoadRewardedVideo() override;
+    void ShowRewardedVideo(RewardUserDelegate _delegate) override;
+    void LoadRewardedInterstitial() override;
+    void ShowRewardedInterstitialAd(RewardUserDelegate _delegate) override;
+    bool IsRewardedInterstitialAdReady() override;
+
+    // The game's rewarded request: the rewarded video when it is ready, else the rewarded interstitial, else
+    // the second network's rewarded placement. Success is the reward; Fail runs when the chosen advert fails
+    // to show. When nothing can be shown, neither runs and the caller is not told.
+    void ShowRewardedVideo(std::function<void()> Success, std::function<void()> Fail);
+    void ShowRewardedInterstitial(std::function<void()> Success, std::function<void()> Fail);
+    void ShowRewardedInterstitial();
+    void userEarnedRewardCallback();
+
+    void InitializeRemainingAds();
+    void InitializeSDK();
+    void InitializeAds();
+    void InitializeFirebase() {}
+    void ShowBanner();
+    void HideBothBanners();
+    void HideBanner1();
+    void HideBanner2();
+
+    // The second network's listener.
+    void OnInitializationComplete() override;
+    void OnInitializationFailed(services::PlacementInitError error, const std::string& message) override;
+    void OnAdLoaded(const std::string& placementId) override;
+    void OnAdFailedToLoad(const std::string& placementId, services::PlacementLoadError error,
+                          const std::string& message) override;
+    void OnShowFailure(const std::string& placementId, services::PlacementShowError error,
+                       const std::string& message) override;
+    void OnShowStart(const std::string& placementId) override;
+    void OnShowClick(const std::string& placementId) override;
+    void OnShowComplete(const std::string& placementId, services::PlacementShowCompletion completion) override;
+
+    // The ad kinds, for the kinds themselves and for tests.
+    InterstitialAds& interstitial() { return *interstitial_; }
+    SmallBannerSlot& smallBanner(int slot) { return slot == 2 ? *smallBanner2_ : *smallBanner1_; }
+    MediumBannerAds& mediumBanner() { return *mediumBanner_; }
+    RewardedAds& rewarded() { return *rewarded_; }
+
+    // What the SDK-thread handlers hand their state changes to: run on the main thread in the executor's
+    // next run, unless this manager is gone by then. Each handler keeps its own copy, so a handler raised
+    // after the manager was freed touches nothing of it.
+    using MainThreadPost = std::function<void(std::function<void()>)>;
+    MainThreadPost mainThreadPost() const;
+    // Tells the app-open manager that a full-screen advert of ours is about to show.
+    static void MarkAdShowing();
+    // The ads-off switch: the preference "RemoveAds" is not 0.
+    static bool AdsRemoved();
+    // The device reaches the network through a carrier's data network or a local network.
+    static bool Online();
+    // The stored reward of the request in flight (the game's, else the callback-style one), once.
+    void RunSuccess();
+    void RunFail();
+
+    // Puts every process-wide ad state back as a fresh process has it: the six load states, the flag pairs,
+    // the fallback events, Logs, the cached ad manager and the app-open manager's instance.
     static void ResetForTests();
 
+protected:
+    // The two shows the game's request makes, once it has found the advert ready.
+    virtual void showRequestedVideo();
+    virtual void showRequestedRewardedInterstitial();
+
 private:
-    // Runs the reward of whatever request is stored when the advert pays out.
-    RewardUserDelegate storedSuccess();
+    core::Routine InitializeWithTimeDelay();
+    void InitAdmob();
+    void initializeNetworks();
+    void forgetRequests();
 
     static inline core::Ref<AdsManager> _instance;
+
+    core::Ref<AdsManager> self_;
+    services::MainThreadExecutor* executor_ = nullptr;
+    // The offline start is waiting; a second start-up in the meantime does nothing.
+    bool starting_ = false;
+    std::unique_ptr<InterstitialAds> interstitial_;
+    std::unique_ptr<SmallBannerSlot> smallBanner1_;
+    std::unique_ptr<SmallBannerSlot> smallBanner2_;
+    std::unique_ptr<MediumBannerAds> mediumBanner_;
+    std::unique_ptr<RewardedAds> rewarded_;
 };
 
 } // namespace tv

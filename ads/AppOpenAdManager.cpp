@@ -1,34 +1,119 @@
 #include "ads/AppOpenAdManager.h"
 
+#include "ads/AdsManager.h"
 #include "platform/core/Debug.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/core/Engine.h"
+#include "platform/services/DeviceClock.h"
+#include "platform/services/MainThreadExecutor.h"
+
+#include <fmt/format.h>
 
 namespace tv {
-namespace {
 
-bool AdsRemoved() {
-    return tv::prefs::PlayerPrefs::GetInt("RemoveAds", 0) != 0;
+AppOpenAdManager::~AppOpenAdManager() {
+    if (appOpenAd) {
+        appOpenAd->Destroy();
+    }
 }
-
-} // namespace
 
 void AppOpenAdManager::Awake() {
     Instance = core::Ref<AppOpenAdManager>(this);
 }
 
 void AppOpenAdManager::LoadAppOpenAd() {
-    if (AdsRemoved()) {
+    if (AdsManager::AdsRemoved()) {
         return;
+    }
+    if (appOpenAd) {
+        appOpenAd->Destroy();
+        appOpenAd.reset();
     }
     core::Debug::Log("Loading the app open ad.");
+    services::AppOpenAd::Load(_adUnitId, services::AdRequest{},
+                              [self = core::Ref<AppOpenAdManager>(this)](auto ad, auto error) {
+                                  if (self) {
+                                      self->loaded(std::move(ad), std::move(error));
+                                  }
+                              });
 }
 
-// Without an app-open network no advert is ever held, so a show always finds nothing to show.
-void AppOpenAdManager::ShowAppOpenAd() {
-    if (AdsRemoved()) {
+void AppOpenAdManager::loaded(std::shared_ptr<services::AppOpenAd> ad, std::optional<services::AdError> error) {
+    if (error || !ad) {
+        core::Debug::LogError("app open ad failed to load an ad with error : " + (error ? error->ToString() : ""));
         return;
     }
-    core::Debug::LogError("App open ad is not ready yet.");
+    core::Debug::Log("App open ad loaded with response : " + ad->GetResponseInfo().ToString());
+    _expireTime = services::DeviceClock::LocalNow() + services::TimeSpan::FromHours(kExpiryHours);
+    // Two loads in flight both complete; the advert kept before is destroyed rather than left behind.
+    if (appOpenAd) {
+        appOpenAd->Destroy();
+    }
+    appOpenAd = std::move(ad);
+    RegisterEventHandlers(*appOpenAd);
+}
+
+bool AppOpenAdManager::IsAdAvailable() const {
+    return appOpenAd && appOpenAd->CanShowAd() && services::DeviceClock::LocalNow() < _expireTime;
+}
+
+void AppOpenAdManager::ShowAppOpenAd() {
+    if (AdsManager::AdsRemoved()) {
+        return;
+    }
+    if (!appOpenAd || !appOpenAd->CanShowAd()) {
+        core::Debug::LogError("App open ad is not ready yet.");
+        return;
+    }
+    if (handler) {
+        handler->Hide_SmallBanner1Event();
+        handler->Hide_SmallBanner2Event();
+    }
+    core::Debug::Log("Showing app open ad.");
+    appOpenAd->Show();
+}
+
+void AppOpenAdManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        return;
+    }
+    const bool afterOurAdvert = AdShowing;
+    AdShowing = false;
+    if (!afterOurAdvert && IsAdAvailable()) {
+        ShowAppOpenAd();
+    }
+}
+
+void AppOpenAdManager::RegisterEventHandlers(services::AppOpenAd& ad) {
+    // Raised on the ad SDK's thread: the lines go out at once; reloading and the banners wait for the main
+    // thread, and for this manager still being there.
+    auto post = [executor = &engine().system<services::MainThreadExecutor>(),
+                 self = core::Ref<AppOpenAdManager>(this)](void (AppOpenAdManager::*step)()) {
+        executor->ExecuteInUpdate([self, step] {
+            if (self) {
+                (self.get()->*step)();
+            }
+        });
+    };
+    ad.OnAdPaid += [](const services::AdValue& value) {
+        core::Debug::Log(fmt::format("App open ad paid {} {}.", value.Value, value.CurrencyCode));
+    };
+    ad.OnAdImpressionRecorded += [] { core::Debug::Log("App open ad recorded an impression."); };
+    ad.OnAdClicked += [] { core::Debug::Log("App open ad was clicked."); };
+    ad.OnAdFullScreenContentOpened += [] { core::Debug::Log("App open ad full screen content opened."); };
+    ad.OnAdFullScreenContentClosed += [post] { post(&AppOpenAdManager::closed); };
+    ad.OnAdFullScreenContentFailed += [post](const services::AdError& error) {
+        core::Debug::LogError("App open ad failed to open full screen content with error : " + error.ToString());
+        post(&AppOpenAdManager::LoadAppOpenAd);
+    };
+}
+
+void AppOpenAdManager::closed() {
+    LoadAppOpenAd();
+    if (handler) {
+        handler->Show_SmallBanner1();
+        handler->Show_SmallBanner2();
+    }
+    core::Debug::Log("App open ad full screen content closed.");
 }
 
 } // namespace tv

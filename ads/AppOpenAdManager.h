@@ -1,25 +1,56 @@
 #pragma once
 
+#include "ads/AdHandler.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/services/AdError.h"
+#include "platform/services/AppOpenAd.h"
+#include "platform/services/DateTime.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace tv {
 
-// Keeps an app-open advert ready and shows it when the player comes back to the game. Other components reach
-// the live one through Instance. This build has no app-open advert network yet: loading and showing only log.
+// Keeps one app-open advert of the first ad network ready and shows it when the player comes back to the game
+// from the background; the small banners are hidden while it is up. Other components reach the live one
+// through Instance.
 class AppOpenAdManager : public core::Behaviour {
 public:
+    static constexpr double kExpiryHours = 4.0;
+
     // The manager created last; empty once it is destroyed.
     static inline core::Ref<AppOpenAdManager> Instance;
 
+    std::string _adUnitId = "sim-app-open-sample";
+    // The ad manager, through which the small banners are hidden and shown.
+    core::Ref<AdHandler> handler;
     // Set by the ad manager just before each of its full-screen adverts, so that coming back from that advert
     // doesn't bring up an app-open advert as well.
     bool AdShowing = false;
 
-    void Awake() override;
+    ~AppOpenAdManager() override;
 
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Drops the held advert and asks for a new one.
     void LoadAppOpenAd();
+    // An advert is held, can be shown, and was loaded less than four hours ago.
+    bool IsAdAvailable() const;
     void ShowAppOpenAd();
+
+    const std::shared_ptr<services::AppOpenAd>& advert() const { return appOpenAd; }
+    services::DateTime expireTime() const { return _expireTime; }
+
+private:
+    void loaded(std::shared_ptr<services::AppOpenAd> ad, std::optional<services::AdError> error);
+    void RegisterEventHandlers(services::AppOpenAd& ad);
+    void closed();
+
+    std::shared_ptr<services::AppOpenAd> appOpenAd;
+    services::DateTime _expireTime;
 };
 
 } // namespace tv

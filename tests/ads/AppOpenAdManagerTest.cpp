@@ -1,6 +1,5 @@
-#include "ads/AppOpenAdManager.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "support/AdsFixture.h"
+#include "LiveAdsFixture.h"
+#include "platform/services/DeviceClock.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -8,42 +7,111 @@
 namespace tv {
 namespace {
 
-class AppOpenAdManagerTest : public test::AdsFixture {};
+using Fill = services::FillPolicy::Fill;
+using Lines = std::vector<std::string>;
 
-TEST_F(AppOpenAdManagerTest, InstanceIsTheManagerCreatedLastAndEmptyOnceItIsDestroyed) {
-    EXPECT_FALSE(AppOpenAdManager::Instance);
+class AppOpen : public test::LiveAdsFixture {
+protected:
+    void resume() {
+        engine.SetApplicationPaused(true);
+        engine.SetApplicationPaused(false);
+    }
+};
+
+TEST_F(AppOpen, InstanceIsTheManagerCreatedLastAndEmptyOnceItIsDestroyed) {
     auto& first = make("AppOpen1").AddComponent<AppOpenAdManager>();
-    EXPECT_EQ(AppOpenAdManager::Instance.get(), &first);
     auto& second = make("AppOpen2").AddComponent<AppOpenAdManager>();
     EXPECT_EQ(AppOpenAdManager::Instance.get(), &second);
-
     core::Destroy(&second.gameObject());
     EXPECT_FALSE(AppOpenAdManager::Instance);
+    EXPECT_TRUE(first.alive());
 }
 
-TEST_F(AppOpenAdManagerTest, InstanceIsSetWhenTheSceneBuildIsDone) {
-    AppOpenAdManager* made = nullptr;
-    {
-        core::Engine::BuildScope scope(engine);
-        made = &make("AppOpen").AddComponent<AppOpenAdManager>();
-        EXPECT_FALSE(AppOpenAdManager::Instance);
-    }
-    EXPECT_EQ(AppOpenAdManager::Instance.get(), made);
+TEST_F(AppOpen, AResumeShowsTheAdvertWithTheBannersHiddenAndItsCloseBringsThemBack) {
+    warmUp();
+    ads->Show_SmallBanner1();
+    ads->Show_SmallBanner2();
+    ASSERT_TRUE(appOpen->IsAdAvailable());
+    const auto shown = appOpen->advert();
+    resume();
+    step();
+    EXPECT_TRUE(sdk.fullScreenShowing());
+    EXPECT_TRUE(banners().empty());
+    watch();
+    EXPECT_EQ(banners(), (Lines{"banner1-medium@Bottom", "banner2-medium@Top"}));
+    runFor(1.0);
+    EXPECT_NE(appOpen->advert(), shown) << "closing starts a new load";
+    EXPECT_TRUE(appOpen->IsAdAvailable());
 }
 
-TEST_F(AppOpenAdManagerTest, LoadAndShowOnlyReportUntilAnAdvertNetworkExists) {
-    auto& manager = make("AppOpen").AddComponent<AppOpenAdManager>();
+// The first resume after one of our full-screen adverts shows nothing; the next one shows the app-open advert.
+TEST_F(AppOpen, NoAppOpenAdvertRightAfterAnInterstitial) {
+    warmUp();
+    ads->ShowInterstitialAd();
+    watch();
+    EXPECT_FALSE(sdk.fullScreenShowing());
+    EXPECT_FALSE(appOpen->AdShowing);
+    EXPECT_TRUE(appOpen->IsAdAvailable());
+    resume();
+    step();
+    EXPECT_TRUE(sdk.fullScreenShowing());
+}
+
+TEST_F(AppOpen, AnAdvertFourHoursOldIsNotShownOnResumeButADirectShowStillShowsIt) {
+    warmUp();
+    engine.system<services::DeviceClock>().Advance(services::TimeSpan::FromHours(AppOpenAdManager::kExpiryHours));
+    EXPECT_FALSE(appOpen->IsAdAvailable());
+    resume();
+    step();
+    EXPECT_FALSE(sdk.fullScreenShowing());
+    appOpen->ShowAppOpenAd();
+    step();
+    EXPECT_TRUE(sdk.fullScreenShowing());
+}
+
+TEST_F(AppOpen, FailuresAreReportedAndLeaveNothingAvailable) {
+    set("sim-app-open-sample", Fill::NoFill);
     test::LogCapture log;
-    manager.LoadAppOpenAd();
-    manager.ShowAppOpenAd();
-    EXPECT_TRUE(log.contains("Loading the app open ad."));
+    warmUp();
+    EXPECT_TRUE(log.containsError("app open ad failed to load an ad with error : Code: 3"));
+    EXPECT_FALSE(appOpen->IsAdAvailable());
+    appOpen->ShowAppOpenAd();
     EXPECT_TRUE(log.containsError("App open ad is not ready yet."));
 
-    log.clear();
+    set("sim-app-open-sample", Fill::FailsToShow);
+    appOpen->LoadAppOpenAd();
+    runFor(1.0);
+    appOpen->ShowAppOpenAd();
+    runFor(1.0);
+    EXPECT_TRUE(log.containsError("App open ad failed to open full screen content with error"));
+    EXPECT_TRUE(appOpen->advert() && appOpen->advert()->CanShowAd()) << "a failed show loads a new one";
+}
+
+// Two loads in flight both complete; the advert the first one brought must not be left behind undestroyed.
+TEST_F(AppOpen, OverlappingLoadsKeepOneAdvertAndDestroyTheOther) {
+    build();
+    runFor(0.5);
+    services::FillPolicy slow;
+    slow.latency = 2.0;
+    inventory.Set("sim-app-open-sample", slow);
+    appOpen->LoadAppOpenAd();
+    inventory.Clear("sim-app-open-sample");
+    appOpen->LoadAppOpenAd();
+    runFor(1.0);
+    const auto first = appOpen->advert();
+    ASSERT_TRUE(first);
+    runFor(1.5);
+    EXPECT_NE(appOpen->advert(), first);
+    EXPECT_TRUE(first->destroyed());
+}
+
+TEST_F(AppOpen, RemovedAdsLoadAndShowNothingButTheResumeStillClearsTheFlag) {
     prefs::PlayerPrefs::SetInt("RemoveAds", 1);
-    manager.LoadAppOpenAd();
-    manager.ShowAppOpenAd();
-    EXPECT_TRUE(log.lines().empty());
+    warmUp();
+    EXPECT_FALSE(appOpen->advert());
+    appOpen->AdShowing = true;
+    resume();
+    EXPECT_FALSE(appOpen->AdShowing);
 }
 
 } // namespace

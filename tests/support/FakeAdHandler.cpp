@@ -24,6 +24,22 @@ bool FakeAdHandler::GrantReward() {
     return true;
 }
 
+void FakeAdHandler::showRequestedVideo() {
+    ShowRewardedVideo(storedSuccess());
+}
+
+void FakeAdHandler::showRequestedRewardedInterstitial() {
+    ShowRewardedInterstitialAd(storedSuccess());
+}
+
+AdHandler::RewardUserDelegate FakeAdHandler::storedSuccess() {
+    return [self = core::Ref<FakeAdHandler>(this)] {
+        if (self) {
+            self->RunSuccess();
+        }
+    };
+}
+
 bool FakeAdHandler::query(std::string_view operation, bool answer) {
     record(operation);
     return answer;

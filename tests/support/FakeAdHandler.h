@@ -36,6 +36,11 @@ public:
     // rewarded advert was shown.
     bool GrantReward();
 
+    // A stand-in starts no ad network.
+    void Awake() override {}
+    void Start() override {}
+    void OnDestroy() override {}
+
     bool IsInterstitialAdReady() override;
     void ShowInterstitialAd() override;
     void showWaitInterstitial() override;
@@ -62,7 +67,15 @@ public:
 
     using AdsManager::ShowRewardedVideo;
 
+protected:
+    // The game's request goes through the callback-style operations, so the journal shows it and
+    // GrantReward pays it.
+    void showRequestedVideo() override;
+    void showRequestedRewardedInterstitial() override;
+
 private:
+    // Pays the stored reward of the request, if the manager is still there.
+    RewardUserDelegate storedSuccess();
     bool query(std::string_view operation, bool answer);
     void record(std::string_view operation);
 

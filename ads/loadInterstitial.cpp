@@ -1,0 +1,31 @@
+#include "ads/loadInterstitial.h"
+
+#include "ads/AdHandler.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "state/SceneHandOff.h"
+
+namespace tv {
+
+void loadInterstitial::Update() {
+    if (prefs::PlayerPrefs::GetInt(SceneHandOff::kLoadInterstitialKey, 0) != SceneHandOff::AdRequestPending) {
+        check = false;
+        return;
+    }
+    if (check) {
+        return;
+    }
+    count += core::Time::deltaTime();
+    if (count >= kReloadDelay) {
+        intLoaded = true;
+        if (auto* ads = core::FindObjectOfType<AdHandler>()) {
+            ads->LoadInterstitialAd();
+        }
+        check = true;
+        count = 0.0f;
+        prefs::PlayerPrefs::SetInt(SceneHandOff::kLoadInterstitialKey, 0);
+    }
+}
+
+} // namespace tv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace tv {
+
+// On a panel: each time the panel comes up, ask for the wait-and-show interstitial and request a fresh one.
+class showInterstitial : public core::Behaviour {
+public:
+    void OnEnable() override;
+};
+
+} // namespace tv

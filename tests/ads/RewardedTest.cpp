@@ -1,0 +1,133 @@
+#include "LiveAdsFixture.h"
+#include "platform/core/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tv {
+namespace {
+
+using Fill = services::FillPolicy::Fill;
+using Viewer = services::FillPolicy::Viewer;
+
+class Rewarded : public test::LiveAdsFixture {
+protected:
+    std::vector<std::string> answers;
+
+    void request() {
+        ads->ShowRewardedVideo([this] { answers.push_back("success"); }, [this] { answers.push_back("fail"); });
+    }
+    // No first-network rewarded video; the request then goes on to the rewarded interstitial.
+    void withoutAVideo() { set("rewarded-high", Fill::NoFill); }
+};
+
+TEST_F(Rewarded, AReadyVideoPaysWhenItOpensAndReloadsOnceClosed) {
+    warmUp();
+    request();
+    step(2);
+    EXPECT_EQ(answers, std::vector<std::string>{"success"}) << "paid as it opens, before it is watched";
+    EXPECT_TRUE(sent("Admob_rAd_Displayed_H_Ecpm"));
+    EXPECT_TRUE(appOpen->AdShowing);
+    watch();
+    EXPECT_TRUE(sent("Admob_rAd_Closed_H_Ecpm"));
+    EXPECT_EQ(count("Admob_rAd_LoadRequest_H_Ecpm"), 2);
+    EXPECT_EQ(answers, std::vector<std::string>{"success"}) << "a request is answered once";
+}
+
+TEST_F(Rewarded, AVideoThatFailsToShowRunsFailAndLoadsTheSecondNetwork) {
+    set("rewarded-high", Fill::FailsToShow);
+    warmUp();
+    request();
+    runFor(1.0);
+    EXPECT_EQ(answers, std::vector<std::string>{"fail"});
+    EXPECT_TRUE(sent("Admob_rAd_NoInventery_H_Ecpm"));
+    EXPECT_TRUE(AdsManager::VantorRewarded);
+    EXPECT_TRUE(placements.isLoaded("vantor-rewarded"));
+}
+
+TEST_F(Rewarded, TheRewardedInterstitialPaysWhenItGrantsItsRewardAndFailsOnItsShowFailure) {
+    for (const Fill fill : {Fill::Fills, Fill::FailsToShow}) {
+        SCOPED_TRACE(fill == Fill::Fills ? "shows" : "fails to show");
+        AdsManager::ResetForTests();
+        answers.clear();
+        withoutAVideo();
+        set("rewarded-int", fill);
+        build(fill == Fill::Fills ? "Ads1" : "Ads2");
+        runFor(kWarmUp);
+        ASSERT_TRUE(ads->IsRewardedInterstitialAdReady());
+        request();
+        step(2);
+        EXPECT_TRUE(answers.empty() || fill == Fill::FailsToShow) << "the reward waits for the end";
+        watch();
+        EXPECT_EQ(answers, std::vector<std::string>{fill == Fill::Fills ? "success" : "fail"});
+        EXPECT_EQ(ads->IsRewardedInterstitialAdReady(), fill == Fill::FailsToShow)
+            << "a failed show leaves the advert marked as loaded";
+        core::Destroy(&ads->gameObject());
+        step();
+    }
+}
+
+// When the rewarded video has fallen back to the second network, that network's completed show pays the
+// game's request; a skipped or unclear one pays nothing and loads nothing.
+TEST_F(Rewarded, TheSecondNetworkPaysACompletedShowOnly) {
+    struct Case {
+        Viewer viewer;
+        bool paid;
+    };
+    for (const Case c : {Case{Viewer::Watches, true}, Case{Viewer::Skips, false}, Case{Viewer::Unknown, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.viewer));
+        AdsManager::ResetForTests();
+        answers.clear();
+        set("rewarded-high", Fill::FailsToShow);
+        set("rewarded-int", Fill::NoFill);
+        set("vantor-rewarded", Fill::Fills, c.viewer);
+        build("Ads" + std::to_string(static_cast<int>(c.viewer)));
+        runFor(kWarmUp);
+        request();
+        runFor(1.0);
+        ASSERT_EQ(answers, std::vector<std::string>{"fail"});
+        answers.clear();
+        const int showsBefore = placements.showCount();
+        request();
+        watch();
+        runFor(1.0);
+        EXPECT_EQ(placements.showCount(), showsBefore + 1);
+        EXPECT_EQ(answers, c.paid ? std::vector<std::string>{"success"} : std::vector<std::string>{});
+        EXPECT_EQ(placements.isLoaded("vantor-rewarded"), c.paid) << "only a completed show loads it again";
+        core::Destroy(&ads->gameObject());
+        step();
+    }
+}
+
+// The screen that asked is gone once another scene is up: its reward must not reach it.
+TEST_F(Rewarded, ARequestIsDroppedWhenAnotherSceneLoadsBeforeItIsAnswered) {
+    engine.scenes().Register("Next", [](core::Engine& e) { e.CreateObject("NextScreen"); });
+    warmUp();
+    request();
+    core::SceneManager::LoadScene("Next");
+    runFor(1.0);
+    EXPECT_TRUE(sent("Admob_rAd_Displayed_H_Ecpm"));
+    EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(Rewarded, ASecondRequestBeforeTheFirstOpensIsTheOneAnswered) {
+    warmUp();
+    ads->ShowRewardedVideo([this] { answers.push_back("first"); }, [] {});
+    ads->ShowRewardedVideo([this] { answers.push_back("second"); }, [] {});
+    step(2);
+    EXPECT_EQ(answers, std::vector<std::string>{"second"});
+}
+
+TEST_F(Rewarded, WithNothingToShowNeitherActionRuns) {
+    withoutAVideo();
+    set("rewarded-int", Fill::NoFill);
+    warmUp();
+    request();
+    runFor(1.0);
+    EXPECT_TRUE(answers.empty());
+}
+
+} // namespace
+} // namespace tv
