@@ -7,11 +7,12 @@
 #include "game/missions/DestinationPoint.h"
 #include "game/missions/LevelManager.h"
 #include "game/missions/MissionManager.h"
+#include "platform/core/SceneManager.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "scenes/SceneTable.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 #include "state/GameConstants.h"
+#include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
 
 #include <fmt/format.h>
@@ -77,13 +78,27 @@ int AutoplayRun::Run() {
         err_ << "tarmacvane: " << error << "\n";
         return 2;
     }
-    const auto index = session->engine().scenes().buildIndexOf(SceneNames::kGamePlay);
-    session->Start(*index);
+    session->Start(0);
     Pilot pilot(*session, options_.seconds);
-    const bool ok = getIntoACar(pilot) && driftForCoins(pilot) && playMissions(pilot) && failMission(pilot);
+    const bool ok = reachTheDrivingScene(pilot) && getIntoACar(pilot) && driftForCoins(pilot) &&
+                    playMissions(pilot) && failMission(pilot);
     note(pilot, ok ? "autoplay finished" : "autoplay stopped: a step did not succeed");
     session->Quit();
     return ok ? 0 : 1;
+}
+
+bool AutoplayRun::reachTheDrivingScene(Pilot& pilot) {
+    const auto sceneIs = [](const char* name) { return core::SceneManager::GetActiveScene().name == name; };
+    if (!pilot.RunUntil([&] { return sceneIs(SceneNames::kMainMenu); }, 10.0)) {
+        note(pilot, "the start-up screen did not open the main menu");
+        return false;
+    }
+    // The menus' road to the driving scene ends in the scene-change screen with an interstitial asked for;
+    // the hand-off is the one the menus write.
+    note(pilot, "hand off to the driving scene through the scene-change screen, with an interstitial");
+    prefs::PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
+    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGamePlay);
+    return pilot.RunUntil([&] { return sceneIs(SceneNames::kGamePlay); }, 20.0);
 }
 
 bool AutoplayRun::getIntoACar(Pilot& pilot) {
@@ -205,6 +220,12 @@ bool AutoplayRun::completeMission(Pilot& pilot, int missionNumber) {
         return false;
     }
     note(pilot, fmt::format("mission {} complete; the panel paid out", missionNumber));
+    if (!doubled_) {
+        // A rewarded video doubles the first mission's pay; the reward is paid as the video opens.
+        doubled_ = pilot.Tap("DoubleRewardButton");
+        pilot.Wait(0.2);
+        note(pilot, doubled_ ? "double reward asked for with a rewarded video" : "no double-reward button");
+    }
     pilot.Tap("NoThanksButton");
     pilot.Wait(3.5);
     note(pilot, "continue: back to free driving");

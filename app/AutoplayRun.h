@@ -8,10 +8,11 @@ namespace tv::app {
 
 class Pilot;
 
-// The game's typical road in the driving scene, played through the player's own controls: walk to a car and
-// get in, drive and drift for coins, take the mission offers until a checkpoint mission and a parking mission
-// are completed, let one more run out of time, then quit. Every step goes on the timeline. `seconds` of the
-// options caps the simulated time.
+// The game's typical road, played through the player's own controls: the start-up screen, the scene-change
+// screen into the driving scene, then there: walk to a car and get in, drive and drift for coins, take the
+// mission offers until a checkpoint mission and a parking mission are completed (doubling the first one's pay
+// with a rewarded video), let one more run out of time, then quit. Every step goes on the timeline, adverts
+// included. `seconds` of the options caps the simulated time.
 class AutoplayRun {
 public:
     AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err);
@@ -20,6 +21,7 @@ public:
     int Run();
 
 private:
+    bool reachTheDrivingScene(Pilot& pilot);
     bool getIntoACar(Pilot& pilot);
     bool driftForCoins(Pilot& pilot);
     bool playMissions(Pilot& pilot);
@@ -35,6 +37,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     float cruiseAlong_ = 0.0f;
+    bool doubled_ = false;
 };
 
 } // namespace tv::app

@@ -3,6 +3,7 @@
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
+#include "platform/services/AdInventory.h"
 
 #include <CLI/CLI.hpp>
 
@@ -28,6 +29,18 @@ void AddRunOptions(CLI::App& command, RunOptions& options) {
                        "else $XDG_DATA_HOME/tarmacvane");
     command.add_option("--analytics", options.analytics,
                        "Write analytics events to FILE, one JSON object a line");
+    command
+        .add_option("--ads", options.ads,
+                    "How the simulated ad networks answer: fill, nofill, noshow, skip or unknown, with an "
+                    "optional @SECONDS of latency, for every ad unit or as UNIT=POLICY for one, comma-separated "
+                    "(default fill@0.5)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                std::string error;
+                return services::AdInventory::Check(text, error) ? std::string() : error;
+            },
+            "POLICY"));
+    command.add_flag("--offline", options.offline, "Start the device without a network connection");
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PreferenceService.h"
 #include "platform/services/AnalyticsClock.h"
+#include "platform/services/AdInventory.h"
 #include "platform/services/AnalyticsService.h"
+#include "platform/services/DeviceClock.h"
+#include "platform/services/MobileAdsService.h"
+#include "platform/services/Reachability.h"
 #include "scenes/SceneTable.h"
 
 namespace tv::app {
@@ -27,6 +31,14 @@ std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::o
     }
     std::unique_ptr<GameSession> session(new GameSession(options, out, std::move(analytics)));
     session->engine_.system<prefs::PreferenceService>().Use(opened.store);
+    std::string why;
+    if (!session->engine_.system<services::AdInventory>().Configure(options.ads, why)) {
+        error = "the ad fill policy can't be used: " + why;
+        return nullptr;
+    }
+    if (options.offline) {
+        session->engine_.system<services::Reachability>().set(services::NetworkReachability::NotReachable);
+    }
     return session;
 }
 
@@ -34,6 +46,9 @@ GameSession::GameSession(const RunOptions& options, std::ostream& out,
                          std::unique_ptr<services::AnalyticsSink> analytics)
     : engine_(options.seed), timeline_(out), analytics_(std::move(analytics)), frameTime_(options.frameTime) {
     engine_.system<services::AnalyticsClock>();
+    engine_.system<services::DeviceClock>().SetNow(services::DeviceClock::SystemLocalNow());
+    engine_.system<services::MobileAdsService>().SetDisplayListener(
+        [this](std::string_view line) { timeline_.Note(now(), "ad", line); });
     engine_.scenes().AddLoadedListener(
         [this](const core::Scene& scene) { timeline_.SceneLoaded(now(), scene); });
     scenes::SceneTable::RegisterAll(engine_.scenes());

@@ -11,9 +11,25 @@ const FillPolicy& AdInventory::PolicyFor(const std::string& unitId) const {
     return found != overrides_.end() ? found->second : defaultPolicy;
 }
 
+bool AdInventory::Check(std::string_view text, std::string& error) {
+    FillPolicy scratchDefault;
+    std::map<std::string, FillPolicy, std::less<>> scratch;
+    return Read(text, scratchDefault, scratch, error);
+}
+
 bool AdInventory::Configure(std::string_view text, std::string& error) {
     FillPolicy newDefault = defaultPolicy;
     std::map<std::string, FillPolicy, std::less<>> newOverrides = overrides_;
+    if (!Read(text, newDefault, newOverrides, error)) {
+        return false;
+    }
+    defaultPolicy = newDefault;
+    overrides_ = std::move(newOverrides);
+    return true;
+}
+
+bool AdInventory::Read(std::string_view text, FillPolicy& newDefault,
+                       std::map<std::string, FillPolicy, std::less<>>& newOverrides, std::string& error) {
     while (!text.empty()) {
         const std::size_t comma = text.find(',');
         const std::string_view item = text.substr(0, comma);
@@ -35,8 +51,6 @@ bool AdInventory::Configure(std::string_view text, std::string& error) {
             newOverrides[std::string(unit)] = *policy;
         }
     }
-    defaultPolicy = newDefault;
-    overrides_ = std::move(newOverrides);
     return true;
 }
 

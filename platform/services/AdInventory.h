@@ -29,8 +29,13 @@ public:
     // The command line's form: comma-separated items, each a policy (the default) or UNIT=POLICY (one unit),
     // as in "fill@1,banner-low=nofill". Nothing changes, and `error` says why, when an item is wrong.
     bool Configure(std::string_view text, std::string& error);
+    // Whether Configure would take `text`, without changing anything.
+    static bool Check(std::string_view text, std::string& error);
 
 private:
+    static bool Read(std::string_view text, FillPolicy& newDefault,
+                     std::map<std::string, FillPolicy, std::less<>>& newOverrides, std::string& error);
+
     std::map<std::string, FillPolicy, std::less<>> overrides_;
 };
 

@@ -3,7 +3,7 @@
 namespace tv::services {
 
 AppOpenAd::AppOpenAd(MobileAdsService& sdk, std::string unitId, FillPolicy policy)
-    : FullScreenAd(sdk, "app-open", std::move(unitId), policy) {}
+    : FullScreenAd(sdk, kKind, std::move(unitId), policy) {}
 
 void AppOpenAd::Load(const std::string& unitId, const AdRequest& /*request*/, LoadCallback callback) {
     FullScreenAd::Load<AppOpenAd>(unitId, std::move(callback));

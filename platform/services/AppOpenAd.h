@@ -8,6 +8,7 @@ namespace tv::services {
 // The first ad network's app-open advert.
 class AppOpenAd final : public FullScreenAd {
 public:
+    static constexpr const char* kKind = "app-open";
     using LoadCallback = std::function<void(std::shared_ptr<AppOpenAd>, std::optional<AdError>)>;
 
     AppOpenAd(MobileAdsService& sdk, std::string unitId, FillPolicy policy);

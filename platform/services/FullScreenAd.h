@@ -8,6 +8,8 @@
 #include "platform/services/ResponseInfo.h"
 #include "platform/services/Reward.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,13 +77,16 @@ void FullScreenAd::Load(const std::string& unitId,
     std::shared_ptr<Ad> ad = error ? nullptr : std::make_shared<Ad>(sdk, unitId, policy);
     MainThreadExecutor* executor = &sdk.executor();
     // An offline device finds out at once; a request on the network takes the unit's latency.
-    sdk.RunOnSdkThread(error && error->code == AdError::kNetworkError ? 0.0 : policy.latency,
-                       [executor, ad = std::move(ad), error = std::move(error), done = std::move(done)]() mutable {
-                           executor->ExecuteInUpdate(
-                               [ad = std::move(ad), error = std::move(error), done = std::move(done)]() mutable {
-                                   done(std::move(ad), std::move(error));
-                               });
-                       });
+    sdk.RunOnSdkThread(
+        error && error->code == AdError::kNetworkError ? 0.0 : policy.latency,
+        [&sdk, executor, unitId, ad = std::move(ad), error = std::move(error), done = std::move(done)]() mutable {
+            executor->ExecuteInUpdate([&sdk, unitId, ad = std::move(ad), error = std::move(error),
+                                       done = std::move(done)]() mutable {
+                sdk.Report(fmt::format("{} {} {}", Ad::kKind, unitId,
+                                       error ? "failed to load: " + error->message : std::string("loaded")));
+                done(std::move(ad), std::move(error));
+            });
+        });
 }
 
 } // namespace tv::services

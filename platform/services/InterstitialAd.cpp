@@ -3,7 +3,7 @@
 namespace tv::services {
 
 InterstitialAd::InterstitialAd(MobileAdsService& sdk, std::string unitId, FillPolicy policy)
-    : FullScreenAd(sdk, "interstitial", std::move(unitId), policy) {}
+    : FullScreenAd(sdk, kKind, std::move(unitId), policy) {}
 
 void InterstitialAd::Load(const std::string& unitId, const AdRequest& /*request*/, LoadCallback callback) {
     FullScreenAd::Load<InterstitialAd>(unitId, std::move(callback));

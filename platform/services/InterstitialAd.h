@@ -8,6 +8,7 @@ namespace tv::services {
 // The first ad network's interstitial advert.
 class InterstitialAd final : public FullScreenAd {
 public:
+    static constexpr const char* kKind = "interstitial";
     using LoadCallback = std::function<void(std::shared_ptr<InterstitialAd>, std::optional<AdError>)>;
 
     InterstitialAd(MobileAdsService& sdk, std::string unitId, FillPolicy policy);

@@ -3,7 +3,7 @@
 namespace tv::services {
 
 RewardedAd::RewardedAd(MobileAdsService& sdk, std::string unitId, FillPolicy policy)
-    : FullScreenAd(sdk, "rewarded", std::move(unitId), policy) {}
+    : FullScreenAd(sdk, kKind, std::move(unitId), policy) {}
 
 void RewardedAd::Load(const std::string& unitId, const AdRequest& /*request*/, LoadCallback callback) {
     FullScreenAd::Load<RewardedAd>(unitId, std::move(callback));

@@ -9,6 +9,7 @@ namespace tv::services {
 // when the viewer has watched to the end.
 class RewardedAd final : public FullScreenAd {
 public:
+    static constexpr const char* kKind = "rewarded";
     using LoadCallback = std::function<void(std::shared_ptr<RewardedAd>, std::optional<AdError>)>;
 
     RewardedAd(MobileAdsService& sdk, std::string unitId, FillPolicy policy);

@@ -9,6 +9,7 @@ namespace tv::services {
 // when the viewer has watched to the end.
 class RewardedInterstitialAd final : public FullScreenAd {
 public:
+    static constexpr const char* kKind = "rewarded-interstitial";
     using LoadCallback = std::function<void(std::shared_ptr<RewardedInterstitialAd>, std::optional<AdError>)>;
 
     RewardedInterstitialAd(MobileAdsService& sdk, std::string unitId, FillPolicy policy);

@@ -1,3 +1,4 @@
+#include "ads/AdsManager.h"
 #include "app/AutoplayRun.h"
 
 #include "platform/packages/car/CarSettings.h"
@@ -28,6 +29,7 @@ protected:
     void TearDown() override {
         std::filesystem::remove_all(dir);
         GameConstants::ResetForTests();
+        AdsManager::ResetForTests();
         packages::CarSettings::ResetForTests();
     }
 
@@ -37,6 +39,7 @@ protected:
     };
     Outcome play(std::uint64_t seed) {
         GameConstants::ResetForTests();
+        AdsManager::ResetForTests();
         packages::CarSettings::ResetForTests();
         std::filesystem::remove_all(dir);
         RunOptions options;

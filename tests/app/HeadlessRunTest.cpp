@@ -1,3 +1,4 @@
+#include "ads/AdsManager.h"
 #include "app/HeadlessRun.h"
 
 #include "platform/prefs/PreferenceStore.h"
@@ -23,6 +24,7 @@ protected:
 
     void SetUp() override {
         GameConstants::ResetForTests();
+        AdsManager::ResetForTests();
         dir = std::filesystem::temp_directory_path() /
               ("tv-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                "-" + std::to_string(::getpid()));
@@ -31,6 +33,7 @@ protected:
     void TearDown() override {
         std::filesystem::remove_all(dir);
         GameConstants::ResetForTests();
+        AdsManager::ResetForTests();
     }
 
     int run(double seconds, std::optional<std::string> dataDir, std::optional<std::string> analytics = {}) {
