@@ -1,18 +1,17 @@
 #include "app/AutoplayRun.h"
 
 #include "app/GameSession.h"
+#include "app/MenuRoad.h"
 #include "app/Pilot.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/CheckPoints.h"
 #include "game/missions/DestinationPoint.h"
 #include "game/missions/LevelManager.h"
 #include "game/missions/MissionManager.h"
-#include "platform/core/SceneManager.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 #include "state/GameConstants.h"
-#include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
 
 #include <fmt/format.h>
@@ -81,24 +80,18 @@ int AutoplayRun::Run() {
     session->Start(0);
     Pilot pilot(*session, options_.seconds);
     const bool ok = reachTheDrivingScene(pilot) && getIntoACar(pilot) && driftForCoins(pilot) &&
-                    playMissions(pilot) && failMission(pilot);
+                    playMissions(pilot) && failMission(pilot) && backToTheMenu(pilot);
     note(pilot, ok ? "autoplay finished" : "autoplay stopped: a step did not succeed");
     session->Quit();
     return ok ? 0 : 1;
 }
 
 bool AutoplayRun::reachTheDrivingScene(Pilot& pilot) {
-    const auto sceneIs = [](const char* name) { return core::SceneManager::GetActiveScene().name == name; };
-    if (!pilot.RunUntil([&] { return sceneIs(SceneNames::kMainMenu); }, 10.0)) {
-        note(pilot, "the start-up screen did not open the main menu");
-        return false;
-    }
-    // The menus' road to the driving scene ends in the scene-change screen with an interstitial asked for;
-    // the hand-off is the one the menus write.
-    note(pilot, "hand off to the driving scene through the scene-change screen, with an interstitial");
-    prefs::PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
-    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGamePlay);
-    return pilot.RunUntil([&] { return sceneIs(SceneNames::kGamePlay); }, 20.0);
+    return MenuRoad(pilot, [&](const std::string& what) { note(pilot, what); }).ToTheDrivingScene();
+}
+
+bool AutoplayRun::backToTheMenu(Pilot& pilot) {
+    return MenuRoad(pilot, [&](const std::string& what) { note(pilot, what); }).BackToTheMenu();
 }
 
 bool AutoplayRun::getIntoACar(Pilot& pilot) {

@@ -8,11 +8,12 @@ namespace tv::app {
 
 class Pilot;
 
-// The game's typical road, played through the player's own controls: the start-up screen, the scene-change
-// screen into the driving scene, then there: walk to a car and get in, drive and drift for coins, take the
+// The game's typical road, played through the player's own controls: the start-up screen and the menus into
+// the driving scene (see MenuRoad), then there: walk to a car and get in, drive and drift for coins, take the
 // mission offers until a checkpoint mission and a parking mission are completed (doubling the first one's pay
-// with a rewarded video), let one more run out of time, then quit. Every step goes on the timeline, adverts
-// included. `seconds` of the options caps the simulated time.
+// with a rewarded video), let one more run out of time, and back to the main menu through the pause panel
+// before quitting. Every step goes on the timeline, adverts included. `seconds` of the options caps the
+// simulated time.
 class AutoplayRun {
 public:
     AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err);
@@ -22,6 +23,7 @@ public:
 
 private:
     bool reachTheDrivingScene(Pilot& pilot);
+    bool backToTheMenu(Pilot& pilot);
     bool getIntoACar(Pilot& pilot);
     bool driftForCoins(Pilot& pilot);
     bool playMissions(Pilot& pilot);

@@ -2,8 +2,8 @@
 
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PreferenceService.h"
-#include "platform/services/AnalyticsClock.h"
 #include "platform/services/AdInventory.h"
+#include "platform/services/AnalyticsClock.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/DeviceClock.h"
 #include "platform/services/MobileAdsService.h"

@@ -15,9 +15,7 @@ namespace tv::packages {
 
 using prefs::PlayerPrefs;
 
-namespace {
-
-std::optional<services::DateTime> lastClaim() {
+std::optional<services::DateTime> DailyRewards::lastClaimTime() {
     if (!PlayerPrefs::HasKey(DailyRewards::kLastClaimKey)) {
         return std::nullopt;
     }
@@ -35,8 +33,6 @@ std::optional<services::DateTime> lastClaim() {
     return when;
 }
 
-} // namespace
-
 void DailyRewards::Awake() {
     if (instance && instance.get() != this) {
         core::Destroy(&gameObject());
@@ -53,7 +49,7 @@ int DailyRewards::availableReward() const {
     if (rewards.empty()) {
         return 0;
     }
-    const auto claimed = lastClaim();
+    const auto claimed = lastClaimTime();
     if (claimed && services::DeviceClock::LocalNow().Date() <= claimed->Date()) {
         return 0;
     }

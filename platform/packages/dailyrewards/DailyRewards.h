@@ -3,8 +3,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/packages/dailyrewards/DailyReward.h"
+#include "platform/services/DateTime.h"
 #include "platform/ui/Event.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,8 @@ public:
     void ClaimPrize();
     // Day d's prize; an empty prize for a day the calendar does not have.
     DailyReward GetReward(int day) const;
+    // When the last prize was claimed; nothing before the first claim or when the record can't be read.
+    static std::optional<services::DateTime> lastClaimTime();
 
 private:
     int nextDay() const;
