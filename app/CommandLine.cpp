@@ -55,10 +55,11 @@ int CommandLine::Main(int argc, char** argv) {
     AddRunOptions(*run, runOptions);
 
     RunOptions autoplayOptions;
-    autoplayOptions.seconds = 900.0; // a cap: the road takes about five simulated minutes
+    autoplayOptions.seconds = 900.0; // a cap: the road takes about nine simulated minutes
     CLI::App* autoplay = cli.add_subcommand(
         "autoplay",
-        "Play the driving scene through the player's controls: get in, drift, missions, a failure");
+        "Play the game through the player's controls: the menus into the driving scene, get in, drift, "
+        "missions, a failure, back to the menu");
     AddRunOptions(*autoplay, autoplayOptions);
 
     try {
