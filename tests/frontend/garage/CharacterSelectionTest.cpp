@@ -8,6 +8,7 @@
 #include "platform/services/AnalyticsRecorder.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
 
 #include <string>
 #include <vector>
@@ -31,10 +32,11 @@ protected:
         test::AdsFixture::SetUp();
         GameConstants::ResetForTests();
         for (const char* name :
-             {SceneHandOff::kLoadingScene, "GamePlay", "LevelSelection", "MainMenu", "ModeSelection"}) {
+             {SceneHandOff::kLoadingScene, SceneNames::kGamePlay, SceneNames::kLevelSelection,
+              SceneNames::kMainMenu, SceneNames::kModeSelection}) {
             engine.scenes().Register(name, [this, name](core::Engine&) { loads.push_back(name); });
         }
-        engine.scenes().Register("GarageSelection", [this](core::Engine&) { build(); });
+        engine.scenes().Register(SceneNames::kGarageSelection, [this](core::Engine&) { build(); });
     }
 
     void TearDown() override {
@@ -74,7 +76,7 @@ protected:
     }
 
     void open() {
-        core::SceneManager::LoadScene("GarageSelection");
+        core::SceneManager::LoadScene(SceneNames::kGarageSelection);
         step(2);
     }
 
@@ -321,7 +323,7 @@ TEST_F(Garage, RewardArrivingAfterTheGarageClosedIsDropped) {
     auto& ads = addAds();
     open();
     garage->showConsoliRewardedAd();
-    core::SceneManager::LoadScene("MainMenu");
+    core::SceneManager::LoadScene(SceneNames::kMainMenu);
     step();
     ads.GrantReward();
     if (ads.failAction) {
@@ -351,13 +353,14 @@ TEST_F(Garage, LeavingButtonsHandOffWithTheirEvents) {
         const char* event;
         int clicks;
     };
-    for (const Case& c :
-         {Case{&CharacterSelection::toLevelSelection, "LevelSelection", "GarageSelection_toLevelSelection",
-               1},
-          Case{&CharacterSelection::gameplay, "GamePlay", "GarageSelection_ToGamePlayBTN_Clicked", 0},
-          Case{&CharacterSelection::toMainMenu, "MainMenu", "GarageSelection_ToMainMenuBTN_Clicked", 1},
-          Case{&CharacterSelection::toModeSelection, "ModeSelection",
-               "GarageSelection_ToModeSelectionBTN_Clicked", 1}}) {
+    for (const Case& c : {Case{&CharacterSelection::toLevelSelection, SceneNames::kLevelSelection,
+                               "GarageSelection_toLevelSelection", 1},
+                          Case{&CharacterSelection::gameplay, SceneNames::kGamePlay,
+                               "GarageSelection_ToGamePlayBTN_Clicked", 0},
+                          Case{&CharacterSelection::toMainMenu, SceneNames::kMainMenu,
+                               "GarageSelection_ToMainMenuBTN_Clicked", 1},
+                          Case{&CharacterSelection::toModeSelection, SceneNames::kModeSelection,
+                               "GarageSelection_ToModeSelectionBTN_Clicked", 1}}) {
         PlayerPrefs::DeleteAll();
         open();
         browseTo(2);
@@ -369,7 +372,7 @@ TEST_F(Garage, LeavingButtonsHandOffWithTheirEvents) {
         EXPECT_EQ(recorder.names(), std::vector<std::string>{c.event});
         EXPECT_EQ(PlayerPrefs::GetString("sceneName", ""), c.target);
         EXPECT_EQ(PlayerPrefs::GetInt("showInters", 0),
-                  std::string(c.target) == "MainMenu" ? SceneHandOff::AdRequestPending : 0)
+                  std::string(c.target) == SceneNames::kMainMenu ? SceneHandOff::AdRequestPending : 0)
             << c.target;
         step();
         EXPECT_EQ(loads.back(), SceneHandOff::kLoadingScene) << c.target;
@@ -391,7 +394,7 @@ TEST_F(Garage, DelayedSceneChangeGoesToTheDrivingScene) {
     EXPECT_TRUE(loads.empty());
     runFor(0.2);
     ASSERT_FALSE(loads.empty());
-    EXPECT_EQ(PlayerPrefs::GetString("sceneName", ""), "GamePlay");
+    EXPECT_EQ(PlayerPrefs::GetString("sceneName", ""), SceneNames::kGamePlay);
 }
 
 TEST_F(Garage, PanelsAndInterstitialRequest) {
