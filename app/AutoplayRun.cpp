@@ -3,18 +3,22 @@
 #include "app/GameSession.h"
 #include "app/MenuRoad.h"
 #include "app/Pilot.h"
+#include "app/QuitSignals.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/CheckPoints.h"
 #include "game/missions/DestinationPoint.h"
 #include "game/missions/LevelManager.h"
 #include "game/missions/MissionManager.h"
 #include "platform/packages/car/CarController.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "scenes/SceneTable.h"
 #include "scenes/gameplay/GamePlayLayout.h"
+#include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"
 
 #include <fmt/format.h>
+
+#include <map>
 
 namespace tv::app {
 namespace {
@@ -30,7 +34,7 @@ bool Shown(const core::Ref<core::GameObject>& object) {
 }
 
 int Coins() {
-    return prefs::PlayerPrefs::GetInt(GameConstants::currency, 0);
+    return CoinBalance::Get();
 }
 
 bool IsParkingMission(int number) {
@@ -51,6 +55,27 @@ core::GameObject* NextGate() {
     return nullptr;
 }
 
+// A mission of the kind is still open (not yet completed since the results were last cleared).
+bool AnyOpen(bool parking) {
+    const GamePlayManager* gpm = Manager();
+    if (gpm == nullptr || !gpm->Mm) {
+        return false;
+    }
+    for (const auto& [position, completed] : gpm->Mm->missionStatus) {
+        if (!completed && IsParkingMission(position + 1) == parking) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The last open mission was completed: every result is cleared, and offers come again only after the
+// player gets out of the car and in again.
+bool OffersStartOver() {
+    const GamePlayManager* gpm = Manager();
+    return gpm != nullptr && gpm->Mm && gpm->Mm->missions.size() == gpm->Mm->originalMissionList.size();
+}
+
 DestinationPoint* ParkingSpot() {
     for (DestinationPoint* end : core::FindObjectsOfType<DestinationPoint>()) {
         if (end->CompareTag("Parked")) {
@@ -62,28 +87,69 @@ DestinationPoint* ParkingSpot() {
 
 } // namespace
 
-AutoplayRun::AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err) {}
+AutoplayRun::AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err, Watch watch)
+    : options_(std::move(options)), out_(out), err_(err), watch_(std::move(watch)) {}
 
 void AutoplayRun::note(Pilot& pilot, const std::string& what) {
     pilot.session().timeline().Note(pilot.session().now(), "step",
                                     fmt::format("{} (coins {})", what, Coins()));
 }
 
+bool AutoplayRun::fail(Pilot& pilot, const std::string& why) {
+    failure_ = why;
+    note(pilot, why);
+    return false;
+}
+
 int AutoplayRun::Run() {
+    const QuitSignals signals;
     std::string error;
     auto session = GameSession::Open(options_, out_, error);
     if (!session) {
         err_ << "tarmacvane: " << error << "\n";
         return 2;
     }
+    if (watch_ && !watch_(*session)) {
+        return 2;
+    }
     session->Start(0);
     Pilot pilot(*session, options_.seconds);
-    const bool ok = reachTheDrivingScene(pilot) && getIntoACar(pilot) && driftForCoins(pilot) &&
-                    playMissions(pilot) && failMission(pilot) && backToTheMenu(pilot);
-    note(pilot, ok ? "autoplay finished" : "autoplay stopped: a step did not succeed");
-    session->Quit();
-    return ok ? 0 : 1;
+    struct Step {
+        const char* name;
+        bool (AutoplayRun::*play)(Pilot&);
+    };
+    static constexpr Step kSteps[] = {
+        {"reach the driving scene through the menus", &AutoplayRun::reachTheDrivingScene},
+        {"get into a car", &AutoplayRun::getIntoACar},
+        {"drift for coins", &AutoplayRun::driftForCoins},
+        {"complete a checkpoint and a parking mission", &AutoplayRun::playMissions},
+        {"fail a mission", &AutoplayRun::failMission},
+        {"go back to the main menu", &AutoplayRun::backToTheMenu}};
+    const Step* stopped = nullptr;
+    for (const Step& step : kSteps) {
+        if (!(this->*step.play)(pilot)) {
+            stopped = &step;
+            break;
+        }
+    }
+    if (stopped == nullptr) {
+        note(pilot, "autoplay finished");
+    } else {
+        const std::string why = GameSession::interrupted()    ? "a quit signal arrived"
+                                : session->engine().hasQuit() ? "the game was quit"
+                                : pilot.timedOut()            ? "the simulated time ran out"
+                                : failure_.empty()            ? "it did not succeed"
+                                                              : failure_;
+        note(pilot, fmt::format("autoplay stopped at \"{}\": {}", stopped->name, why));
+        err_ << fmt::format("tarmacvane: autoplay stopped at \"{}\": {}\n", stopped->name, why);
+    }
+    if (!session->Quit(err_)) {
+        return 1;
+    }
+    if (GameSession::interrupted()) {
+        return QuitSignals::ExitStatus();
+    }
+    return stopped == nullptr ? 0 : 1;
 }
 
 bool AutoplayRun::reachTheDrivingScene(Pilot& pilot) {
@@ -98,7 +164,7 @@ bool AutoplayRun::getIntoACar(Pilot& pilot) {
     note(pilot, "walk to the parked car");
     GamePlayManager* gpm = Manager();
     if (gpm == nullptr || !gpm->lm || !gpm->human) {
-        return false;
+        return fail(pilot, "the driving scene has no manager, level manager or character");
     }
     // The start car the menus chose is the one shown.
     const auto& startCars = gpm->lm->startCars;
@@ -109,11 +175,20 @@ bool AutoplayRun::getIntoACar(Pilot& pilot) {
         }
     }
     if (car == nullptr) {
+        return fail(pilot, "no start car is shown");
+    }
+    if (!walkIntoCar(pilot, *car)) {
         return false;
     }
+    note(pilot, "got in through the get-in button");
+    return true;
+}
+
+bool AutoplayRun::walkIntoCar(Pilot& pilot, core::GameObject& car) {
+    GamePlayManager* gpm = Manager();
     const bool reached = pilot.RunUntil(
         [&] {
-            const glm::vec3 offset = car->transform().position() - gpm->human->transform().position();
+            const glm::vec3 offset = car.transform().position() - gpm->human->transform().position();
             pilot.Stick(glm::normalize(glm::vec2(offset.x, offset.z)));
             return Shown(gpm->intract1);
         },
@@ -121,11 +196,31 @@ bool AutoplayRun::getIntoACar(Pilot& pilot) {
     pilot.Stick({0.0f, 0.0f});
     pilot.Wait(0.1);
     if (!reached || !pilot.Tap("GetInButton")) {
-        return false;
+        return fail(pilot, "the get-in prompt did not come by the car");
     }
     pilot.Wait(0.5);
-    note(pilot, "got in through the get-in button");
-    return gpm->playerCar() != nullptr;
+    if (gpm->playerCar() == nullptr) {
+        return fail(pilot, "the get-in button did not put the player in a car");
+    }
+    return true;
+}
+
+bool AutoplayRun::getOutAndInAgain(Pilot& pilot) {
+    GamePlayManager* gpm = Manager();
+    note(pilot, "every mission is done and the offers start over: get out and in again");
+    if (!pilot.Tap("GetOutButton")) {
+        return fail(pilot, "the get-out button could not be tapped");
+    }
+    pilot.Wait(0.5);
+    core::GameObject* parked = gpm->tempdummy.get();
+    if (parked == nullptr) {
+        return fail(pilot, "getting out left no parked car");
+    }
+    if (!walkIntoCar(pilot, *parked)) {
+        return false;
+    }
+    note(pilot, "back in the car");
+    return true;
 }
 
 void AutoplayRun::cruise(Pilot& pilot) {
@@ -143,7 +238,7 @@ void AutoplayRun::cruise(Pilot& pilot) {
 bool AutoplayRun::driftForCoins(Pilot& pilot) {
     note(pilot, "drift mode on; drive the ring and slide through the corners");
     if (!pilot.Tap("DriftModeButton")) {
-        return false;
+        return fail(pilot, "the drift-mode button could not be tapped");
     }
     const int before = Coins();
     const bool paid = pilot.RunUntil(
@@ -159,8 +254,11 @@ bool AutoplayRun::driftForCoins(Pilot& pilot) {
         },
         120.0);
     pilot.Hold("HandbrakeButton", false);
-    note(pilot, paid ? "a drift paid out" : "no drift paid out");
-    return paid;
+    if (!paid) {
+        return fail(pilot, "no drift paid out");
+    }
+    note(pilot, "a drift paid out");
+    return true;
 }
 
 bool AutoplayRun::waitForOffer(Pilot& pilot) {
@@ -175,17 +273,20 @@ bool AutoplayRun::waitForOffer(Pilot& pilot) {
 }
 
 bool AutoplayRun::playMissions(Pilot& pilot) {
-    bool checkpointDone = false;
-    bool parkingDone = false;
-    for (int offers = 0; offers < 12 && !(checkpointDone && parkingDone); ++offers) {
+    // One mission of each kind, except a kind of which no mission is left open; an offer of a kind already
+    // done is declined while the other kind waits.
+    std::map<bool, bool> done{{false, false}, {true, false}};
+    const auto satisfied = [&](bool parking) { return done[parking] || !AnyOpen(parking); };
+    // Offers draw uniformly from the open missions, so the kind still needed can take a while to come.
+    constexpr int kMostOffers = 30;
+    for (int offers = 0; offers < kMostOffers && !(satisfied(false) && satisfied(true)); ++offers) {
         if (!waitForOffer(pilot)) {
-            note(pilot, "no mission offer came");
-            return false;
+            return fail(pilot, "no mission offer came");
         }
         pilot.ReleaseDriveButtons();
         const int number = GameConstants::activeLevel;
         const bool parking = IsParkingMission(number);
-        if ((parking && parkingDone) || (!parking && checkpointDone)) {
+        if (done[parking]) {
             note(pilot, fmt::format("decline mission {}", number));
             pilot.Tap("DeclineMissionButton");
             continue;
@@ -195,22 +296,26 @@ bool AutoplayRun::playMissions(Pilot& pilot) {
         if (!completeMission(pilot, number)) {
             return false;
         }
-        (parking ? parkingDone : checkpointDone) = true;
+        done[parking] = true;
+        if (OffersStartOver() && !getOutAndInAgain(pilot)) {
+            return false;
+        }
     }
-    return checkpointDone && parkingDone;
+    if (!(satisfied(false) && satisfied(true))) {
+        return fail(pilot, "the offers never brought both a checkpoint and a parking mission");
+    }
+    return true;
 }
 
 bool AutoplayRun::completeMission(Pilot& pilot, int missionNumber) {
     GamePlayManager* gpm = Manager();
     if (!pilot.RunUntil([&] { return Shown(gpm->dialogObj); }, 15.0) || !pilot.Tap("ObjectiveGoButton")) {
-        note(pilot, "the objective box did not come");
-        return false;
+        return fail(pilot, "the objective box did not come");
     }
     const bool done = IsParkingMission(missionNumber) ? parkInTheSpot(pilot) : driveCheckpoints(pilot);
     pilot.ReleaseDriveButtons();
     if (!done || !pilot.RunUntil([&] { return Shown(gpm->noThanks); }, 20.0)) {
-        note(pilot, fmt::format("mission {} was not completed", missionNumber));
-        return false;
+        return fail(pilot, fmt::format("mission {} was not completed", missionNumber));
     }
     note(pilot, fmt::format("mission {} complete; the panel paid out", missionNumber));
     if (!doubled_) {
@@ -289,17 +394,20 @@ bool AutoplayRun::parkInTheSpot(Pilot& pilot) {
 bool AutoplayRun::failMission(Pilot& pilot) {
     GamePlayManager* gpm = Manager();
     if (!waitForOffer(pilot)) {
-        return false;
+        return fail(pilot, "no mission offer came");
     }
     pilot.ReleaseDriveButtons();
     note(pilot, fmt::format("accept mission {} and let its countdown run out", GameConstants::activeLevel));
     pilot.Tap("AcceptMissionButton");
     if (!pilot.RunUntil([&] { return Shown(gpm->dialogObj); }, 15.0) || !pilot.Tap("ObjectiveGoButton")) {
-        return false;
+        return fail(pilot, "the objective box did not come");
     }
     const bool failed = pilot.RunUntil([&] { return Shown(gpm->levelFailPanel); }, 300.0);
-    note(pilot, failed ? "the countdown ran out: mission failed" : "the mission did not fail");
-    return failed;
+    if (!failed) {
+        return fail(pilot, "the mission did not fail");
+    }
+    note(pilot, "the countdown ran out: mission failed");
+    return true;
 }
 
 } // namespace tv::app

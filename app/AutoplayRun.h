@@ -2,10 +2,17 @@
 
 #include "app/RunOptions.h"
 
+#include <functional>
 #include <ostream>
+#include <string>
+
+namespace tv::core {
+class GameObject;
+} // namespace tv::core
 
 namespace tv::app {
 
+class GameSession;
 class Pilot;
 
 // The game's typical road, played through the player's own controls: the start-up screen and the menus into
@@ -16,15 +23,22 @@ class Pilot;
 // simulated time.
 class AutoplayRun {
 public:
-    AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err);
+    // `watch`, when given, sees the session before its first frame (a window attaches itself there); when it
+    // answers false the run stops there with status 2.
+    using Watch = std::function<bool(GameSession&)>;
+    AutoplayRun(RunOptions options, std::ostream& out, std::ostream& err, Watch watch = {});
 
-    // 0 when every step succeeded; 1 when one failed (the timeline says which); 2 on an unusable set-up.
+    // 0 when every step succeeded; 1 when one failed (named on the timeline and on `err`) or the final save
+    // failed; 2 on an unusable set-up; 128 + the signal's number after a quit signal (the game still quits
+    // and saves).
     int Run();
 
 private:
     bool reachTheDrivingScene(Pilot& pilot);
     bool backToTheMenu(Pilot& pilot);
     bool getIntoACar(Pilot& pilot);
+    bool walkIntoCar(Pilot& pilot, core::GameObject& car);
+    bool getOutAndInAgain(Pilot& pilot);
     bool driftForCoins(Pilot& pilot);
     bool playMissions(Pilot& pilot);
     bool completeMission(Pilot& pilot, int missionNumber);
@@ -34,12 +48,16 @@ private:
     bool waitForOffer(Pilot& pilot);
     void cruise(Pilot& pilot);
     void note(Pilot& pilot, const std::string& what);
+    // Notes why the step fails and keeps it for the closing message; returns false.
+    bool fail(Pilot& pilot, const std::string& why);
 
     RunOptions options_;
     std::ostream& out_;
     std::ostream& err_;
+    Watch watch_;
     float cruiseAlong_ = 0.0f;
     bool doubled_ = false;
+    std::string failure_;
 };
 
 } // namespace tv::app

@@ -2,28 +2,63 @@
 
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
+#include "app/PlayCommand.h"
+#include "app/PlayRun.h"
 #include "app/RunOptions.h"
 #include "platform/services/AdInventory.h"
+#include "state/SceneNames.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <string>
 
 namespace tv::app {
 namespace {
 
-void AddRunOptions(CLI::App& command, RunOptions& options) {
-    command.add_option("--seconds", options.seconds, "Simulated seconds to run")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                double value = 0;
-                return CLI::detail::lexical_cast(text, value) && value > 0
-                           ? std::string()
-                           : "must be a positive number of seconds, got " + text;
-            },
-            "POSITIVE"))
+// A longer run than a simulated day is a typo, and it would keep the machine busy for hours.
+constexpr double kMostSeconds = 24.0 * 60.0 * 60.0;
+// Every mistake in the command line exits with this status, whatever the parser's own numbering.
+constexpr int kUsageError = 2;
+
+CLI::Validator SecondsInRange() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            double value = 0;
+            const bool ok = CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value > 0 &&
+                            value <= kMostSeconds;
+            return ok ? std::string()
+                      : fmt::format("must be a number of seconds above 0 and at most {}, got {}",
+                                    kMostSeconds, text);
+        },
+        "SECONDS");
+}
+
+// The seed as written: decimal digits only, so a sign or a value past 64 bits is refused instead of wrapping.
+CLI::Validator SeedInRange() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            std::uint64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [last, failure] = std::from_chars(text.data(), end, value);
+            const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                                 [](char c) { return c >= '0' && c <= '9'; });
+            return digitsOnly && failure == std::errc() && last == end
+                       ? std::string()
+                       : "must be a whole number from 0 to 18446744073709551615, got " + text;
+        },
+        "SEED");
+}
+
+void AddSessionOptions(CLI::App& command, RunOptions& options) {
+    command.add_option("--seed", options.seed, "Seed of the game's random source (0 to 2^64 - 1)")
+        ->check(SeedInRange())
         ->capture_default_str();
-    command.add_option("--seed", options.seed, "Seed of the game's random source")->capture_default_str();
     command.add_option("--data-dir", options.dataDir,
                        "Directory of the preference store (prefs.sqlite3); default $TARMACVANE_DATA_DIR, "
                        "else $XDG_DATA_HOME/tarmacvane");
@@ -44,34 +79,62 @@ void AddRunOptions(CLI::App& command, RunOptions& options) {
     command.add_flag("--offline", options.offline, "Start the device without a network connection");
 }
 
+void AddRunOptions(CLI::App& command, RunOptions& options) {
+    command.add_option("--seconds", options.seconds, "Simulated seconds to run")
+        ->check(SecondsInRange())
+        ->capture_default_str();
+    AddSessionOptions(command, options);
+}
+
 } // namespace
 
 int CommandLine::Main(int argc, char** argv) {
-    CLI::App cli{"Tarmac Vane: the driving and drifting game, headless"};
+    CLI::App cli{"Tarmac Vane: the driving and drifting game"};
     cli.require_subcommand(1);
+    cli.set_version_flag("--version", std::string("tarmacvane ") + TV_VERSION);
 
     RunOptions runOptions;
     CLI::App* run = cli.add_subcommand("run", "Start the game and run it for a number of simulated seconds");
     AddRunOptions(*run, runOptions);
 
     RunOptions autoplayOptions;
-    autoplayOptions.seconds = 900.0; // a cap: the road takes about nine simulated minutes
+    // A cap: the road takes about nine simulated minutes, longer when the offers are slow to bring the kind
+    // of mission still needed.
+    autoplayOptions.seconds = 2400.0;
     CLI::App* autoplay = cli.add_subcommand(
         "autoplay",
         "Play the game through the player's controls: the menus into the driving scene, get in, drift, "
         "missions, a failure, back to the menu");
     AddRunOptions(*autoplay, autoplayOptions);
 
+    RunOptions kitOptions;
+    kitOptions.startScene = SceneNames::kKitMenu; // no screen of the game opens the kit's menu
+    CLI::App* kit = cli.add_subcommand("kit", "Start at the racing kit's menu and run it like run");
+    AddRunOptions(*kit, kitOptions);
+
+    PlayOptions playOptions;
+    CLI::App* play = PlayCommand::Add(cli, playOptions);
+    AddSessionOptions(*play, playOptions.run);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        // Help and version print and succeed; every other parse error prints its message and is a usage
+        // error.
+        const int status = cli.exit(error);
+        return status == 0 ? 0 : kUsageError;
     }
     if (run->parsed()) {
         return HeadlessRun(runOptions, std::cout, std::cerr).Run();
     }
+    if (kit->parsed()) {
+        return HeadlessRun(kitOptions, std::cout, std::cerr).Run();
+    }
     if (autoplay->parsed()) {
         return AutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
+    }
+    if (play->parsed()) {
+        return PlayRun(playOptions, std::cout, std::cerr).Run();
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include "app/GameSession.h"
+#include "app/QuitSignals.h"
 
 namespace tv::app {
 
@@ -8,16 +9,25 @@ HeadlessRun::HeadlessRun(RunOptions options, std::ostream& out, std::ostream& er
     : options_(std::move(options)), out_(out), err_(err) {}
 
 int HeadlessRun::Run() {
+    const QuitSignals signals;
     std::string error;
     auto session = GameSession::Open(options_, out_, error);
     if (!session) {
         err_ << "tarmacvane: " << error << "\n";
         return 2;
     }
-    session->Start(0);
+    const std::optional<int> start =
+        options_.startScene.empty() ? 0 : session->engine().scenes().buildIndexOf(options_.startScene);
+    if (!start) {
+        err_ << "tarmacvane: the scene " << options_.startScene << " is not in the build\n";
+        return 2;
+    }
+    session->Start(*start);
     session->RunFor(options_.seconds);
-    session->Quit();
-    return 0;
+    if (!session->Quit(err_)) {
+        return 1;
+    }
+    return GameSession::interrupted() ? QuitSignals::ExitStatus() : 0;
 }
 
 } // namespace tv::app

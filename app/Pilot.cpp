@@ -13,6 +13,13 @@
 namespace tv::app {
 namespace {
 constexpr float kSteerDeadZoneDegrees = 3.0f;
+// A car that has crawled this slowly for this long with the gas held has run into something: it backs away
+// for a moment, steering the other way, before it tries again; stuck again soon after, it takes the reset
+// button, which stands the car up a little way off.
+constexpr float kStuckBelowKmh = 2.0f;
+constexpr double kStuckSeconds = 2.0;
+constexpr double kBackUpSeconds = 3.0;
+constexpr double kStuckAgainWithin = 10.0;
 constexpr const char* kDriveButtons[] = {"GasButton", "BrakeButton", "LeftButton", "RightButton",
                                          "HandbrakeButton"};
 } // namespace
@@ -20,12 +27,22 @@ constexpr const char* kDriveButtons[] = {"GasButton", "BrakeButton", "LeftButton
 bool Pilot::RunUntil(const std::function<bool()>& done, double seconds) {
     const double end = std::min(session_.now() + seconds, deadline_);
     while (!done()) {
-        if (session_.now() >= end || session_.engine().hasQuit()) {
+        if (session_.now() >= end || session_.engine().hasQuit() || GameSession::interrupted()) {
             return false;
         }
+        refuelWhenEmpty();
         session_.Step();
     }
     return true;
+}
+
+void Pilot::refuelWhenEmpty() {
+    // An empty tank stops the game at the out-of-fuel panel until the player refuels, as a player would.
+    auto* gpm = core::FindObjectOfType<GamePlayManager>();
+    if (gpm != nullptr && gpm->fuelPanel && gpm->fuelPanel->activeInHierarchy() && Tap("RefuelButton")) {
+        session_.timeline().Note(session_.now(), "step",
+                                 "the tank ran dry: refuelled at the out-of-fuel panel");
+    }
 }
 
 void Pilot::Wait(double seconds) {
@@ -65,6 +82,17 @@ void Pilot::ReleaseDriveButtons() {
     }
 }
 
+void Pilot::unstick(double now) {
+    const bool again = now - backingUpUntil_ < kStuckAgainWithin;
+    if (again && Tap("ResetButton")) {
+        session_.timeline().Note(now, "step", "stuck: the reset button stands the car up");
+        backingUpUntil_ = 0.0;
+    } else {
+        backingUpUntil_ = now + kBackUpSeconds;
+    }
+    crawlingSince_ = std::max(now, backingUpUntil_);
+}
+
 float Pilot::DriveTowards(glm::vec3 target, float speedKmh) {
     auto* gpm = core::FindObjectOfType<GamePlayManager>();
     packages::CarController* car = gpm ? gpm->playerCar() : nullptr;
@@ -82,13 +110,33 @@ float Pilot::DriveTowards(glm::vec3 target, float speedKmh) {
     float error = glm::degrees(wanted - heading);
     error = std::remainder(error, 360.0f); // positive: the target lies to the right
 
+    const double now = session_.now();
+    // A pause between drives (a panel, a cut-scene) is no crawl.
+    if (now - lastDrive_ > 0.1) {
+        crawlingSince_ = now;
+    }
+    lastDrive_ = now;
+    if (now < backingUpUntil_) {
+        // In reverse the car turns its nose the other way for the same buttons.
+        Hold("GasButton", false);
+        Hold("BrakeButton", true);
+        Hold("RightButton", error < 0.0f);
+        Hold("LeftButton", error > 0.0f);
+        return distance;
+    }
     Hold("RightButton", error > kSteerDeadZoneDegrees);
     Hold("LeftButton", error < -kSteerDeadZoneDegrees);
     // Slow down for sharp turns so the car comes round instead of sliding wide.
     const float turnLimit = std::abs(error) > 45.0f ? 25.0f : speedKmh;
     const float desired = std::min(speedKmh, turnLimit);
-    Hold("GasButton", car->speed < desired - 2.0f);
+    const bool gas = car->speed < desired - 2.0f;
+    Hold("GasButton", gas);
     Hold("BrakeButton", car->speed > desired + 6.0f);
+    if (!gas || car->speed >= kStuckBelowKmh) {
+        crawlingSince_ = now;
+    } else if (now - crawlingSince_ > kStuckSeconds) {
+        unstick(now);
+    }
     return distance;
 }
 

@@ -20,8 +20,8 @@ public:
     // Nothing runs past `deadline` seconds of simulated time.
     Pilot(GameSession& session, double deadline) : session_(session), deadline_(deadline) {}
 
-    // Steps frames until `done` holds or `seconds` of simulated time pass; false on time-out or at the
-    // deadline.
+    // Steps frames until `done` holds or `seconds` of simulated time pass; false on time-out, at the deadline
+    // or when a quit signal arrives.
     bool RunUntil(const std::function<bool()>& done, double seconds);
     void Wait(double seconds);
 
@@ -29,18 +29,26 @@ public:
     void Stick(glm::vec2 direction);
 
     // One frame's worth of driving towards `target` at up to `speedKmh`: steering with the left and right
-    // buttons, speed with gas and brake. Returns the flat distance left to the target.
+    // buttons, speed with gas and brake; a car stuck against something backs away first. Returns the flat
+    // distance left to the target.
     float DriveTowards(glm::vec3 target, float speedKmh);
     void Hold(const std::string& touchButtonName, bool held);
     void ReleaseDriveButtons();
 
     GameSession& session() { return session_; }
+    // The deadline has been reached.
+    bool timedOut() const { return session_.now() >= deadline_; }
 
 private:
     ui::PointerHold* touch(const std::string& name);
+    void refuelWhenEmpty();
+    void unstick(double now);
 
     GameSession& session_;
     double deadline_;
+    double lastDrive_ = 0.0;
+    double crawlingSince_ = 0.0;
+    double backingUpUntil_ = -1e9;
 };
 
 } // namespace tv::app

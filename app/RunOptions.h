@@ -15,6 +15,8 @@ struct RunOptions {
     std::string ads;      // fill policies of the simulated ad networks, as AdInventory reads them
     bool offline = false; // the device starts without a network
     float frameTime = 1.0f / 60.0f;
+    // The scene a headless run opens first; empty for the first scene of the build.
+    std::string startScene;
 };
 
 } // namespace tv::app

@@ -10,6 +10,14 @@ core::GameObject& SceneKit::Object(core::Engine& engine, const std::string& name
     return object;
 }
 
+core::GameObject& SceneKit::Placed(core::Engine& engine, const std::string& name, core::GameObject* parent,
+                                   glm::vec3 at, float yaw) {
+    core::GameObject& object = Object(engine, name, parent);
+    object.transform().setLocalPosition(at);
+    object.transform().setLocalEulerAngles({0.0f, yaw, 0.0f});
+    return object;
+}
+
 core::GameObject& SceneKit::Canvas(core::Engine& engine, const std::string& name) {
     core::GameObject& canvas = Object(engine, name);
     auto& rect = canvas.AddComponent<ui::RectTransform>();

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <string>
 
@@ -18,6 +19,9 @@ class SceneKit {
 public:
     static core::GameObject& Object(core::Engine& engine, const std::string& name,
                                     core::GameObject* parent = nullptr);
+    // An object at a local position, turned by `yaw` degrees about the vertical.
+    static core::GameObject& Placed(core::Engine& engine, const std::string& name, core::GameObject* parent,
+                                    glm::vec3 at, float yaw = 0.0f);
     // A full-screen canvas root for a scene's UI.
     static core::GameObject& Canvas(core::Engine& engine, const std::string& name);
     static core::GameObject& Panel(core::Engine& engine, const std::string& name, core::GameObject& parent,

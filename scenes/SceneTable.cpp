@@ -3,6 +3,7 @@
 #include "scenes/FakeLoadingScreen.h"
 #include "scenes/GamePlay.h"
 #include "scenes/GarageSelection.h"
+#include "scenes/KitMenu.h"
 #include "scenes/LevelSelection.h"
 #include "scenes/MainMenu.h"
 #include "scenes/ModeSelection.h"
@@ -21,6 +22,9 @@ void SceneTable::RegisterAll(core::SceneRegistry& registry) {
     };
     const Entry table[] = {
         {SceneNames::kStartUp, BuildStartUp},
+        // The racing kit loads its level n at build index n + 1, so its race levels follow the start-up
+        // screen directly, then its menu; the game's own scenes are loaded by name and come after.
+        {SceneNames::kKitMenu, BuildKitMenu},
         {SceneNames::kFakeLoadingScreen, BuildFakeLoadingScreen},
         {SceneNames::kMainMenu, BuildMainMenu},
         {SceneNames::kGamePlay, BuildGamePlay},

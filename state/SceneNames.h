@@ -16,6 +16,8 @@ struct SceneNames {
     static constexpr const char* kProfileSelection = "ProfileSelection";
     static constexpr const char* kSelectMap = "SelectMap";
     static constexpr const char* kGamePlay = "GamePlay";
+    // The racing kit's front menu; no screen of the game opens it.
+    static constexpr const char* kKitMenu = "KitMenu";
 };
 
 } // namespace tv

@@ -9,6 +9,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/TextFormat.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
@@ -134,8 +135,7 @@ void CharacterSelection::buyVehicle() {
         return;
     }
     PlayerPrefs::SetInt(unlockKey(car), 1);
-    PlayerPrefs::SetInt(GameConstants::currency,
-                        PlayerPrefs::GetInt(GameConstants::currency, 0) - priceOf(car));
+    CoinBalance::Add(-priceOf(car));
     showCash();
     setText(completeTxt, kUnlockedText);
     toggleCompletePanel(true);
@@ -186,8 +186,7 @@ void CharacterSelection::testReward() {
         logEvent("_RewardVideo_TestDrive_Car_" + std::to_string(car));
         return;
     }
-    PlayerPrefs::SetInt(GameConstants::currency,
-                        PlayerPrefs::GetInt(GameConstants::currency, 0) + kRewardCoins);
+    CoinBalance::Add(kRewardCoins);
     PlayerPrefs::Save();
     logEvent("_RewardVideo_1500Coins");
 }

@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screen.h"
+#include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
@@ -130,8 +131,7 @@ void MainMenu::showConsoliRewardedAd() {
 }
 
 void MainMenu::testReward() {
-    PlayerPrefs::SetInt(GameConstants::currency,
-                        PlayerPrefs::GetInt(GameConstants::currency, 0) + kRewardCoins);
+    CoinBalance::Add(kRewardCoins);
     PlayerPrefs::Save();
     logEvent("_RewardVideo_1500Coins");
 }

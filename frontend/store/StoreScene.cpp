@@ -5,6 +5,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
@@ -112,8 +113,7 @@ void StoreScene::testReward() {
         core::Debug::Log(sceneName() + "_RewardVideo_Store_500Coin_" + *entry.counterKey + " / 1");
     }
     if (counter == entry.viewsNeeded) {
-        PlayerPrefs::SetInt(GameConstants::currency,
-                            PlayerPrefs::GetInt(GameConstants::currency, 0) + entry.coins);
+        CoinBalance::Add(entry.coins);
         PlayerPrefs::SetInt(*entry.counterKey, 0);
         PlayerPrefs::Save();
         showProgress(offer);

@@ -104,6 +104,9 @@ void CarEnterExitSteps::OnGetOut(packages::CarController& vehicle) {
         return;
     }
     GameConstants::speedMeterCheck = false;
+    if (gpm->DSM) {
+        gpm->DSM->EndRunningDrift();
+    }
     vehicle.KillEngine();
     vehicle.audioType = packages::EngineAudioMode::Off;
     vehicle.UpdateBehaviour();

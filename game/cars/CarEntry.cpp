@@ -143,6 +143,9 @@ void CarEntry::GetOut(GamePlayManager& gpm) {
         gpm.human->transform().setRotation(car.rotation());
     }
     GameConstants::speedMeterCheck = false;
+    if (gpm.DSM) {
+        gpm.DSM->EndRunningDrift();
+    }
     controller->KillEngine();
     controller->audioType = packages::EngineAudioMode::Off;
     controller->UpdateBehaviour();

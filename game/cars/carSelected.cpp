@@ -27,28 +27,35 @@ void carSelected::FixedUpdate() {
     if (distance <= kShowPromptWithin) {
         becomeCandidate();
     } else if (distance > kHidePromptBeyond && activeCar) {
-        if (gpm->intract1) {
-            gpm->intract1->SetActive(false);
-        }
+        core::SetActive(gpm->intract1, false);
         activeCar = false;
     }
 }
 
-void carSelected::becomeCandidate() {
-    if (gpm->intract1) {
-        gpm->intract1->SetActive(true);
+core::GameObject* carSelected::drivableCar() const {
+    if (!gpm->lm) {
+        return nullptr;
     }
-    if (gpm->lm) {
-        const auto& players = gpm->lm->players;
-        const auto slot = static_cast<std::size_t>(carIndex - 1);
-        if (carIndex >= 1 && slot < players.size() && players[slot]) {
-            gpm->tempplayer = players[slot];
-            players[slot]->SetActive(false);
-        } else {
+    const auto& players = gpm->lm->players;
+    const auto slot = static_cast<std::size_t>(carIndex - 1);
+    return carIndex >= 1 && slot < players.size() ? players[slot].get() : nullptr;
+}
+
+void carSelected::becomeCandidate() {
+    // A car with no drivable car behind its number can't be entered, so it offers nothing: no prompt, and no
+    // candidate that would let the get-in button use a car left from an earlier one.
+    core::GameObject* drivable = drivableCar();
+    if (drivable == nullptr) {
+        if (!noCarReported_) {
+            noCarReported_ = true;
             core::Debug::LogWarning(core::TextFormat::Format("carSelected: no drivable car {0} for {1}",
                                                              {carIndex, gameObject().name}));
         }
+        return;
     }
+    core::SetActive(gpm->intract1, true);
+    gpm->tempplayer = drivable;
+    drivable->SetActive(false);
     GameConstants::activeCarTEMP = carIndex;
     if (GetComponent<packages::VehicleMarker>() != nullptr) {
         gpm->trafficCar = &gameObject();
@@ -58,7 +65,10 @@ void carSelected::becomeCandidate() {
             gpm->tempdummy = gpm->lm->dummy[static_cast<std::size_t>(dummy)];
         }
     } else {
+        // The candidate is only ever the car the character stands by: a traffic car passed earlier is no
+        // longer the one to take the place of.
         gpm->tempdummy = &gameObject();
+        gpm->trafficCar = nullptr;
     }
     activeCar = true;
 }

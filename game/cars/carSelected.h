@@ -32,7 +32,11 @@ public:
     void carSelect();
 
 private:
+    // The drivable car of this car's number, or null when the level has none.
+    core::GameObject* drivableCar() const;
     void becomeCandidate();
+
+    bool noCarReported_ = false;
 };
 
 } // namespace tv

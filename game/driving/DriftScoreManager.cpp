@@ -8,7 +8,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
-#include "state/GameConstants.h"
+#include "state/CoinBalance.h"
 
 #include <fmt/format.h>
 
@@ -91,8 +91,7 @@ void DriftScoreManager::EndDrift() {
         ScoreShow();
         mainScore += finalDriftScore;
         scaleDriftPanel(0.0f);
-        PlayerPrefs::SetInt(GameConstants::currency,
-                            PlayerPrefs::GetInt(GameConstants::currency, 0) + finalDriftScore);
+        CoinBalance::Add(finalDriftScore);
         PlayerPrefs::Save();
         if (mainScoreText) {
             mainScoreText->text = std::to_string(mainScore);
@@ -104,6 +103,12 @@ void DriftScoreManager::EndDrift() {
     driftScore = 0;
     setFill(0.0f);
     isDrifting = false;
+}
+
+void DriftScoreManager::EndRunningDrift() {
+    if (isDrifting) {
+        EndDrift();
+    }
 }
 
 void DriftScoreManager::UpdateScore() {

@@ -54,6 +54,8 @@ public:
     void CheckDrift();
     void UpdateScore();
     void EndDrift();
+    // Ends a drift in progress at once, as when the player gets out of the car: a car on foot slides no more.
+    void EndRunningDrift();
     void ShowAppreciationText();
     void ScoreShow();
     void NonShowAppreciationText();

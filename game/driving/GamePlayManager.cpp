@@ -29,6 +29,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
+#include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
@@ -56,11 +57,6 @@ constexpr float kDeathSlowMotion = 0.3f;
 constexpr glm::vec3 kResetLift{0.0f, 2.0f, 5.0f};
 constexpr float kResetLockSeconds = 1.0f;
 constexpr int kResetsAfterInterstitial = 2;
-
-void addCoins(int coins) {
-    prefs::PlayerPrefs::SetInt(GameConstants::currency,
-                               prefs::PlayerPrefs::GetInt(GameConstants::currency) + coins);
-}
 
 // Every scene change leaves through the scene-change screen, whose bar runs on scaled time: leaving at time
 // scale 0 (from the pause or fail panel) would leave that bar standing still for good, so the scale goes back
@@ -140,10 +136,10 @@ void GamePlayManager::GameOver() {
 void GamePlayManager::LevelComplete() {
     MissionOutcome::Complete(*this);
     if (GameConstants::activeMode == 1) {
-        addCoins(kCompletionPay);
+        CoinBalance::Add(kCompletionPay);
         ui::SetText(completeText, std::to_string(kCompletionPay));
         ui::SetText(bonusText, std::to_string(kCompletionBonus));
-        addCoins(kCompletionBonus);
+        CoinBalance::Add(kCompletionBonus);
     }
     Invoke("onthnaks", kNoThanksAfter, [this] { onthnaks(); });
     GameConstants::isLevelComplete = true;
@@ -227,7 +223,7 @@ void GamePlayManager::grantReward() {
         sendEvent("_RewardedVideo_skip_level");
         break;
     case 2:
-        addCoins(kDoubleRewardPay);
+        CoinBalance::Add(kDoubleRewardPay);
         ui::SetText(completeText, std::to_string(2 * kCompletionPay));
         core::SetActive(Button2x, false);
         core::SetActive(buttons, true);
@@ -486,8 +482,7 @@ void GamePlayManager::raceUnpressed() {
 }
 
 void GamePlayManager::LateUpdate() {
-    ui::SetText(cashText, core::TextFormat::Format("{0:#,###0}",
-                                                   {prefs::PlayerPrefs::GetInt(GameConstants::currency, 0)}));
+    ui::SetText(cashText, core::TextFormat::Format("{0:#,###0}", {CoinBalance::Get()}));
     nitro_.Drain();
 }
 

@@ -34,8 +34,9 @@ void GuidingLine::UpdateLineTransparency() {
     }
     const glm::vec3 end = lineRenderer->GetPosition(lineRenderer->positionCount() - 1);
     const float distance = glm::length(player->position() - end);
-    // A fade distance of zero or less would divide by zero; such a line simply stays fully shown.
-    const float shown = fadeDistance > 0.0f ? core::Mathf::Clamp01(distance / fadeDistance) : 1.0f;
+    // Only a fade distance of zero would divide by zero; such a line stays fully shown. A negative one
+    // gives a negative ratio, which the clamp turns into a hidden line.
+    const float shown = fadeDistance != 0.0f ? core::Mathf::Clamp01(distance / fadeDistance) : 1.0f;
     core::Color color = lineRenderer->startColor;
     color.a = maxAlpha * shown;
     lineRenderer->startColor = color;

@@ -21,9 +21,9 @@ struct Mathf {
     static float InverseLerp(float a, float b, float value) {
         return a == b ? 0.0f : Clamp01((value - a) / (b - a));
     }
+    // A negative step moves away from the target, as the engine's does.
     static float MoveTowards(float current, float target, float maxDelta) {
-        return std::abs(target - current) <= maxDelta ? target
-                                                      : current + std::copysign(maxDelta, target - current);
+        return std::abs(target - current) <= maxDelta ? target : current + Sign(target - current) * maxDelta;
     }
     // Halves go to the even neighbour (2.5 rounds to 2, 3.5 to 4).
     static int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }

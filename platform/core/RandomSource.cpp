@@ -4,7 +4,10 @@ namespace tv::core {
 
 void RandomSource::Seed(std::uint64_t seed) {
     seed_ = seed;
-    generator_.seed(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)));
+    // Both halves go in whole, so seeds that differ only in their upper bits start different sequences; the
+    // standard fixes seed_seq's mixing, so the sequence is the same with every library.
+    std::seed_seq halves{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+    generator_.seed(halves);
 }
 
 int RandomSource::Range(int minInclusive, int maxExclusive) {

@@ -112,7 +112,19 @@ std::string TextFormat::FormatArg(const Arg& arg, std::string_view numberFormat)
     if (const auto* whole = std::get_if<std::int64_t>(&arg)) {
         return FormatNumber(*whole, numberFormat);
     }
+    if (const auto* single = std::get_if<float>(&arg)) {
+        return FormatNumber(*single, numberFormat);
+    }
     return FormatNumber(std::get<double>(arg), numberFormat);
+}
+
+std::string TextFormat::FormatNumber(float value, std::string_view numberFormat) {
+    if (numberFormat.empty() && std::isfinite(value)) {
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string(buffer, result.ptr);
+    }
+    return FormatNumber(static_cast<double>(value), numberFormat);
 }
 
 std::string TextFormat::FormatNumber(std::int64_t value, std::string_view numberFormat) {

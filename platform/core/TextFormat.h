@@ -13,7 +13,8 @@ namespace tv::core {
 // with a precision ("{0:F1}"). Numbers round half away from zero.
 class TextFormat {
 public:
-    using Arg = std::variant<std::int64_t, double, std::string>;
+    // A float stays a float, so "{0}" shows its own shortest form (0.1) rather than its double expansion.
+    using Arg = std::variant<std::int64_t, float, double, std::string>;
 
     struct Value {
         Arg arg;
@@ -21,7 +22,7 @@ public:
         Value(long v) : arg(static_cast<std::int64_t>(v)) {}
         Value(long long v) : arg(static_cast<std::int64_t>(v)) {}
         Value(unsigned v) : arg(static_cast<std::int64_t>(v)) {}
-        Value(float v) : arg(static_cast<double>(v)) {}
+        Value(float v) : arg(v) {}
         Value(double v) : arg(v) {}
         Value(const char* v) : arg(std::string(v)) {}
         Value(std::string v) : arg(std::move(v)) {}
@@ -32,6 +33,7 @@ public:
     static std::string Format(std::string_view pattern, std::initializer_list<Value> args);
     static std::string FormatNumber(double value, std::string_view numberFormat);
     static std::string FormatNumber(std::int64_t value, std::string_view numberFormat);
+    static std::string FormatNumber(float value, std::string_view numberFormat);
 
 private:
     static std::string FormatArg(const Arg& arg, std::string_view numberFormat);

@@ -220,6 +220,18 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::s
     return out;
 }
 
+} // namespace
+
+std::vector<std::filesystem::path> PreferenceFile::FileAndCompanions(const std::filesystem::path& path) {
+    std::vector<std::filesystem::path> files;
+    for (const char* companion : kFileAndCompanions) {
+        files.push_back(WithSuffix(path, companion));
+    }
+    return files;
+}
+
+namespace {
+
 bool AnyExists(const std::filesystem::path& path) {
     for (const char* companion : kFileAndCompanions) {
         std::error_code ignored;

@@ -36,6 +36,10 @@ public:
     // be opened or written at all (permissions, a missing directory) is reported in the result instead.
     static OpenResult Open(const std::filesystem::path& path);
 
+    // The store's file and the files SQLite keeps beside it ("-wal", "-shm", "-journal"): everything that
+    // belongs to the store at path, which nothing else may write.
+    static std::vector<std::filesystem::path> FileAndCompanions(const std::filesystem::path& path);
+
     ~PreferenceFile();
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;

@@ -7,7 +7,8 @@
 #include "game/driving/DoneSceneFadeInOut.h"
 #include "game/driving/DriftScoreManager.h"
 #include "game/driving/GamePlayManager.h"
-#include "game/missions/CheckPoints.h"
+#include "game/driving/GraphicsSettingsManager.h"
+#include "game/driving/SpeedOMeter.h"
 #include "game/missions/CutSceneStart.h"
 #include "game/missions/DestinationPoint.h"
 #include "game/missions/DialogScript.h"
@@ -38,7 +39,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SettingsPanel.h"
+#include "scenes/gameplay/GamePlayHud.h"
 #include "scenes/gameplay/GamePlayLayout.h"
+#include "scenes/gameplay/GamePlayMissions.h"
+#include "scenes/gameplay/GamePlayRoadside.h"
 
 #include <memory>
 
@@ -67,16 +72,15 @@ void GamePlayBuilder::Build() {
     missionOffer();
     cars();
     traffic();
-    missions();
+    GamePlayMissions(engine_, *lm_).Build();
     cutScenes();
+    GamePlayRoadside(engine_, *gpm_).Build();
+    GamePlayHud::Place(engine_);
 }
 
 core::GameObject& GamePlayBuilder::object(const std::string& name, core::GameObject* parent, glm::vec3 at,
                                           float yaw) {
-    core::GameObject& made = SceneKit::Object(engine_, name, parent);
-    made.transform().setLocalPosition(at);
-    made.transform().setLocalEulerAngles({0.0f, yaw, 0.0f});
-    return made;
+    return SceneKit::Placed(engine_, name, parent, at, yaw);
 }
 
 core::GameObject& GamePlayBuilder::panel(const std::string& name, core::GameObject& parent, bool shown) {
@@ -200,6 +204,12 @@ void GamePlayBuilder::cameras() {
     core::GameObject& missionCamera = object("MissionCamera", nullptr, {0.0f, 60.0f, 0.0f});
     missionCamera.AddComponent<render::Camera>().setEnabled(false);
     lm_->missionCameras.push_back(&missionCamera);
+
+    // The driving view reaches farther than the on-foot one.
+    auto& graphics = object("GraphicsSettingsManager").AddComponent<GraphicsSettingsManager>();
+    graphics.cam1 = &main;
+    graphics.cam2 = gpm_->TPSCam;
+    gpm_->GSM = &graphics;
 }
 
 // --- The displays: the main display, the on-foot and driving controls.
@@ -271,6 +281,11 @@ void GamePlayBuilder::driveControls() {
     nitroButton.onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::racePressed));
     gpm_->nosBtn = &nitro.gameObject();
 
+    auto& speedometer = SceneKit::Panel(engine_, "Speedometer", race).AddComponent<SpeedOMeter>();
+    speedometer.gpm = gpm_;
+    speedometer.speedText = &text("SpeedText", speedometer.gameObject(), "0");
+    speedometer.gearText = &text("GearText", speedometer.gameObject(), "0");
+
     button("GetOutButton", race).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::GetOut));
     // Behaviour preset 0 is the drift set-up; 5 the race set-up the scene starts with.
     button("DriftModeButton", race).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::driftMode, 0));
@@ -289,6 +304,7 @@ void GamePlayBuilder::panels() {
     button("RestartButton", pause).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::restartGame));
     button("MainMenuButton", pause).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toMainMenu));
     gpm_->pausePanel = &pause;
+    settingsPanel(pause);
 
     core::GameObject& fail = panel("LevelFailPanel", overlay);
     button("RetryButton", fail).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::restartGameWithAd));
@@ -350,6 +366,14 @@ void GamePlayBuilder::panels() {
     auto& timer = countdown.AddComponent<Timer>();
     timer.text = &text("CountdownText", countdown, "0:00");
     lm_->Timer = &countdown;
+}
+
+void GamePlayBuilder::settingsPanel(core::GameObject& pause) {
+    core::GameObject& settings = SettingsPanel::Build(engine_, pause).gameObject();
+    button("SettingsBackButton", settings)
+        .onClick.AddListener(ui::Bind(settings, &core::GameObject::SetActive, false));
+    button("SettingsButton", pause)
+        .onClick.AddListener(ui::Bind(settings, &core::GameObject::SetActive, true));
 }
 
 void GamePlayBuilder::missionOffer() {
@@ -484,92 +508,6 @@ void GamePlayBuilder::traffic() {
     retarget.player = &gpm_->human.get()->transform();
     gpm_->TC = &retarget;
     lm_->traffic = &holder;
-}
-
-// --- Missions: checkpoint chains ending at a finish, and parking spots, each with a start point.
-
-void GamePlayBuilder::missions() {
-    for (int number = 1; number <= static_cast<int>(Layout::kCheckpoints.size()); ++number) {
-        const float start = Layout::MissionStart(number);
-        core::GameObject& startPoint = object("MissionStart" + std::to_string(number), nullptr,
-                                              Layout::RingPoint(start), Layout::RingHeading(start));
-        lm_->startingPoints.push_back(&startPoint);
-
-        core::GameObject& level = object("Mission" + std::to_string(number));
-        if (Layout::kCheckpoints[static_cast<std::size_t>(number - 1)] > 0) {
-            checkpointMission(level, number);
-        } else {
-            parkingMission(level, number);
-        }
-        level.SetActive(false);
-        lm_->levels.push_back(&level);
-    }
-}
-
-void GamePlayBuilder::checkpointMission(core::GameObject& level, int missionNumber) {
-    const float start = Layout::MissionStart(missionNumber);
-    const int count = Layout::kCheckpoints[static_cast<std::size_t>(missionNumber - 1)];
-    auto place = [&](core::GameObject& gate, float along) {
-        const float at = Layout::AwayFromCorners(along);
-        gate.transform().setPosition(Layout::RingPoint(at) + glm::vec3(0.0f, 1.5f, 0.0f));
-        gate.transform().setEulerAngles({0.0f, Layout::RingHeading(at), 0.0f});
-        auto& box = gate.AddComponent<physics::BoxCollider>();
-        box.setSize({Layout::kCheckpointSize.x, Layout::kCheckpointSize.y, Layout::kCheckpointSize.z});
-        box.setIsTrigger(true);
-    };
-
-    std::vector<CheckPoints*> chain;
-    float along = start;
-    for (int k = 0; k < count; ++k) {
-        along = Layout::AwayFromCorners(along + Layout::kCheckpointSpacing);
-        core::GameObject& gate = object("Checkpoint" + std::to_string(k + 1), &level);
-        gate.tag = "Checkpoint";
-        place(gate, along);
-        auto& checkpoint = gate.AddComponent<CheckPoints>();
-        // The gate switches itself off as it is passed, so its chime plays from beside it.
-        auto& sound =
-            object("CheckpointSound" + std::to_string(k + 1), &level).AddComponent<audio::AudioSource>();
-        sound.clip = {"checkpoint", 0.5f};
-        checkpoint.SoundClick = &sound;
-        core::GameObject& sparks = object("Sparks", &gate);
-        sparks.SetActive(false);
-        checkpoint.hitparticles = &sparks;
-        if (!chain.empty()) {
-            chain.back()->nextDestination = &gate;
-            gate.SetActive(false);
-        }
-        chain.push_back(&checkpoint);
-    }
-
-    core::GameObject& finish = object("Finish", &level);
-    finish.tag = "Finish";
-    place(finish, along + Layout::kCheckpointSpacing);
-    auto& end = finish.AddComponent<DestinationPoint>();
-    // Reaching the finish restores the chain for a later run of the same mission.
-    end.reNewCheckpoint = &chain.front()->gameObject();
-    chain.back()->nextDestination = &finish;
-    finish.SetActive(false);
-}
-
-void GamePlayBuilder::parkingMission(core::GameObject& level, int missionNumber) {
-    const float along = Layout::AwayFromCorners(Layout::MissionStart(missionNumber) + Layout::kParkingAhead);
-    const float yaw = Layout::RingHeading(along);
-    const float radians = glm::radians(yaw);
-    const glm::vec3 inward{-std::cos(radians), 0.0f, std::sin(radians)};
-    const glm::vec3 bay = Layout::RingPoint(along) + inward * Layout::kParkingSideOffset;
-
-    core::GameObject& spot = object("ParkingSpot", &level, bay, yaw);
-    spot.tag = "Parked";
-    auto& zone = spot.AddComponent<physics::BoxCollider>();
-    zone.setSize(Layout::kParkingZoneSize);
-    zone.setCenter({0.0f, 1.0f, 0.0f});
-    zone.setIsTrigger(true);
-    auto& end = spot.AddComponent<DestinationPoint>();
-    core::GameObject& parked = object("ParkedMarker", &spot);
-    parked.SetActive(false);
-    end.parked = &parked;
-    end.inParkingProcess = &object("ParkingMarker", &spot);
-    end.reNewCheckpoint = &object("ParkingSign", &spot, {0.0f, 3.0f, 0.0f});
 }
 
 void GamePlayBuilder::cutScenes() {

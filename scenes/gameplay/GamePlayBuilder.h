@@ -41,11 +41,9 @@ private:
     void cameras();
     void displays();
     void panels();
+    void settingsPanel(core::GameObject& pause);
     void driveControls();
     void missionOffer();
-    void missions();
-    void checkpointMission(core::GameObject& level, int missionNumber);
-    void parkingMission(core::GameObject& level, int missionNumber);
     void cutScenes();
 
     core::GameObject& object(const std::string& name, core::GameObject* parent = nullptr, glm::vec3 at = {},

@@ -39,6 +39,18 @@ struct GamePlayLayout {
     static constexpr glm::vec3 kCheckpointSize{12.0f, 4.0f, 4.0f};
     static constexpr glm::vec3 kParkingZoneSize{12.0f, 4.0f, 12.0f};
 
+    // The roadside. The ground the nav surface covers is the whole drivable square, in cells of this size.
+    static constexpr float kGroundHalfSize = 500.0f;
+    static constexpr float kNavCellSize = 2.0f;
+    // The shop sign by the parked cars that swaps while the character stands at its door.
+    static constexpr glm::vec3 kShopDoor{-86.0f, 0.0f, -124.0f};
+    // The quarry spur leaves the ring's north side and ends in a fatal drop.
+    static constexpr glm::vec3 kQuarrySpurStart{0.0f, 0.0f, kRingHalfSize};
+    static constexpr float kQuarrySpurLength = 50.0f;
+    // Where the ring passes the speed gate, metres along it (the middle of its east side).
+    static constexpr float kSpeedGateAlong = 3.0f * kRingHalfSize;
+    static constexpr glm::vec3 kSpinningSign{-90.0f, 0.0f, -95.0f};
+
     // A point of the ring `along` metres from its south-west corner, and the heading there (degrees of yaw).
     static glm::vec3 RingPoint(float along);
     static float RingHeading(float along);

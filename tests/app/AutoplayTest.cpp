@@ -1,6 +1,8 @@
 #include "ads/AdsManager.h"
 #include "app/AutoplayRun.h"
 
+#include "support/CueStream.h"
+
 #include "platform/packages/car/CarSettings.h"
 #include "platform/packages/dailyrewards/DailyRewards.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -11,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -40,7 +43,8 @@ protected:
         std::string timeline;
     };
     // A run on a fresh data directory, or on the one the last run left.
-    Outcome play(std::uint64_t seed, bool fresh = true) {
+    Outcome play(std::uint64_t seed, bool fresh = true, double seconds = 2400.0,
+                 std::streambuf* timeline = nullptr) {
         GameConstants::ResetForTests();
         AdsManager::ResetForTests();
         packages::DailyRewards::instance.reset();
@@ -50,13 +54,16 @@ protected:
         }
         RunOptions options;
         options.seed = seed;
-        options.seconds = 900.0;
+        options.seconds = seconds;
         options.dataDir = dir.string();
-        std::ostringstream out;
+        std::ostringstream collected;
+        std::ostream out(timeline != nullptr ? timeline : collected.rdbuf());
         std::ostringstream err;
         const int status = AutoplayRun(options, out, err).Run();
-        return {status, out.str() + err.str()};
+        lastErr = err.str();
+        return {status, (timeline != nullptr ? "" : collected.str()) + err.str()};
     }
+    std::string lastErr;
 };
 
 TEST_F(Autoplay, CompletesACheckpointAndAParkingMissionFailsOneAndStoresTheResults) {
@@ -130,6 +137,25 @@ TEST_F(Autoplay, SameSeedPlaysTheSameRun) {
     const Outcome second = play(7);
     EXPECT_EQ(first.status, 0) << first.timeline;
     EXPECT_EQ(first.timeline, second.timeline);
+}
+
+TEST_F(Autoplay, AStepThatDoesNotSucceedIsNamedOnStderr) {
+    const Outcome run = play(1, true, 50.0);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(lastErr.find("autoplay stopped at \"complete a checkpoint and a parking mission\""),
+              std::string::npos)
+        << lastErr;
+    EXPECT_NE(lastErr.find("the simulated time ran out"), std::string::npos) << lastErr;
+}
+
+TEST_F(Autoplay, AQuitSignalInTheDrivingSceneRunsItsQuitEventsAndSaves) {
+    test::CueStream timeline("got in through the get-in button", [] { std::raise(SIGINT); });
+    const Outcome run = play(1, true, 2400.0, &timeline);
+    EXPECT_EQ(run.status, 128 + SIGINT) << lastErr;
+    const std::string printed = timeline.str();
+    EXPECT_NE(printed.find("GamePlay_GameExited1"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("preferences saved"), std::string::npos);
+    EXPECT_NE(lastErr.find("a quit signal arrived"), std::string::npos) << lastErr;
 }
 
 } // namespace

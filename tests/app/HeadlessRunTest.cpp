@@ -1,20 +1,29 @@
-#include "ads/AdsManager.h"
 #include "app/HeadlessRun.h"
+#include "ads/AdsManager.h"
+
+#include "support/CueStream.h"
 
 #include "platform/prefs/PreferenceStore.h"
 #include "state/GameConstants.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace tv::app {
 namespace {
+
+using test::CueStream;
 
 class HeadlessRuns : public ::testing::Test {
 protected:
@@ -37,12 +46,17 @@ protected:
     }
 
     int run(double seconds, std::optional<std::string> dataDir, std::optional<std::string> analytics = {}) {
+        return run(out, seconds, std::move(dataDir), std::move(analytics));
+    }
+    int run(std::ostream& timeline, double seconds, std::optional<std::string> dataDir,
+            std::optional<std::string> analytics = {}) {
         RunOptions options;
         options.seconds = seconds;
         options.dataDir = std::move(dataDir);
         options.analytics = std::move(analytics);
-        return HeadlessRun(options, out, err).Run();
+        return HeadlessRun(options, timeline, err).Run();
     }
+    std::filesystem::path store() const { return dir / "prefs.sqlite3"; }
 };
 
 TEST_F(HeadlessRuns, ReachesTheMainMenuAfterFiveSecondsAndSavesOnQuit) {
@@ -68,6 +82,53 @@ TEST_F(HeadlessRuns, UnusableDataDirectoryFailsWithAMessage) {
 TEST_F(HeadlessRuns, AnalyticsFileThatCannotBeWrittenFailsWithAMessage) {
     EXPECT_EQ(run(1.0, dir.string(), (dir / "missing" / "events.jsonl").string()), 2);
     EXPECT_NE(err.str().find("analytics"), std::string::npos);
+}
+
+TEST_F(HeadlessRuns, AnAnalyticsFileThatIsThePreferenceStoreIsRefusedAndTheStoreKept) {
+    ASSERT_EQ(run(6.0, dir.string()), 0) << err.str();
+    std::filesystem::create_directories(dir / "sub");
+    for (const std::filesystem::path& named : {store(), dir / "prefs.sqlite3-wal", dir / "prefs.sqlite3-shm",
+                                               dir / "sub" / ".." / "prefs.sqlite3"}) {
+        err.str("");
+        EXPECT_EQ(run(1.0, dir.string(), named.string()), 2) << named;
+        EXPECT_NE(err.str().find("is the preference store"), std::string::npos) << err.str();
+    }
+    auto reopened = prefs::PreferenceStore::Open(store());
+    ASSERT_TRUE(reopened.store) << reopened.error;
+    EXPECT_EQ(reopened.store->GetInt("loadInterstitialAD", 0), 5) << "the progress is still there";
+    EXPECT_TRUE(std::filesystem::directory_iterator(dir / "sub") == std::filesystem::directory_iterator());
+}
+
+TEST_F(HeadlessRuns, AFailedFinalSaveIsReportedAndExitsNonZero) {
+    ASSERT_EQ(run(1.0, dir.string()), 0) << err.str();
+    // Another process holds the store's write lock from the main menu on, so the quit save can't commit.
+    sqlite3* other = nullptr;
+    CueStream timeline("scene  MainMenu", [&] {
+        ASSERT_EQ(sqlite3_open(store().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    });
+    std::ostream printed(&timeline);
+    const int status = run(printed, 6.0, dir.string());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(timeline.str().find("saving the preferences failed"), std::string::npos) << timeline.str();
+    EXPECT_EQ(timeline.str().find("preferences saved"), std::string::npos);
+    EXPECT_NE(err.str().find("saving the preferences"), std::string::npos) << err.str();
+}
+
+TEST_F(HeadlessRuns, AQuitSignalQuitsTheGameAndSavesTheStore) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        std::filesystem::remove_all(dir);
+        CueStream timeline("scene  MainMenu", [signal] { std::raise(signal); });
+        std::ostream printed(&timeline);
+        EXPECT_EQ(run(printed, 3600.0, dir.string()), 128 + signal) << err.str();
+        EXPECT_NE(timeline.str().find("a quit signal arrived"), std::string::npos) << timeline.str();
+        EXPECT_NE(timeline.str().find("preferences saved"), std::string::npos);
+        auto reopened = prefs::PreferenceStore::Open(store());
+        ASSERT_TRUE(reopened.store) << reopened.error;
+        EXPECT_EQ(reopened.store->GetInt("loadInterstitialAD", 0), 5) << "what the start-up wrote is saved";
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/missions/DestinationPoint.h"
 #include "game/missions/LoadPlayer.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collision.h"
 
 namespace tv {
@@ -12,64 +13,47 @@ namespace {
 
 using prefs::PlayerPrefs;
 
-// The player's car driving a mission: its body collider is a child tagged "Player", as on the scene's cars.
+// The player driving mission 1 of the scene (its checkpoints and finish) or mission 2 (its parking spot).
 class MissionEndPoints : public test::MissionSceneFixture {
 protected:
     void SetUp() override {
         MissionSceneFixture::SetUp();
-        core::GameObject& body = make("Car Body");
-        body.tag = "Player";
-        body.transform().SetParent(&car->transform(), false);
-        carCollider = &body.AddComponent<physics::BoxCollider>();
-        carCollider->setSize({1.8f, 1.2f, 4.0f});
-        car->transform().setPosition({0.0f, 0.5f, -200.0f});
-        human->transform().setPosition({0.0f, 0.5f, 300.0f});
-        humanCollider = &human->AddComponent<physics::BoxCollider>();
-        dsm = &make("Drift Score").AddComponent<DriftScoreManager>();
-        gpm->DSM = dsm;
-        gpm->player = car;
+        getIn();
+        carCollider = car->GetComponent<physics::BoxCollider>();
+        humanCollider = human->GetComponent<physics::CapsuleCollider>();
         GameConstants::activeLevel = 1;
         mm->isInMission = true;
         countdown->gameObject().SetActive(true);
         step();
     }
 
-    DestinationPoint& endPoint(const std::string& tag, glm::vec3 at, float size = 4.0f) {
-        core::GameObject& point = make(tag + " Point");
-        point.tag = tag;
-        point.transform().setPosition(at);
-        auto& trigger = point.AddComponent<physics::BoxCollider>();
-        trigger.setSize(glm::vec3(size));
-        trigger.setIsTrigger(true);
-        return point.AddComponent<DestinationPoint>();
+    // The end point of `level` (1..10) with the given tag; the level is shown.
+    DestinationPoint& endPoint(int level, const std::string& tag) {
+        core::GameObject& holder = *levels[static_cast<std::size_t>(level - 1)];
+        holder.SetActive(true);
+        for (DestinationPoint* end : holder.GetComponentsInChildren<DestinationPoint>(true)) {
+            if (end->CompareTag(tag)) {
+                return *end;
+            }
+        }
+        ADD_FAILURE() << "no " << tag << " in mission " << level;
+        return *holder.GetComponentInChildren<DestinationPoint>(true);
     }
-    int coins() const { return PlayerPrefs::GetInt("currency", 0); }
+    DestinationPoint& water() { return *object("Water").GetComponent<DestinationPoint>(); }
     bool kinematic() const { return car->GetComponent<physics::Rigidbody>()->isKinematic(); }
 
     physics::BoxCollider* carCollider = nullptr;
-    physics::BoxCollider* humanCollider = nullptr;
-    DriftScoreManager* dsm = nullptr;
+    physics::CapsuleCollider* humanCollider = nullptr;
 };
 
 TEST_F(MissionEndPoints, TheFinishPlaysItsCutSceneWithTheDrivenCarThenCompletesTheMissionOnce) {
-    core::GameObject& chainStart = show("Checkpoint 1", false);
-    std::vector<core::GameObject*> models;
-    std::vector<core::GameObject*> cutscenes;
-    for (int c = 0; c < 2; ++c) {
-        cutscenes.push_back(&show("Finish Cut-scene " + std::to_string(c), false));
-        core::GameObject& holder = make("Models");
-        holder.transform().SetParent(&cutscenes.back()->transform(), false);
-        auto& loader = holder.AddComponent<LoadPlayer>();
-        for (int m = 1; m <= 10; ++m) {
-            models.push_back(&make("Model " + std::to_string(m)));
-            models.back()->transform().SetParent(&holder.transform(), false);
-            loader.objectToLoad.emplace_back(models.back());
-        }
-        lm->cutsceneCheckpoints.emplace_back(cutscenes.back());
-    }
-    GameConstants::activeCarTEMP = 3;
-    DestinationPoint& finish = endPoint("Finish", {500.0f, 0.0f, 500.0f});
-    finish.reNewCheckpoint = &chainStart;
+    DestinationPoint& finish = endPoint(1, "Finish");
+    core::GameObject& chainStart = *finish.reNewCheckpoint;
+    chainStart.SetActive(false);
+    finish.gameObject().SetActive(true);
+    core::GameObject& cutscene = *lm->cutsceneCheckpoints.front();
+    const auto& models = cutscene.GetComponentInChildren<LoadPlayer>(true)->objectToLoad;
+    ASSERT_EQ(GameConstants::activeCarTEMP, 3);
     step();
 
     // Two colliders of the same car arriving in one step reach the finish once.
@@ -84,7 +68,7 @@ TEST_F(MissionEndPoints, TheFinishPlaysItsCutSceneWithTheDrivenCarThenCompletesT
     runFor(0.1);
     EXPECT_FALSE(car->activeSelf());
     EXPECT_TRUE(kinematic());
-    EXPECT_TRUE(cutscenes[0]->activeSelf() && cutscenes[1]->activeSelf());
+    EXPECT_TRUE(cutscene.activeSelf());
     EXPECT_TRUE(models[2]->activeSelf());
     EXPECT_FALSE(models[0]->activeSelf());
     EXPECT_TRUE(countdown->stop);
@@ -95,7 +79,7 @@ TEST_F(MissionEndPoints, TheFinishPlaysItsCutSceneWithTheDrivenCarThenCompletesT
     EXPECT_FALSE(levelCompletePanel->activeSelf());
     runFor(0.2);
     EXPECT_TRUE(levelCompletePanel->activeSelf());
-    EXPECT_FALSE(cutscenes[0]->activeSelf() || cutscenes[1]->activeSelf());
+    EXPECT_FALSE(cutscene.activeSelf());
     EXPECT_TRUE(mainCam->activeSelf());
     EXPECT_TRUE(car->activeSelf());
     EXPECT_EQ(coins(), 600);
@@ -103,7 +87,8 @@ TEST_F(MissionEndPoints, TheFinishPlaysItsCutSceneWithTheDrivenCarThenCompletesT
 }
 
 TEST_F(MissionEndPoints, OnlyThePlayersCarReachesTheFinish) {
-    DestinationPoint& finish = endPoint("Finish", {500.0f, 0.0f, 500.0f});
+    DestinationPoint& finish = endPoint(1, "Finish");
+    finish.gameObject().SetActive(true);
     step();
     finish.OnTriggerEnter(*humanCollider);
     runFor(7.0);
@@ -115,10 +100,10 @@ TEST_F(MissionEndPoints, WaterFailsTheMissionHalfASecondLaterForTheCarOrTheChara
     core::GameObject& stranger = make("Stranger");
     auto& strangerCollider = stranger.AddComponent<physics::BoxCollider>();
     stranger.transform().setPosition({-300.0f, 0.0f, 0.0f});
-    DestinationPoint& water = endPoint("Water", {500.0f, 0.0f, 500.0f});
+    DestinationPoint& pond = water();
     step();
 
-    water.OnTriggerEnter(strangerCollider);
+    pond.OnTriggerEnter(strangerCollider);
     runFor(1.0);
     EXPECT_FALSE(levelFailPanel->activeSelf());
 
@@ -128,8 +113,8 @@ TEST_F(MissionEndPoints, WaterFailsTheMissionHalfASecondLaterForTheCarOrTheChara
         levelFailPanel->SetActive(false);
         analytics.clear();
         // A second splash before the first has failed the mission adds no second failure.
-        water.OnTriggerEnter(*who);
-        water.OnTriggerEnter(*who);
+        pond.OnTriggerEnter(*who);
+        pond.OnTriggerEnter(*who);
         runFor(0.45);
         EXPECT_FALSE(levelFailPanel->activeSelf()) << who->gameObject().name;
         runFor(0.1);
@@ -140,37 +125,38 @@ TEST_F(MissionEndPoints, WaterFailsTheMissionHalfASecondLaterForTheCarOrTheChara
 }
 
 TEST_F(MissionEndPoints, APlayerCollisionWithAnEndPointCancelsTheDrift) {
-    DestinationPoint& finish = endPoint("Finish", {500.0f, 0.0f, 500.0f});
+    DestinationPoint& finish = endPoint(1, "Finish");
+    finish.gameObject().SetActive(true);
     step();
     physics::Collision byCharacter;
     byCharacter.collider = humanCollider;
     finish.OnCollisionEnter(byCharacter);
-    EXPECT_FALSE(dsm->hitDuringDrift);
+    EXPECT_FALSE(drift->hitDuringDrift);
     physics::Collision byCar;
     byCar.collider = carCollider;
     finish.OnCollisionEnter(byCar);
-    EXPECT_TRUE(dsm->hitDuringDrift);
+    EXPECT_TRUE(drift->hitDuringDrift);
 }
 
-// A parking spot: the marker in the middle of a trigger larger than the car, as the scene lays them out.
+// Mission 2's parking spot: its marker in the middle of a trigger larger than the car.
 class ParkingSpot : public MissionEndPoints {
 protected:
-    static constexpr glm::vec3 kMarker{0.0f, 0.5f, 50.0f};
-
     void SetUp() override {
         MissionEndPoints::SetUp();
-        marker = &show("Parked Marker", false);
-        marker->transform().setPosition(kMarker);
-        outside = &show("Parking Marker", true);
-        renew = &show("Renew", false);
-        spot = &endPoint("Parked", kMarker, 10.0f);
-        spot->parked = marker;
-        spot->inParkingProcess = outside;
-        spot->reNewCheckpoint = renew;
+        spot = &endPoint(2, "Parked");
+        marker = spot->parked.get();
+        outside = spot->inParkingProcess.get();
+        renew = spot->reNewCheckpoint.get();
+        renew->SetActive(false);
+        // The car hangs where it is put, so the distance to the marker is the one a test sets.
+        car->GetComponent<physics::Rigidbody>()->setUseGravity(false);
         parkAt(3.0f);
         step(3);
     }
-    void parkAt(float distance) { car->transform().setPosition(kMarker + glm::vec3(distance, 0.0f, 0.0f)); }
+    void parkAt(float distance) {
+        car->transform().setPosition(marker->transform().position() + glm::vec3(distance, 0.0f, 0.0f));
+        car->GetComponent<physics::Rigidbody>()->setVelocity(glm::vec3(0.0f));
+    }
     bool inBand() const { return marker->activeSelf() && !outside->activeSelf(); }
 
     core::GameObject* marker = nullptr;
@@ -187,8 +173,10 @@ TEST_F(ParkingSpot, DrivingInStartsTheTestAndHangsTheParkingCameraOnTheCar) {
 }
 
 TEST_F(ParkingSpot, TheBandRunsFromPointTwoToOnePointOneBothIncluded) {
+    // Far from the origin a float can't hold the marker plus exactly 1.1, so the outer edge is probed
+    // just inside it.
     const std::pair<float, bool> cases[] = {{0.15f, false}, {0.2f, true},   {0.6f, true},
-                                            {1.1f, true},   {1.15f, false}, {0.0f, false}};
+                                            {1.099f, true}, {1.15f, false}, {0.0f, false}};
     for (const auto& [distance, inside] : cases) {
         parkAt(distance);
         step(3);
@@ -244,32 +232,22 @@ TEST_F(ParkingSpot, TheCutSceneEndsInTheCompletionAndTheSpotIsReadyForAnotherRun
     EXPECT_FALSE(kinematic());
 }
 
-// A chain of three checkpoints and the finish, driven through by the car for real.
+// Mission 1's chain of four checkpoints and its finish.
 class CheckpointChain : public MissionEndPoints {
 protected:
     void SetUp() override {
         MissionEndPoints::SetUp();
-        for (int i = 0; i < 3; ++i) {
-            core::GameObject& point = show("Checkpoint " + std::to_string(i + 1), i == 0);
-            point.tag = "Checkpoint";
-            point.transform().setPosition({0.0f, 0.5f, -190.0f + 10.0f * static_cast<float>(i)});
-            auto& trigger = point.AddComponent<physics::BoxCollider>();
-            trigger.setSize(glm::vec3(4.0f));
-            trigger.setIsTrigger(true);
-            auto& checkpoint = point.AddComponent<CheckPoints>();
-            core::GameObject& effect = show("Hit Effect", false);
-            effect.transform().SetParent(&point.transform(), false);
-            checkpoint.hitparticles = &effect;
-            checkpoint.SoundClick = &make("Checkpoint Sound").AddComponent<audio::AudioSource>();
-            checkpoint.SoundClick->clip = {"click", 0.5f};
-            checkpoints.push_back(&checkpoint);
+        finish = &endPoint(1, "Finish");
+        for (CheckPoints* checkpoint : levels[0]->GetComponentsInChildren<CheckPoints>(true)) {
+            checkpoints.push_back(checkpoint);
         }
-        finish = &endPoint("Finish", {0.0f, 0.5f, -160.0f});
-        finish->gameObject().SetActive(false);
-        finish->reNewCheckpoint = &checkpoints[0]->gameObject();
-        checkpoints[0]->nextDestination = &checkpoints[1]->gameObject();
-        checkpoints[1]->nextDestination = &checkpoints[2]->gameObject();
-        checkpoints[2]->nextDestination = &finish->gameObject();
+    }
+    // The car stands in the gate for a few physics steps, then leaves it.
+    void passThrough(const core::GameObject& gate) {
+        car->transform().setPosition(gate.transform().position() - glm::vec3(0.0f, 1.0f, 0.0f));
+        step(3);
+        car->transform().setPosition(gate.transform().position() + glm::vec3(0.0f, 0.0f, 30.0f));
+        step(3);
     }
 
     std::vector<CheckPoints*> checkpoints;
@@ -277,25 +255,36 @@ protected:
 };
 
 TEST_F(CheckpointChain, PassingEachCheckpointRevealsTheNextUpToTheFinishWhichRestoresTheChain) {
-    car->GetComponent<physics::Rigidbody>()->setVelocity({0.0f, 0.0f, 20.0f});
-    runFor(0.75);
+    ASSERT_EQ(checkpoints.size(), 4u);
+    ASSERT_TRUE(checkpoints[0]->gameObject().activeSelf());
+    passThrough(checkpoints[0]->gameObject());
     EXPECT_FALSE(checkpoints[0]->gameObject().activeSelf());
     EXPECT_TRUE(checkpoints[1]->gameObject().activeSelf());
     EXPECT_FALSE(checkpoints[2]->gameObject().activeSelf());
-    runFor(1.7);
+    std::vector<glm::vec3> gates;
+    for (CheckPoints* checkpoint : checkpoints) {
+        gates.push_back(checkpoint->transform().position());
+    }
+    for (std::size_t i = 1; i < checkpoints.size(); ++i) {
+        passThrough(checkpoints[i]->gameObject());
+    }
+    ASSERT_TRUE(finish->gameObject().activeSelf());
+    passThrough(finish->gameObject());
 
     EXPECT_TRUE(checkpoints[0]->gameObject().activeSelf()); // restored by the finish for the next run
-    EXPECT_FALSE(checkpoints[1]->gameObject().activeSelf());
-    EXPECT_FALSE(checkpoints[2]->gameObject().activeSelf());
+    for (std::size_t i = 1; i < checkpoints.size(); ++i) {
+        EXPECT_FALSE(checkpoints[i]->gameObject().activeSelf());
+    }
     EXPECT_FALSE(finish->gameObject().activeSelf());
     EXPECT_EQ(gpm->finishSound->playCount(), 1);
-    for (CheckPoints* checkpoint : checkpoints) {
-        EXPECT_EQ(checkpoint->SoundClick->playCount(), 1);
-        core::GameObject& effect = *checkpoint->hitparticles;
+    for (std::size_t i = 0; i < checkpoints.size(); ++i) {
+        EXPECT_EQ(checkpoints[i]->SoundClick->playCount(), 1);
+        core::GameObject& effect = *checkpoints[i]->hitparticles;
         EXPECT_TRUE(effect.activeSelf());
         EXPECT_EQ(effect.transform().parent(), nullptr);
-        EXPECT_EQ(effect.transform().position(), checkpoint->transform().position());
+        EXPECT_EQ(effect.transform().position(), gates[i]);
     }
+    runFor(0.6);
     EXPECT_FALSE(car->activeSelf()); // the finish cut-scene has begun
 }
 

@@ -1,4 +1,4 @@
-#include "game/DrivingSceneFixture.h"
+#include "game/GamePlaySceneFixture.h"
 
 #include "support/LogCapture.h"
 
@@ -10,10 +10,10 @@
 namespace tv {
 namespace {
 
-class CarControls : public test::DrivingSceneFixture {
+class CarControls : public test::GamePlaySceneFixture {
 protected:
     void SetUp() override {
-        DrivingSceneFixture::SetUp();
+        GamePlaySceneFixture::SetUp();
         car = &getIntoParkedCar();
     }
     ui::PointerHold& hold(const core::Ref<core::GameObject>& button) const {
@@ -199,31 +199,20 @@ TEST_F(CarControls, DriftAndRaceModesSwitchTheScorerAndThePreset) {
 }
 
 TEST_F(CarControls, TheBrakeButtonLightsTheEnteredCarsBrakeLights) {
-    auto lit = std::make_shared<render::Material>("lit");
-    auto unlit = std::make_shared<render::Material>("unlit");
-    for (int i = 0; i < 5; ++i) {
-        lm->brakeMaterials.push_back(i == 2 ? lit : std::make_shared<render::Material>("other lit"));
-        lm->brakeMaterialsRelease.push_back(i == 2 ? unlit
-                                                   : std::make_shared<render::Material>("other unlit"));
-    }
-    auto& lights = make("Body");
-    lights.tag = "Player";
-    lights.transform().SetParent(&car->transform());
-    auto& renderer = lights.AddComponent<render::MeshRenderer>();
-    auto paint = std::make_shared<render::Material>("paint");
-    renderer.setSharedMaterials({paint, unlit, paint});
-
+    auto* renderer = car->transform().Find("Body")->gameObject().GetComponent<render::MeshRenderer>();
+    const auto paint = renderer->sharedMaterials()[0];
+    auto& brake = *object("BrakeButton").GetComponent<ui::PointerHold>();
     ASSERT_EQ(gpm->CC.get(), car->GetComponent<CarComponents>());
-    gpm->breakApplied();
-    EXPECT_EQ(renderer.sharedMaterials()[1], lit);
-    EXPECT_EQ(renderer.sharedMaterials()[0], paint);
-    gpm->breakrelased();
-    EXPECT_EQ(renderer.sharedMaterials()[1], unlit);
+    ui::PointerDown(brake);
+    EXPECT_EQ(renderer->sharedMaterials()[1], lm->brakeMaterials[2]);
+    EXPECT_EQ(renderer->sharedMaterials()[0], paint);
+    ui::PointerUp(brake);
+    EXPECT_EQ(renderer->sharedMaterials()[1], lm->brakeMaterialsRelease[2]);
 }
 
 // --- On foot nothing reaches for a car.
 
-class CarControlsOnFoot : public test::DrivingSceneFixture {};
+class CarControlsOnFoot : public test::GamePlaySceneFixture {};
 
 TEST_F(CarControlsOnFoot, ResetRefuelPresetsAndBrakesLeaveTheCharacterAlone) {
     test::LogCapture log;

@@ -1,4 +1,4 @@
-#include "game/DrivingSceneFixture.h"
+#include "game/GamePlaySceneFixture.h"
 
 #include "support/LogCapture.h"
 
@@ -13,7 +13,7 @@
 namespace tv {
 namespace {
 
-using GamePlayManagerPause = test::DrivingSceneFixture;
+using GamePlayManagerPause = test::GamePlaySceneFixture;
 
 TEST_F(GamePlayManagerPause, PauseStopsTimeAndSoundAndResumeBringsBothBack) {
     gpm->pauseGame();
@@ -51,7 +51,7 @@ struct HandOffCase {
     bool clicks;
 };
 
-class GamePlayManagerHandOff : public test::DrivingSceneFixture,
+class GamePlayManagerHandOff : public test::GamePlaySceneFixture,
                                public ::testing::WithParamInterface<HandOffCase> {};
 
 TEST_P(GamePlayManagerHandOff, LeavesThroughTheSceneChangeScreenFromAPausedScene) {
@@ -135,7 +135,7 @@ struct UnlockCase {
     int storedAfter; // -1: no key
 };
 
-class GamePlayManagerUnlock : public test::DrivingSceneFixture,
+class GamePlayManagerUnlock : public test::GamePlaySceneFixture,
                               public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(GamePlayManagerUnlock, NextLevelUnlocksOnlyFromTheHighestUnlockedLevel) {
@@ -168,7 +168,7 @@ struct QuitCase {
     const char* band; // empty: none
 };
 
-class GamePlayManagerQuit : public test::DrivingSceneFixture,
+class GamePlayManagerQuit : public test::GamePlaySceneFixture,
                             public ::testing::WithParamInterface<QuitCase> {};
 
 TEST_P(GamePlayManagerQuit, ReportsTheExitAndThePlayTimeBandThenSaves) {
@@ -195,6 +195,14 @@ INSTANTIATE_TEST_SUITE_P(Bands, GamePlayManagerQuit,
                                            QuitCase{5.5, "GreaterThanFive"}, QuitCase{0.5, "GreaterThanZero"},
                                            QuitCase{1.01, "GreaterThanOne"}));
 
+TEST_F(GamePlayManagerPause, TheMinutesLineShowsTheMinutesInTheirOwnShortestForm) {
+    engine.frameTime().time = 6.0;
+    test::LogCapture log;
+    gpm->OnApplicationQuit();
+    EXPECT_TRUE(log.contains("min: 0.1")) << "not the float's double expansion 0.10000000149011612";
+    EXPECT_FALSE(log.contains("min: 0.100"));
+}
+
 TEST_F(GamePlayManagerPause, QuittingTheProgramSendsTheReportAndSavesTheStore) {
     core::Application::Quit();
     step();
@@ -205,10 +213,10 @@ TEST_F(GamePlayManagerPause, QuittingTheProgramSendsTheReportAndSavesTheStore) {
 
 // --- The fader, driven by the manager.
 
-class GamePlayManagerFade : public test::DrivingSceneFixture {
+class GamePlayManagerFade : public test::GamePlaySceneFixture {
 protected:
     void SetUp() override {
-        DrivingSceneFixture::SetUp();
+        GamePlaySceneFixture::SetUp();
         auto& overlay = make("Overlay");
         overlayImage = &overlay.AddComponent<ui::Image>();
         overlayImage->color = core::Color(0.0f, 0.0f, 0.0f, 1.0f);

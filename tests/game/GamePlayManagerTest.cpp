@@ -1,4 +1,4 @@
-#include "game/DrivingSceneFixture.h"
+#include "game/GamePlaySceneFixture.h"
 
 #include "support/LogCapture.h"
 
@@ -7,14 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tv {
 namespace {
 
-using GamePlayManagerStart = test::DrivingSceneFixture;
+using GamePlayManagerStart = test::GamePlaySceneFixture;
 
 TEST_F(GamePlayManagerStart, ClearsTheMissionFlagsShowsTheChargesAndRacesWithoutDriftScoring) {
     EXPECT_TRUE(GameConstants::isGP);
-    EXPECT_FLOAT_EQ(object("Music").GetComponent<audio::AudioSource>()->volume(), 0.15f);
+    EXPECT_FLOAT_EQ(object("BackgroundMusic").GetComponent<audio::AudioSource>()->volume(), 0.15f);
     EXPECT_EQ(GameConstants::Score, 0);
     EXPECT_FALSE(GameConstants::isLevelComplete);
     EXPECT_EQ(text(gpm->nosCounter), "3");
@@ -34,10 +36,10 @@ TEST_F(GamePlayManagerStart, WithoutChargesTheCounterOffersAnAdvertAndTheNitroTo
 
 // --- Mission failure and completion.
 
-class GamePlayManagerMission : public test::DrivingSceneFixture {
+class GamePlayManagerMission : public test::GamePlaySceneFixture {
 protected:
     void SetUp() override {
-        DrivingSceneFixture::SetUp();
+        GamePlaySceneFixture::SetUp();
         getIntoParkedCar();
         missions->isInMission = true;
         lm->Timer->SetActive(true);
@@ -81,7 +83,7 @@ TEST_F(GamePlayManagerMission, CompletionInModeOnePaysSixHundredAndOpensThePanel
     EXPECT_TRUE(shown(gpm->Button2x));
     EXPECT_FALSE(shown(gpm->buttons));
     EXPECT_FALSE(shown(lm->levels[0]));
-    EXPECT_FALSE(shown(lm->cutsceneCheckpoints[1]));
+    EXPECT_FALSE(shown(lm->cutsceneCheckpoints[0]));
     EXPECT_TRUE(GameConstants::isLevelComplete);
     EXPECT_EQ(controllerOf(*cars[2]).audioType, packages::EngineAudioMode::Off);
     EXPECT_EQ(analytics.count("LevelComplete_Open_World_Level_2"), 1);
@@ -117,6 +119,25 @@ TEST_F(GamePlayManagerMission, TheDoubleRewardPaysFiveHundredMoreOnceWithinHalfA
     runFor(0.6);
     gpm->showConsoliRewardedAd(2);
     EXPECT_EQ(ads->count("ShowRewardedVideo"), 2) << "the guard lifts after half a second";
+}
+
+TEST_F(GamePlayManagerMission, EveryPayOutNearTheLargestBalanceStopsThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    ads->ready.rewardedAd = true;
+    prefs::PlayerPrefs::SetInt("currency", kLargest - 100);
+    gpm->LevelComplete();
+    EXPECT_EQ(coins(), kLargest) << "mission pay";
+    prefs::PlayerPrefs::SetInt("currency", kLargest - 100);
+    ASSERT_TRUE(tap("DoubleRewardButton"));
+    ASSERT_TRUE(ads->GrantReward());
+    EXPECT_EQ(coins(), kLargest) << "double reward";
+    prefs::PlayerPrefs::SetInt("currency", kLargest - 100);
+    drift->isDrifting = true;
+    drift->driftScore = 400;
+    drift->EndDrift();
+    EXPECT_EQ(coins(), kLargest) << "drift pay";
+    step();
+    EXPECT_EQ(text(gpm->cashText), "2,147,483,647");
 }
 
 TEST_F(GamePlayManagerMission, ContinueReturnsToFreeDrivingThreeSecondsLater) {
@@ -158,7 +179,7 @@ TEST_F(GamePlayManagerMission, TheRatePromptOpensOnEverySecondCompletionUntilThe
 
 // --- Rewards and adverts.
 
-using GamePlayManagerRewards = test::DrivingSceneFixture;
+using GamePlayManagerRewards = test::GamePlaySceneFixture;
 
 TEST_F(GamePlayManagerRewards, AFailedAdvertOnlyChangesTheMessage) {
     ads->ready.rewardedAd = true;
@@ -225,7 +246,7 @@ TEST_F(GamePlayManagerRewards, TheInterstitialRequestsShowTheWaitOverlayAndAskFo
 
 // --- The offer slide and the death scene.
 
-using GamePlayManagerEffects = test::DrivingSceneFixture;
+using GamePlayManagerEffects = test::GamePlaySceneFixture;
 
 TEST_F(GamePlayManagerEffects, TheOfferSlidesInWithSlowMotionForEightTenthsOfASecond) {
     gpm->missonPanelUp();

@@ -1,10 +1,15 @@
-#include "game/DrivingSceneFixture.h"
+#include "game/GamePlaySceneFixture.h"
 
 #include "support/LogCapture.h"
 
+#include "game/cameras/ChaseCameraPlaces.h"
 #include "game/cars/CarChangerScript.h"
+#include "game/cars/CarComponents.h"
 #include "game/cars/CarEnterExitSteps.h"
+#include "game/props/RotateAround.h"
 #include "platform/packages/car/CarEnterExit.h"
+#include "platform/packages/traffic/VehicleMarker.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -13,7 +18,7 @@
 namespace tv {
 namespace {
 
-using CarCandidate = test::DrivingSceneFixture;
+using CarCandidate = test::GamePlaySceneFixture;
 
 TEST_F(CarCandidate, ThePromptComesWithinThreeMetresStaysToFourAndGoesBeyond) {
     const glm::vec3 car = parked->transform().position();
@@ -71,7 +76,7 @@ TEST_F(CarCandidate, GettingInBeforeAnyCandidateDoesNothing) {
 
 // --- Getting in and out through the manager.
 
-using GetIn = test::DrivingSceneFixture;
+using GetIn = test::GamePlaySceneFixture;
 
 TEST_F(GetIn, IntoAParkedCarPutsTheDrivableCarInItsPlaceAndSwitchesToDriving) {
     auto& car = getIntoParkedCar();
@@ -109,62 +114,86 @@ struct TrafficCase {
     int dummy; // -1: the copy to hide stays as it was
 };
 
-class GetInTraffic : public test::DrivingSceneFixture, public ::testing::WithParamInterface<TrafficCase> {};
+class GetInTraffic : public test::GamePlaySceneFixture, public ::testing::WithParamInterface<TrafficCase> {};
 
 TEST_P(GetInTraffic, TheCarTakesTheTrafficCarsPlaceAndTheCameraFollowsTheCarNumber) {
     const TrafficCase& c = GetParam();
     trafficCar->GetComponent<carSelected>()->carIndex = c.carNumber;
-    gpm->tempplayer = cars[0]; // past ten there is no drivable car of the number: the last one stays
-    gpm->tempdummy = parked;
     walkTo(trafficCar->transform().position() + glm::vec3(0.0f, 0.0f, 2.0f));
     EXPECT_EQ(GameConstants::activeCarTEMP, c.carNumber);
-    gpm->GetIn();
+    ASSERT_TRUE(tap("GetInButton"));
+    EXPECT_EQ(gpm->player.get(), cars[static_cast<std::size_t>(c.carNumber - 1)]);
     EXPECT_FALSE(trafficCar->activeSelf());
     EXPECT_NEAR(glm::distance(gpm->player->transform().position(), trafficCar->transform().position()), 0.0f,
                 1e-4f);
     EXPECT_FLOAT_EQ(chase->distance, c.distance);
     EXPECT_FLOAT_EQ(chase->height, c.height);
-    EXPECT_EQ(gpm->tempdummy.get(), c.dummy < 0 ? parked : dummies[static_cast<std::size_t>(c.dummy)]);
+    EXPECT_EQ(gpm->tempdummy.get(), dummies[static_cast<std::size_t>(c.dummy)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(CarNumbers, GetInTraffic,
                          ::testing::Values(TrafficCase{6, 6.5f, 1.92f, 0}, TrafficCase{7, 6.25f, 1.19f, 1},
                                            TrafficCase{8, 5.31f, 1.02f, 2}, TrafficCase{9, 5.7f, 1.43f, 3},
-                                           TrafficCase{10, 4.9f, 1.14f, 4}, TrafficCase{11, 6.2f, 1.4f, 5},
-                                           TrafficCase{12, 6.3f, 1.4f, -1}, TrafficCase{13, 6.7f, 1.5f, -1},
-                                           TrafficCase{14, 6.0f, 2.5f, -1}, TrafficCase{15, 7.0f, 3.0f, -1}));
+                                           TrafficCase{10, 4.9f, 1.14f, 4}));
 
-TEST_F(GetIn, ATrafficCarNumberOutsideTheTableLeavesTheCamera) {
-    chase->distance = 9.0f;
-    chase->height = 9.5f;
-    trafficCar->GetComponent<carSelected>()->carIndex = 16;
-    gpm->tempplayer = cars[0];
-    walkTo(trafficCar->transform().position());
-    gpm->GetIn();
-    EXPECT_FLOAT_EQ(chase->distance, 9.0f);
-    EXPECT_FLOAT_EQ(chase->height, 9.5f);
+// The scene's traffic has no car past ten, so the rest of the get-in button's table is read directly.
+TEST(ChaseCameraTable, TrafficCarsPastTenAndOutsideTheTable) {
+    struct Place {
+        int number;
+        float distance;
+        float height;
+    };
+    const Place places[] = {{11, 6.2f, 1.4f}, {12, 6.3f, 1.4f}, {13, 6.7f, 1.5f},
+                            {14, 6.0f, 2.5f}, {15, 7.0f, 3.0f}, {16, 9.0f, 9.5f}};
+    for (const Place& place : places) {
+        core::Engine engine{1};
+        packages::CarCamera& camera = engine.CreateObject("Camera").AddComponent<packages::CarCamera>();
+        camera.distance = 9.0f;
+        camera.height = 9.5f;
+        ChaseCameraPlaces::PlaceBehindTrafficCar(ChaseCameraPlaces::Road::GetInButton, place.number, camera);
+        EXPECT_FLOAT_EQ(camera.distance, place.distance) << "car " << place.number;
+        EXPECT_FLOAT_EQ(camera.height, place.height) << "car " << place.number;
+    }
 }
 
-TEST_F(GetIn, TheFirstLayerSeventeenPartIsHiddenWhileDrivingAndShownAfter) {
-    auto& car = *cars[2];
-    auto& shell = make("Shell");
-    shell.transform().SetParent(&car.transform());
-    auto& deep = make("Deep");
-    deep.layer = 17;
-    deep.transform().SetParent(&shell.transform());
-    auto& later = make("Later");
-    later.layer = 17;
-    later.transform().SetParent(&car.transform());
+TEST_F(CarCandidate, ACarWithoutADrivableCarIsNoCandidateAndLeavesTheEarlierOneUnused) {
+    walkTo(parked->transform().position() + glm::vec3(0.0f, 0.0f, 2.0f));
+    walkTo(parked->transform().position() + glm::vec3(0.0f, 0.0f, 10.0f));
+    ASSERT_FALSE(shown(gpm->intract1));
+    trafficCar->GetComponent<carSelected>()->carIndex = 16;
+    walkTo(trafficCar->transform().position() + glm::vec3(0.0f, 0.0f, 2.0f));
+    EXPECT_FALSE(shown(gpm->intract1));
+    EXPECT_FALSE(trafficCar->GetComponent<carSelected>()->activeCar);
+    EXPECT_FALSE(gpm->trafficCar);
+    EXPECT_FALSE(tap("GetInButton"));
+    EXPECT_EQ(gpm->player.get(), human);
+    EXPECT_TRUE(trafficCar->activeSelf());
+}
 
+TEST_F(CarCandidate, AParkedCarAfterATrafficCarTakesItsOwnPlaceAndLeavesTheTrafficCarDriving) {
+    walkTo(trafficCar->transform().position() + glm::vec3(0.0f, 0.0f, 2.0f));
+    ASSERT_EQ(gpm->trafficCar.get(), trafficCar);
+    walkTo(parked->transform().position() + glm::vec3(0.0f, 0.0f, 10.0f));
+    const glm::vec3 spot = parked->transform().position();
+    auto& car = getIntoParkedCar();
+    EXPECT_EQ(gpm->player.get(), &car);
+    EXPECT_TRUE(trafficCar->activeSelf());
+    EXPECT_NEAR(glm::distance(car.transform().position(), spot), 0.0f, 0.1f);
+    EXPECT_FLOAT_EQ(chase->distance, 6.3f);
+}
+
+TEST_F(GetIn, TheExhaustOnLayerSeventeenIsHiddenWhileDrivingAndShownAfter) {
+    core::Transform* exhaust = cars[2]->transform().Find("Exhaust");
+    ASSERT_NE(exhaust, nullptr);
     getIntoParkedCar();
-    EXPECT_EQ(gpm->particles.get(), &deep) << "depth first, in child order";
-    EXPECT_FALSE(deep.activeSelf());
-    EXPECT_TRUE(later.activeSelf());
-    gpm->GetOut();
-    EXPECT_TRUE(deep.activeSelf());
+    EXPECT_EQ(gpm->particles.get(), &exhaust->gameObject());
+    EXPECT_FALSE(exhaust->gameObject().activeSelf());
+    ASSERT_TRUE(tap("GetOutButton"));
+    EXPECT_TRUE(exhaust->gameObject().activeSelf());
 }
 
 TEST_F(GetIn, ACarWithoutALayerSeventeenPartHidesNothing) {
+    cars[2]->transform().Find("Exhaust")->gameObject().layer = 0;
     getIntoParkedCar();
     EXPECT_FALSE(gpm->particles);
 }
@@ -173,7 +202,7 @@ TEST_F(GetIn, GettingOutLeavesAParkedCopyAndPutsTheCharacterFourMetresBehindAlon
     auto& car = getIntoParkedCar();
     car.transform().setPosition({30.0f, 0.0f, 12.0f});
     car.transform().setEulerAngles({0.0f, 90.0f, 0.0f});
-    gpm->GetOut();
+    ASSERT_TRUE(tap("GetOutButton"));
     EXPECT_EQ(gpm->player.get(), human);
     EXPECT_TRUE(human->activeSelf());
     EXPECT_NEAR(glm::distance(human->transform().position(), glm::vec3(30.0f, 0.0f, 8.0f)), 0.0f, 1e-4f);
@@ -194,6 +223,30 @@ TEST_F(GetIn, GettingOutLeavesAParkedCopyAndPutsTheCharacterFourMetresBehindAlon
     EXPECT_TRUE(sent("_CarExitBtn_Clicked"));
 }
 
+TEST_F(GetIn, GettingOutMidSlideEndsTheDriftAndPaysItThenNothingCountsOnFoot) {
+    auto& car = getIntoParkedCar();
+    ASSERT_TRUE(tap("DriftModeButton"));
+    auto* body = car.GetComponent<physics::Rigidbody>();
+    // Thrown sideways: the car faces along x and slides along z.
+    for (int frame = 0; frame < 60; ++frame) {
+        body->setVelocity({0.0f, 0.0f, 15.0f});
+        step();
+    }
+    ASSERT_TRUE(drift->isDrifting);
+    const int before = coins();
+    ASSERT_TRUE(tap("GetOutButton"));
+    EXPECT_FALSE(drift->isDrifting);
+    EXPECT_FLOAT_EQ(controllerOf(car).driftAngle, 0.0f) << "a switched-off car reports no drift angle";
+    const int paid = coins();
+    EXPECT_GT(paid, before);
+    runFor(3.0);
+    EXPECT_FALSE(drift->isDrifting);
+    EXPECT_EQ(drift->driftScore, 0);
+    getIntoParkedCar();
+    runFor(2.0);
+    EXPECT_EQ(coins(), paid) << "nothing more is paid at the next get-in";
+}
+
 TEST_F(GetIn, GettingOutOnFootDoesNothing) {
     test::LogCapture log;
     gpm->GetOut();
@@ -203,7 +256,7 @@ TEST_F(GetIn, GettingOutOnFootDoesNothing) {
 
 TEST_F(GetIn, OutAndInAgainEntersTheSameCarWithTheMissionOffersRestarted) {
     auto& car = getIntoParkedCar();
-    gpm->GetOut();
+    ASSERT_TRUE(tap("GetOutButton"));
     step();
     getIntoParkedCar();
     EXPECT_EQ(gpm->player.get(), &car);
@@ -213,10 +266,10 @@ TEST_F(GetIn, OutAndInAgainEntersTheSameCarWithTheMissionOffersRestarted) {
 
 // --- The enter/exit add-on's road.
 
-class AddOnRoad : public test::DrivingSceneFixture {
+class AddOnRoad : public test::GamePlaySceneFixture {
 protected:
     void SetUp() override {
-        DrivingSceneFixture::SetUp();
+        GamePlaySceneFixture::SetUp();
         core::Engine::BuildScope scope(engine);
         addOn = &human->AddComponent<packages::CarEnterExit>();
         addOn->chaseCamera = chase;
@@ -278,9 +331,7 @@ TEST_F(AddOnRoad, ATrafficCarsMarkerNumberPlacesTheCamera) {
 }
 
 TEST_F(AddOnRoad, ThePartOnLayerSeventeenIsHiddenAndShownAgain) {
-    auto& part = make("Lights");
-    part.layer = 17;
-    part.transform().SetParent(&cars[0]->transform());
+    core::GameObject& part = cars[0]->transform().Find("Exhaust")->gameObject();
     addOn->GetIn(&controllerOf(*cars[0]));
     EXPECT_FALSE(part.activeSelf());
     step();
@@ -290,10 +341,10 @@ TEST_F(AddOnRoad, ThePartOnLayerSeventeenIsHiddenAndShownAgain) {
 
 // --- The in-level car swap and its colour-grading zone.
 
-class CarChanger : public test::DrivingSceneFixture {
+class CarChanger : public test::GamePlaySceneFixture {
 protected:
     void SetUp() override {
-        DrivingSceneFixture::SetUp();
+        GamePlaySceneFixture::SetUp();
         auto& zone = make("ChangeZone");
         zone.tag = "changeCar";
         auto& trigger = zone.AddComponent<physics::BoxCollider>();

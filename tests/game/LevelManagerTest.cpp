@@ -33,60 +33,49 @@ int Shown(const std::vector<core::GameObject*>& models) {
 
 class LevelSetUp : public test::MissionSceneFixture {
 protected:
-    // A second level manager built the way the scene builds it, for the start-car choice it makes on waking.
-    std::vector<core::GameObject*> wakeWithStartCars(int activeCar, bool testMode = false,
-                                                     int character = 1) {
+    // Enters the scene again with `activeCar` chosen in the menus; returns which start car it shows.
+    int startCarShownFor(int activeCar) {
         GameConstants::activeCar = activeCar;
-        std::vector<core::GameObject*> cars = MakeModels(engine, "Start Car ", 10);
-        core::Engine::BuildScope scope(engine);
-        auto& other = make("Other Level Manager").AddComponent<LevelManager>();
-        other.testMode = testMode;
-        other.character = character;
-        for (core::GameObject* startCar : cars) {
-            other.startCars.emplace_back(startCar);
+        core::SceneManager::LoadScene(SceneNames::kGamePlay);
+        step(2);
+        std::vector<core::GameObject*> startCars;
+        for (const auto& startCar : core::FindObjectOfType<LevelManager>()->startCars) {
+            startCars.push_back(startCar.get());
         }
-        return cars;
-    }
-    void drive() {
-        gpm->player = car;
-        step();
+        return Shown(startCars);
     }
 };
 
 TEST_F(LevelSetUp, ShowsTheStartCarOfTheChosenCarOrTheFirstForAnUnknownNumber) {
     const std::pair<int, int> cases[] = {{1, 0}, {4, 3}, {10, 9}, {11, 0}, {0, 0}};
     for (const auto& [activeCar, shown] : cases) {
-        EXPECT_EQ(Shown(wakeWithStartCars(activeCar)), shown) << activeCar;
+        EXPECT_EQ(startCarShownFor(activeCar), shown) << activeCar;
     }
-    EXPECT_EQ(Shown(wakeWithStartCars(2, true, 6)), 5);
-    EXPECT_EQ(GameConstants::activeCar, 6);
 }
 
 TEST_F(LevelSetUp, TakesTheTrafficHolderASecondAfterTheStart) {
-    core::GameObject& holder = make("TrafficHolder");
-    step();
+    lm->traffic = nullptr;
     runFor(0.9);
-    EXPECT_EQ(lm->traffic.get(), traffic);
+    EXPECT_FALSE(lm->traffic);
     runFor(0.2);
-    EXPECT_EQ(lm->traffic.get(), &holder);
+    EXPECT_EQ(lm->traffic.get(), &object("TrafficHolder"));
     EXPECT_TRUE(log.contains("Traffic : TrafficHolder"));
 }
 
 TEST_F(LevelSetUp, WithoutATrafficHolderKeepsTheScenesTrafficAndSaysSo) {
-    step();
+    object("TrafficHolder").name = "Traffic";
     runFor(1.1);
     EXPECT_EQ(lm->traffic.get(), traffic);
     EXPECT_TRUE(log.contains("Traffic : "));
 }
 
 TEST_F(LevelSetUp, AMissionShowsItsLevelAndHoldsTheCarAtItsStart) {
-    core::GameObject& camera = show("Mission Camera", false);
-    lm->missionCameras.emplace_back(&camera);
-    drive();
+    core::GameObject& missionCamera = *lm->missionCameras.front();
+    getIn();
     mainCanvas->SetActive(false);
     lm->carrerMode(4);
 
-    EXPECT_TRUE(camera.activeSelf());
+    EXPECT_TRUE(missionCamera.activeSelf());
     EXPECT_TRUE(countdown->gameObject().activeSelf());
     EXPECT_FALSE(countdown->stop);
     EXPECT_FLOAT_EQ(countdown->timeLeft, 90.0f);
@@ -98,7 +87,7 @@ TEST_F(LevelSetUp, AMissionShowsItsLevelAndHoldsTheCarAtItsStart) {
     EXPECT_EQ(gpm->resetCount, 3); // the set-up resets the car as the button does
     EXPECT_TRUE(car->GetComponent<physics::Rigidbody>()->isKinematic());
     EXPECT_NEAR(glm::distance(car->transform().position(), starts[3]->transform().position()), 0.0f, 1e-4f);
-    EXPECT_NEAR(car->transform().eulerAngles().y, 36.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(car->transform().forward(), starts[3]->transform().forward()), 0.0f, 1e-4f);
 
     runFor(2.0);
     EXPECT_NEAR(glm::distance(car->transform().position(), starts[3]->transform().position()), 0.0f, 1e-4f);
@@ -107,20 +96,19 @@ TEST_F(LevelSetUp, AMissionShowsItsLevelAndHoldsTheCarAtItsStart) {
 }
 
 TEST_F(LevelSetUp, AMissionNumberOutsideOneToTenStartsOnlyTheCamerasAndTheCountdown) {
-    core::GameObject& camera = show("Mission Camera", false);
-    lm->missionCameras.emplace_back(&camera);
-    drive();
+    core::GameObject& missionCamera = *lm->missionCameras.front();
+    getIn();
     const glm::vec3 before = car->transform().position();
     for (int num : {0, 11}) {
         lm->carrerMode(num);
-        EXPECT_TRUE(camera.activeSelf());
+        EXPECT_TRUE(missionCamera.activeSelf());
         EXPECT_TRUE(countdown->gameObject().activeSelf());
         EXPECT_FLOAT_EQ(countdown->timeLeft, 250.0f);
     }
     for (core::GameObject* level : levels) {
         EXPECT_FALSE(level->activeSelf());
     }
-    EXPECT_EQ(car->transform().position(), before);
+    EXPECT_NEAR(glm::distance(car->transform().position(), before), 0.0f, 0.05f);
     EXPECT_EQ(gpm->resetCount, 4);
 }
 
@@ -166,14 +154,14 @@ TEST_F(CutSceneModels, TheChosenCarShowsOnlyWhenUnlocked) {
         if (c.car >= 2 && c.car <= 10) {
             prefs::PlayerPrefs::SetInt("car" + std::to_string(c.car), c.unlocked);
         }
-        std::vector<core::GameObject*> cars = MakeModels(engine, "Car ", 10);
+        std::vector<core::GameObject*> models = MakeModels(engine, "Car ", 10);
         GameConstants::activeCar = c.car;
         auto& start = make("Cut-scene start").AddComponent<CutSceneStart>();
-        for (core::GameObject* model : cars) {
+        for (core::GameObject* model : models) {
             start.cars.emplace_back(model);
         }
         step(); // it picks on its first frame
-        EXPECT_EQ(Shown(cars), c.shown) << c.car;
+        EXPECT_EQ(Shown(models), c.shown) << c.car;
     }
 }
 

@@ -34,12 +34,13 @@ TEST_F(MissionOffers, TheFirstOfferComesThirtySecondsAfterGettingInWithSlowMotio
     EXPECT_FLOAT_EQ(core::Time::timeScale(), 0.4f);
     EXPECT_EQ(GameConstants::activeLevel, mm->num);
     EXPECT_EQ(mm->num, mm->currentMission + 1);
-    EXPECT_EQ(offerText->text, "Mission: Mission " + std::to_string(mm->num));
+    const std::string name = mm->originalMissionList[static_cast<std::size_t>(mm->currentMission)];
+    EXPECT_EQ(offerText->text, "Mission: " + name);
     EXPECT_TRUE(accept->gameObject().activeSelf());
     EXPECT_TRUE(decline->gameObject().activeSelf());
     EXPECT_FALSE(controller().useFuel);
     EXPECT_TRUE(analytics.contains("Mission_Shown_Toggle_" + std::to_string(mm->num)));
-    EXPECT_TRUE(log.contains("New random mission available: Mission " + std::to_string(mm->num)));
+    EXPECT_TRUE(log.contains("New random mission available: " + name));
 
     // The slide's slow motion lasts 0.8 s of game time (2 s of real time at 0.4).
     runScaled(0.75f);

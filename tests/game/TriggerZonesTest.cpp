@@ -13,51 +13,74 @@
 namespace tv {
 namespace {
 
-// The driving scene with colliders on the car (tagged "Player") and on the character (tagged "human").
+// The scene's zones, met by the car the player drives (tagged "Player") and by the character ("human").
 class TriggerZones : public test::MissionSceneFixture {
 protected:
     void SetUp() override {
         MissionSceneFixture::SetUp();
-        carCollider = &car->AddComponent<physics::BoxCollider>();
-        humanCollider = &human->AddComponent<physics::BoxCollider>();
+        humanCollider = human->GetComponent<physics::Collider>();
+        quarry = object("QuarryDrop").GetComponent<Obstacles>();
+        gate = object("SpeedGate").GetComponent<pickcheckpoint>();
+        shopDoor = object("ShopDoorZone").GetComponent<ObjectToggle>();
         GameConstants::activeLevel = 1;
-        step();
+        getIn();
+        carCollider = car->GetComponent<physics::Collider>();
     }
+    // A zone of a test's own, far from everything, so only the calls the test makes reach it.
     core::GameObject& zone(const std::string& tag) {
         core::GameObject& made = make(tag + " zone");
         made.tag = tag;
-        // Far from the car and the character, so only the calls a test makes reach the zone.
         made.transform().setPosition({500.0f, 0.0f, 500.0f});
         made.AddComponent<physics::BoxCollider>().setIsTrigger(true);
         return made;
     }
+    // Puts the car into the zone's box, or well clear of it, and lets a physics step see it (at a third of
+    // normal speed ten frames still hold one).
+    void carTo(const core::Component& zone, bool inside) {
+        const glm::vec3 at = zone.transform().position() + glm::vec3(0.0f, -1.0f, inside ? 0.0f : -30.0f);
+        car->transform().setPosition(at);
+        car->GetComponent<physics::Rigidbody>()->setVelocity(glm::vec3(0.0f));
+        step(10);
+    }
     int fails() const { return analytics.count("LevelFail_Open_World_Level_1"); }
 
-    physics::BoxCollider* carCollider = nullptr;
-    physics::BoxCollider* humanCollider = nullptr;
+    physics::Collider* carCollider = nullptr;
+    physics::Collider* humanCollider = nullptr;
+    Obstacles* quarry = nullptr;
+    pickcheckpoint* gate = nullptr;
+    ObjectToggle* shopDoor = nullptr;
 };
 
-TEST_F(TriggerZones, TheCarEnteringAnEndZoneTwicePlaysTheDeathSlowMotionAndFailsOnce) {
-    auto& fatal = zone("End").AddComponent<Obstacles>();
-    fatal.gpm = gpm;
-    fatal.OnTriggerEnter(*carCollider);
+TEST_F(TriggerZones, TheCarDrivingIntoTheQuarryDropTwicePlaysTheDeathSlowMotionAndFailsOnce) {
+    carTo(*quarry, true);
     EXPECT_FLOAT_EQ(core::Time::timeScale(), 0.3f);
     EXPECT_FALSE(mainCanvas->activeSelf());
-    runScaled(0.6f);
-    fatal.OnTriggerEnter(*carCollider);
+    EXPECT_TRUE(grading->enabled());
+    carTo(*quarry, false);
+    runScaled(0.5f);
+    carTo(*quarry, true);
     EXPECT_FLOAT_EQ(core::Time::timeScale(), 0.3f);
 
     runScaled(0.5f);
-    EXPECT_FALSE(levelFailPanel->activeSelf()) << "1.1 s of game time after the first entry";
+    EXPECT_FALSE(levelFailPanel->activeSelf()) << "about 1.1 s of game time after the first entry";
     runFor(1.0); // the game stops at the fail, so step real time
     EXPECT_TRUE(levelFailPanel->activeSelf());
     EXPECT_TRUE(mainCanvas->activeSelf());
-    EXPECT_TRUE(fatal.oneTimeCheck);
+    EXPECT_TRUE(quarry->oneTimeCheck);
     EXPECT_FLOAT_EQ(core::Time::timeScale(), 0.0f) << "the game stops";
 
     core::Time::setTimeScale(1.0f);
-    runScaled(1.0f);
+    runScaled(1.5f);
     EXPECT_EQ(fails(), 1) << "the second entry's fail finds the zone spent";
+}
+
+TEST_F(TriggerZones, TheCharacterWalkingIntoTheQuarryDropIsLeftAlone) {
+    ASSERT_TRUE(tap("GetOutButton"));
+    walkTo(quarry->transform().position() - glm::vec3(0.0f, 1.0f, 0.0f));
+    runFor(2.0);
+    EXPECT_FLOAT_EQ(core::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(levelFailPanel->activeSelf());
+    EXPECT_EQ(fails(), 0);
 }
 
 TEST_F(TriggerZones, OnlyTheCarInAnEndZoneCountsAndAZoneWithoutManagerSaysSo) {
@@ -79,8 +102,7 @@ TEST_F(TriggerZones, OnlyTheCarInAnEndZoneCountsAndAZoneWithoutManagerSaysSo) {
 }
 
 TEST_F(TriggerZones, TheRevivalButtonFailsUnlessAButtonClickHolds) {
-    auto& fatal = zone("End").AddComponent<Obstacles>();
-    fatal.gpm = gpm;
+    Obstacles& fatal = *quarry;
     GameConstants::buttonClicked = true;
     fatal.revivalPanelOFF();
     EXPECT_FALSE(levelFailPanel->activeSelf());
@@ -91,15 +113,14 @@ TEST_F(TriggerZones, TheRevivalButtonFailsUnlessAButtonClickHolds) {
     EXPECT_EQ(fails(), 1);
 }
 
-TEST_F(TriggerZones, TheCarLeavingACheckpointZoneRestoresNormalSpeedWhateverSlowedIt) {
-    auto& normal = zone("Checkpoint").AddComponent<pickcheckpoint>();
+TEST_F(TriggerZones, TheCarLeavingTheSpeedGateRestoresNormalSpeedWhateverSlowedIt) {
     for (float slowMotion : {0.3f, 0.4f}) {
         core::Time::setTimeScale(slowMotion);
-        normal.OnTriggerExit(*humanCollider);
+        gate->OnTriggerExit(*humanCollider);
         EXPECT_FLOAT_EQ(core::Time::timeScale(), slowMotion) << "the character does not count";
-        normal.OnTriggerEnter(*carCollider);
+        carTo(*gate, true);
         EXPECT_FLOAT_EQ(core::Time::timeScale(), slowMotion) << "entering only logs";
-        normal.OnTriggerExit(*carCollider);
+        carTo(*gate, false);
         EXPECT_FLOAT_EQ(core::Time::timeScale(), 1.0f);
     }
     const auto lines = log.lines();
@@ -108,9 +129,8 @@ TEST_F(TriggerZones, TheCarLeavingACheckpointZoneRestoresNormalSpeedWhateverSlow
 }
 
 TEST_F(TriggerZones, ThePopupRoutineShowsThePopupForASecondOfSlowGameTime) {
-    auto& normal = zone("Checkpoint").AddComponent<pickcheckpoint>();
-    core::GameObject& popup = show("Accept Popup", false);
-    normal.Accept_Popup = &popup;
+    pickcheckpoint& normal = *gate;
+    core::GameObject& popup = *normal.Accept_Popup;
     normal.StartCoroutine(normal.wait_popup());
     EXPECT_TRUE(popup.activeSelf());
     EXPECT_FLOAT_EQ(core::Time::timeScale(), 0.1f);
@@ -121,59 +141,51 @@ TEST_F(TriggerZones, ThePopupRoutineShowsThePopupForASecondOfSlowGameTime) {
     EXPECT_FLOAT_EQ(core::Time::timeScale(), 1.0f);
 }
 
-TEST_F(TriggerZones, TheToggleStartsOutsideAndSwapsForTheCharactersOwnColliderAlone) {
-    core::GameObject& area = zone("Untagged");
-    auto& body = area.AddComponent<physics::Rigidbody>();
-    body.setUseGravity(false);
-    core::GameObject& outside = make("Outside");
-    core::GameObject& inside = show("Inside", true);
-    core::GameObject& child = make("Character Hand");
-    child.transform().SetParent(&human->transform(), false);
-    auto& childCollider = child.AddComponent<physics::BoxCollider>();
-    auto& toggle = area.AddComponent<ObjectToggle>();
-    toggle.object1 = &outside;
-    toggle.object2 = &inside;
-    toggle.player = car; // replaced by the manager's character on the first frame
-    step();
-    EXPECT_EQ(toggle.player.get(), human);
+TEST_F(TriggerZones, TheShopSignSwapsWhileTheCharacterStandsAtTheDoorAndForItsOwnColliderAlone) {
+    ASSERT_TRUE(tap("GetOutButton"));
+    core::GameObject& outside = *shopDoor->object1;
+    core::GameObject& inside = *shopDoor->object2;
+    auto& body = *shopDoor->GetComponent<physics::Rigidbody>();
+    EXPECT_EQ(shopDoor->player.get(), human);
     EXPECT_TRUE(outside.activeSelf());
     EXPECT_FALSE(inside.activeSelf());
 
-    for (physics::Collider* other :
-         {static_cast<physics::Collider*>(carCollider), static_cast<physics::Collider*>(&childCollider)}) {
-        toggle.OnTriggerEnter(*other);
+    core::GameObject& child = make("Character Hand");
+    child.transform().SetParent(&human->transform(), false);
+    auto& childCollider = child.AddComponent<physics::BoxCollider>();
+    for (physics::Collider* other : {carCollider, static_cast<physics::Collider*>(&childCollider)}) {
+        shopDoor->OnTriggerEnter(*other);
         EXPECT_TRUE(outside.activeSelf()) << other->gameObject().name;
     }
     outside.transform().setLocalPosition({4.0f, 0.0f, 0.0f});
-    toggle.OnTriggerEnter(*humanCollider);
+    walkTo(shopDoor->transform().position() - glm::vec3(0.0f, 1.0f, 0.0f));
     EXPECT_FALSE(outside.activeSelf());
     EXPECT_TRUE(inside.activeSelf());
     EXPECT_TRUE(body.isKinematic());
     EXPECT_EQ(outside.transform().localPosition(), glm::vec3(0.0f));
 
     outside.transform().setLocalPosition({4.0f, 0.0f, 0.0f});
-    toggle.OnTriggerExit(*humanCollider);
+    walkTo(shopDoor->transform().position() + glm::vec3(0.0f, 0.0f, 20.0f));
     EXPECT_TRUE(outside.activeSelf());
     EXPECT_FALSE(inside.activeSelf());
     EXPECT_FALSE(body.isKinematic());
     EXPECT_EQ(outside.transform().localPosition(), glm::vec3(0.0f));
+    const glm::vec3 zoneAt = shopDoor->transform().position();
+    runFor(1.0);
+    EXPECT_EQ(shopDoor->transform().position(), zoneAt) << "the zone stays put once the character has left";
 }
 
-// The speed display reads the controller's readouts; the controller is held still so the test sets them.
+// The speed display of the driving controls; the car's controller is held still so the test sets its
+// readouts.
 class SpeedDisplay : public TriggerZones {
 protected:
     void SetUp() override {
         TriggerZones::SetUp();
         controller = car->GetComponent<packages::CarController>();
         controller->setEnabled(false);
-        meter = &make("Speed Display").AddComponent<SpeedOMeter>();
-        meter->gpm = gpm;
-        meter->speedText = &make("Speed Text").AddComponent<ui::Text>();
-        meter->gearText = &make("Gear Text").AddComponent<ui::Text>();
+        meter = object("Speedometer").GetComponent<SpeedOMeter>();
         meter->speedText->text = "-";
         meter->gearText->text = "-";
-        gpm->player = car;
-        GameConstants::speedMeterCheck = true;
     }
     void drive(float speed, int gear) {
         controller->speed = speed;

@@ -51,6 +51,20 @@ TEST_F(SettingsScene, ChoicesAreStoredAndAppliedWhenThePanelNextOpens) {
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 3);
 }
 
+TEST_F(SettingsScene, PausePanelQualityChoiceGivesWayToTheMemoryTier) {
+    render::SystemInfo::SetSystemMemorySize(7900);
+    open(SceneNames::kGamePlay);
+    ASSERT_TRUE(click("PauseButton"));
+    ASSERT_TRUE(click("SettingsButton"));
+    step();
+    ASSERT_TRUE(click("QualityButton3"));
+    EXPECT_EQ(PlayerPrefs::GetInt("qualtitysSettings", 0), 3);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 4);
+    EXPECT_EQ(QualitySettings::shadows(), ShadowQuality::HardOnly);
+    EXPECT_FLOAT_EQ(QualitySettings::shadowDistance(), 20.0f);
+    EXPECT_TRUE(click("SettingsBackButton"));
+}
+
 TEST_F(SettingsScene, StartUpPicksTheQualityFromTheDevicesMemory) {
     render::SystemInfo::SetSystemMemorySize(3072);
     QualitySettings::SetQualityLevel(3);

@@ -83,6 +83,8 @@ void CarController::OnDisable() {
         }
     }
     boosting_ = false;
+    // A switched-off car slides no more: a drift angle left standing would keep a drift scoring on foot.
+    driftAngle = 0.0f;
 }
 
 void CarController::findWheels() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tv::core {
 namespace {
 
@@ -45,6 +47,15 @@ TEST(TextFormat, PositionalPlaceholders) {
     EXPECT_EQ(TextFormat::Format("{1}{0}{{x}}", {"a", "b"}), "ba{x}");
 }
 
+TEST(TextFormat, AFloatShowsItsOwnShortestFormAndFormatsLikeADouble) {
+    EXPECT_EQ(TextFormat::Format("min: {0}", {0.1f}), "min: 0.1");
+    EXPECT_EQ(TextFormat::Format("{0}", {2.5f}), "2.5");
+    EXPECT_EQ(TextFormat::Format("{0}", {0.1}), "0.1");
+    EXPECT_EQ(TextFormat::Format("{0:0}:{1:00}", {1.0f, 29.6f}), "1:30");
+    EXPECT_EQ(TextFormat::Format("{0:#,###0}", {1234567.0f}), "1,234,567");
+    EXPECT_EQ(TextFormat::Format("{0}", {std::numeric_limits<float>::infinity()}), "Infinity");
+}
+
 TEST(TextFormat, MissingArgumentIsWrittenOutAndLogged) {
     test::LogCapture log;
     EXPECT_EQ(TextFormat::Format("a{1}b", {5}), "a{1}b");
@@ -59,6 +70,11 @@ TEST(Mathf, RoundToIntGoesToEvenOnHalves) {
     EXPECT_EQ(Mathf::RoundToInt(-1.5f), -2);
     EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 10, 3), 3);
     EXPECT_FLOAT_EQ(Mathf::MoveTowards(9, 10, 3), 10);
+    // A negative step moves away from the target, either side of it and from on it.
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 10, -3), -3);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(9, 10, -3), 6);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(10, 0, -3), 13);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(5, 5, -1), 4);
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350, 10), 20);
 }
 

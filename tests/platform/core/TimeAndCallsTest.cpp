@@ -1,8 +1,10 @@
 #include "support/EngineFixture.h"
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/RandomSource.h"
 #include "platform/core/Time.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,21 @@ TEST_F(TimeAndCalls, SameSeedSameSequence) {
     const float f = engine.random().Range(2.0f, 3.0f);
     EXPECT_GE(f, 2.0f);
     EXPECT_LE(f, 3.0f);
+}
+
+TEST_F(TimeAndCalls, EveryBitOfTheSeedCounts) {
+    const auto draws = [](std::uint64_t seed) {
+        RandomSource source(seed);
+        std::vector<int> out;
+        for (int i = 0; i < 8; ++i) {
+            out.push_back(source.Range(0, 1000000));
+        }
+        return out;
+    };
+    EXPECT_NE(draws(1), draws(1 + (std::uint64_t{1} << 32)));
+    EXPECT_NE(draws(5), draws(5 | (std::uint64_t{1} << 63)));
+    EXPECT_NE(draws(0), draws(std::uint64_t{1} << 40));
+    EXPECT_EQ(draws(std::uint64_t{1} << 40), draws(std::uint64_t{1} << 40));
 }
 
 } // namespace

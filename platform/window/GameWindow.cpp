@@ -1,0 +1,63 @@
+#include "platform/window/GameWindow.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/Screen.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+namespace tv::window {
+
+std::unique_ptr<GameWindow> GameWindow::Open(core::Engine& engine, const WindowOptions& options,
+                                             std::string& error) {
+    auto window = Window::Open(options, error);
+    if (!window) {
+        return nullptr;
+    }
+    auto renderer = GlRenderer::Create(TV_FONT_FILE, error);
+    if (!renderer) {
+        return nullptr;
+    }
+    std::unique_ptr<GameWindow> opened(new GameWindow(engine, std::move(window), std::move(renderer)));
+    opened->matchScreen();
+    return opened;
+}
+
+GameWindow::GameWindow(core::Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<GlRenderer> renderer)
+    : engine_(engine), window_(std::move(window)), renderer_(std::move(renderer)),
+      capture_(engine.system<SceneCapture>()), input_(engine) {}
+
+void GameWindow::matchScreen() {
+    const glm::ivec2 size = window_->drawableSize();
+    if (size.x > 0 && size.y > 0 &&
+        (size.x != render::Screen::width() || size.y != render::Screen::height() ||
+         window_->fullscreen() != render::Screen::fullScreen())) {
+        render::Screen::SetResolution(size.x, size.y, window_->fullscreen());
+    }
+}
+
+bool GameWindow::PumpEvents() {
+    matchScreen();
+    const glm::vec2 screen(window_->drawableSize());
+    bool open = true;
+    SDL_Event event;
+    while (window_->Poll(event)) {
+        open = input_.Handle(event, screen) && open;
+    }
+    input_.SyncDriveButtons();
+    return open;
+}
+
+void GameWindow::Draw(const DrawList& list) {
+    renderer_->Draw(list, window_->drawableSize());
+}
+
+} // namespace tv::window
+
+namespace tv::window {
+
+void GameWindow::Finish() const {
+    glFinish();
+}
+
+} // namespace tv::window

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/window/GlRenderer.h"
+#include "platform/window/InputMapper.h"
+#include "platform/window/Pixels.h"
+#include "platform/window/SceneCapture.h"
+#include "platform/window/Window.h"
+
+#include <memory>
+#include <string>
+
+namespace tv::core {
+class Engine;
+}
+
+namespace tv::window {
+
+// The running engine shown in a window and played through it: the window's events reach the engine as input
+// before a frame, the screen takes the window's size, and after the frame the scene as captured after
+// LateUpdate is drawn.
+class GameWindow {
+public:
+    // Null, with the reason in `error`, when the window or its drawing can't be set up (no display, no
+    // OpenGL ES 3.0, no font).
+    static std::unique_ptr<GameWindow> Open(core::Engine& engine, const WindowOptions& options,
+                                            std::string& error);
+
+    // Before a frame: hands the waiting events to the engine. False once the player has closed the window.
+    bool PumpEvents();
+    // After a frame: draws what it captured.
+    void Draw() { Draw(capture_.latest()); }
+    void Draw(const DrawList& list);
+    void Present() { window_->Present(); }
+    // Waits until the GL has finished the frame, so a timing covers the drawing and not just its queueing.
+    void Finish() const;
+    // The frame last drawn, as a picture.
+    Pixels Screenshot() const { return renderer_->ReadPixels(window_->drawableSize()); }
+
+    SceneCapture& capture() { return capture_; }
+    InputMapper& input() { return input_; }
+    glm::ivec2 size() const { return window_->drawableSize(); }
+    unsigned int windowId() const { return window_->id(); }
+
+private:
+    GameWindow(core::Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<GlRenderer> renderer);
+    void matchScreen();
+
+    core::Engine& engine_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GlRenderer> renderer_;
+    SceneCapture& capture_;
+    InputMapper input_;
+};
+
+} // namespace tv::window

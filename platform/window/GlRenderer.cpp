@@ -1,0 +1,349 @@
+#include "platform/window/GlRenderer.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tv::window {
+namespace {
+
+constexpr const char* kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec4 uColor;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uEye;
+uniform vec3 uHaze;
+out vec4 fragColor;
+void main() {
+    vec3 normal = normalize(vNormal);
+    float light = max(dot(normal, -uSunDirection), 0.0);
+    vec4 base = uColor * vColor;
+    vec3 lit = base.rgb * (vec3(0.42) + 0.58 * light * uSunColor);
+    float haze = clamp((distance(vWorld, uEye) - 120.0) / 700.0, 0.0, 0.65);
+    fragColor = vec4(mix(lit, uHaze, haze), base.a);
+}
+)";
+
+constexpr const char* kFlatVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kFlatFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+glm::vec4 Vec(core::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+// The unit cube, -0.5..0.5, as 36 vertices of position, face normal and white.
+std::vector<float> UnitCube() {
+    const glm::vec3 normals[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    std::vector<float> out;
+    for (const glm::vec3& n : normals) {
+        const glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+        const glm::vec3 v = glm::cross(n, u);
+        const glm::vec3 corners[] = {n * 0.5f + (-u - v) * 0.5f, n * 0.5f + (u - v) * 0.5f,
+                                     n * 0.5f + (u + v) * 0.5f, n * 0.5f + (-u + v) * 0.5f};
+        for (const int i : {0, 1, 2, 0, 2, 3}) {
+            out.insert(out.end(), {corners[i].x, corners[i].y, corners[i].z, n.x, n.y, n.z, 1, 1, 1, 1});
+        }
+    }
+    return out;
+}
+
+void LitLayout() {
+    constexpr GLsizei stride = 10 * sizeof(float);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glDisableVertexAttribArray(3);
+}
+
+} // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath, std::string& error) {
+    auto lit = std::make_unique<GlProgram>(kLitVertex, kLitFragment, error);
+    if (lit->id() == 0) {
+        return nullptr;
+    }
+    auto flat = std::make_unique<GlProgram>(kFlatVertex, kFlatFragment, error);
+    if (flat->id() == 0) {
+        return nullptr;
+    }
+    auto text = TextCache::Open(fontPath, error);
+    if (!text) {
+        return nullptr;
+    }
+    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(lit), std::move(flat), std::move(text)));
+}
+
+GlRenderer::GlRenderer(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> flat,
+                       std::unique_ptr<TextCache> text)
+    : lit_(std::move(lit)), flat_(std::move(flat)), text_(std::move(text)) {
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    const std::vector<float> cube = UnitCube();
+    glGenBuffers(1, &boxBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, boxBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cube.size() * sizeof(float)), cube.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &streamBuffer_);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GlRenderer::~GlRenderer() {
+    text_.reset();
+    glDeleteTextures(1, &whiteTexture_);
+    glDeleteBuffers(1, &streamBuffer_);
+    glDeleteBuffers(1, &boxBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void GlRenderer::Draw(const DrawList& list, glm::ivec2 viewport) {
+    glBindVertexArray(vertexArray_);
+    glViewport(0, 0, viewport.x, viewport.y);
+    glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (list.hasView) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        glUseProgram(lit_->id());
+        const glm::mat4 viewProjection = list.view.projection * list.view.view;
+        glUniformMatrix4fv(lit_->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(lit_->uniform("uSunDirection"), 1, glm::value_ptr(glm::normalize(list.sunDirection)));
+        glUniform3f(lit_->uniform("uSunColor"), list.sunColor.r, list.sunColor.g, list.sunColor.b);
+        glUniform3fv(lit_->uniform("uEye"), 1, glm::value_ptr(list.view.eye));
+        glUniform3f(lit_->uniform("uHaze"), list.clearColor.r, list.clearColor.g, list.clearColor.b);
+        for (const DrawList::Solid& solid : list.opaque) {
+            drawSolid(solid);
+        }
+        drawLines(list);
+
+        std::vector<const DrawList::Solid*> farFirst;
+        for (const DrawList::Solid& solid : list.transparent) {
+            farFirst.push_back(&solid);
+        }
+        const glm::vec3 eye = list.view.eye;
+        std::sort(farFirst.begin(), farFirst.end(), [eye](const auto* a, const auto* b) {
+            return glm::distance(glm::vec3(a->model[3]), eye) > glm::distance(glm::vec3(b->model[3]), eye);
+        });
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glUseProgram(lit_->id());
+        for (const DrawList::Solid* solid : farFirst) {
+            drawSolid(*solid);
+        }
+        glDepthMask(GL_TRUE);
+    }
+    drawUi(list);
+    text_->EndFrame();
+}
+
+void GlRenderer::drawSolid(const DrawList::Solid& solid) {
+    glUniformMatrix4fv(lit_->uniform("uModel"), 1, GL_FALSE, glm::value_ptr(solid.model));
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(solid.model)));
+    glUniformMatrix3fv(lit_->uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4fv(lit_->uniform("uColor"), 1, glm::value_ptr(Vec(solid.color)));
+    if (!solid.mesh) {
+        glBindBuffer(GL_ARRAY_BUFFER, boxBuffer_);
+        LitLayout();
+        glDrawArrays(GL_TRIANGLES, 0, 36);
+        return;
+    }
+    // Meshes change as they are edited (skid marks, dents), so they go up every frame, one flat face normal
+    // per triangle.
+    const render::Mesh& mesh = *solid.mesh;
+    const auto& vertices = mesh.vertices();
+    const auto& colors = mesh.colors();
+    const auto& triangles = mesh.triangles();
+    meshScratch_.clear();
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const auto index = [&](std::size_t k) { return static_cast<std::size_t>(triangles[t + k]); };
+        const glm::vec3 a = vertices[index(0)];
+        const glm::vec3 b = vertices[index(1)];
+        const glm::vec3 c = vertices[index(2)];
+        glm::vec3 normal = glm::cross(b - a, c - a);
+        normal = glm::length(normal) > 0.0f ? glm::normalize(normal) : glm::vec3(0, 1, 0);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const glm::vec3 p = vertices[index(k)];
+            const core::Color color = colors.empty() ? core::Color::white() : colors[index(k)];
+            meshScratch_.insert(meshScratch_.end(),
+                                {p.x, p.y, p.z, normal.x, normal.y, normal.z, color.r, color.g, color.b, color.a});
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(meshScratch_.size() * sizeof(float)),
+                 meshScratch_.data(), GL_STREAM_DRAW);
+    LitLayout();
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(meshScratch_.size() / 10));
+}
+
+void GlRenderer::drawLines(const DrawList& list) {
+    std::vector<FlatVertex> vertices;
+    for (const DrawList::Line& line : list.lines) {
+        std::vector<glm::vec3> points = line.points;
+        if (line.loop) {
+            points.push_back(points.front());
+        }
+        const std::size_t count = points.size();
+        std::vector<glm::vec3> left(count);
+        std::vector<glm::vec3> right(count);
+        std::vector<glm::vec4> colors(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(count - 1);
+            const glm::vec3 along = points[std::min(i + 1, count - 1)] - points[i > 0 ? i - 1 : 0];
+            glm::vec3 side = glm::cross(along, list.view.eye - points[i]);
+            side = glm::length(side) > 0.0f ? glm::normalize(side) : glm::vec3(1, 0, 0);
+            const float half = 0.5f * (line.startWidth + (line.endWidth - line.startWidth) * t);
+            left[i] = points[i] - side * half;
+            right[i] = points[i] + side * half;
+            colors[i] = Vec(core::Color::Lerp(line.startColor, line.endColor, t));
+        }
+        for (std::size_t i = 0; i + 1 < count; ++i) {
+            const FlatVertex quad[] = {{left[i], {0, 0}, colors[i]},         {right[i], {0, 0}, colors[i]},
+                                       {right[i + 1], {0, 0}, colors[i + 1]}, {left[i], {0, 0}, colors[i]},
+                                       {right[i + 1], {0, 0}, colors[i + 1]}, {left[i + 1], {0, 0}, colors[i + 1]}};
+            vertices.insert(vertices.end(), std::begin(quad), std::end(quad));
+        }
+    }
+    if (vertices.empty()) {
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(flat_->id());
+    const glm::mat4 viewProjection = list.view.projection * list.view.view;
+    glUniformMatrix4fv(flat_->uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    flushFlat(vertices, whiteTexture_);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::drawUi(const DrawList& list) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(flat_->id());
+    const glm::mat4 pixels = glm::ortho(0.0f, list.screen.x, 0.0f, list.screen.y);
+    glUniformMatrix4fv(flat_->uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(pixels));
+    std::vector<FlatVertex> rects;
+    const auto quad = [](std::vector<FlatVertex>& out, glm::vec2 low, glm::vec2 high, glm::vec4 color) {
+        const FlatVertex corners[] = {{{low.x, low.y, 0}, {0, 1}, color},   {{high.x, low.y, 0}, {1, 1}, color},
+                                      {{high.x, high.y, 0}, {1, 0}, color}, {{low.x, low.y, 0}, {0, 1}, color},
+                                      {{high.x, high.y, 0}, {1, 0}, color}, {{low.x, high.y, 0}, {0, 0}, color}};
+        out.insert(out.end(), std::begin(corners), std::end(corners));
+    };
+    for (const DrawList::UiItem& item : list.ui) {
+        if (item.text.empty()) {
+            quad(rects, item.rect.min, item.rect.max, Vec(item.color));
+            continue;
+        }
+        const TextCache::Texture* texture = text_->Get(item.text, static_cast<int>(std::lround(item.pixelSize)));
+        if (texture == nullptr) {
+            continue;
+        }
+        flushFlat(rects, whiteTexture_);
+        const glm::vec2 size(texture->size);
+        const glm::vec2 low = glm::floor(item.rect.center() - size * 0.5f);
+        std::vector<FlatVertex> glyphs;
+        quad(glyphs, low, low + size, Vec(item.color));
+        flushFlat(glyphs, texture->id);
+    }
+    flushFlat(rects, whiteTexture_);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::flushFlat(std::vector<FlatVertex>& vertices, unsigned int texture) {
+    if (vertices.empty()) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(FlatVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    constexpr GLsizei stride = sizeof(FlatVertex);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(FlatVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(FlatVertex, color)));
+    glEnableVertexAttribArray(0);
+    glDisableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glEnableVertexAttribArray(3);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    vertices.clear();
+}
+
+Pixels GlRenderer::ReadPixels(glm::ivec2 viewport) const {
+    Pixels out;
+    out.width = viewport.x;
+    out.height = viewport.y;
+    out.rgba.resize(static_cast<std::size_t>(viewport.x) * static_cast<std::size_t>(viewport.y) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, viewport.x, viewport.y, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    // GL counts rows from the bottom; pictures from the top.
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(viewport.x) * 4;
+    for (std::ptrdiff_t top = 0, bottom = viewport.y - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(out.rgba.begin() + top * row, out.rgba.begin() + (top + 1) * row,
+                         out.rgba.begin() + bottom * row);
+    }
+    for (std::size_t i = 3; i < out.rgba.size(); i += 4) {
+        out.rgba[i] = 255;
+    }
+    return out;
+}
+
+} // namespace tv::window

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/window/DrawList.h"
+#include "platform/window/GlProgram.h"
+#include "platform/window/Pixels.h"
+#include "platform/window/TextCache.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tv::window {
+
+// Draws a DrawList with OpenGL ES 3.0 into the current context: the world flat-shaded under one sun with a
+// touch of distance haze, lines as ribbons, see-through shapes after the solid ones, far to near, then the
+// UI on top in its own order. Fragment shaders work in high precision: medium precision turns the near
+// ground into noise under software GL.
+class GlRenderer {
+public:
+    // Null, with the reason in `error`, when a shader does not build or the font can't be read.
+    static std::unique_ptr<GlRenderer> Create(const std::string& fontPath, std::string& error);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void Draw(const DrawList& list, glm::ivec2 viewport);
+    // What the last Draw left in the frame, rows from the top.
+    Pixels ReadPixels(glm::ivec2 viewport) const;
+
+private:
+    struct FlatVertex {
+        glm::vec3 position;
+        glm::vec2 uv;
+        glm::vec4 color;
+    };
+
+    GlRenderer(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> flat, std::unique_ptr<TextCache> text);
+    void drawSolid(const DrawList::Solid& solid);
+    void drawLines(const DrawList& list);
+    void drawUi(const DrawList& list);
+    void flushFlat(std::vector<FlatVertex>& vertices, unsigned int texture);
+
+    std::unique_ptr<GlProgram> lit_;
+    std::unique_ptr<GlProgram> flat_;
+    std::unique_ptr<TextCache> text_;
+    unsigned int vertexArray_ = 0;
+    unsigned int boxBuffer_ = 0;
+    unsigned int streamBuffer_ = 0;
+    unsigned int whiteTexture_ = 0;
+    std::vector<float> meshScratch_;
+};
+
+} // namespace tv::window

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/input/KeyCode.h"
+#include "platform/ui/PointerRouter.h"
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+union SDL_Event;
+
+namespace tv::core {
+class Engine;
+}
+
+namespace tv::ui {
+class PointerHold;
+}
+
+namespace tv::window {
+
+// Hands the window's events to the engine as a phone's would arrive: a mouse click or a finger is a touch on
+// the UI (through PointerRouter, the route the tests use) and on the input state; keys are keys, Escape
+// being the back key; losing and regaining the window's focus pauses and resumes the application.
+//
+// The driving keys also hold the car package's on-screen drive buttons, as a thumb on them would, so the
+// keyboard drives whichever control scheme the scene runs: arrows or WASD for gas, brake and steering, space
+// for the hand brake, N for the nitro (lifting N taps the nitro button too, as a finger does).
+class InputMapper {
+public:
+    explicit InputMapper(core::Engine& engine) : engine_(engine) {}
+
+    // Applies one event; `screen` is the drawable size in pixels. Returns false when the window is closed.
+    bool Handle(const SDL_Event& event, glm::vec2 screen);
+    // Before each frame: presses the drive buttons of the held keys that have come into reach (the player
+    // got into a car while holding a key) and lets go of those whose keys are up.
+    void SyncDriveButtons();
+
+    // The key an SDL scancode stands for, or None.
+    static input::KeyCode KeyOf(int scancode);
+
+private:
+    void key(input::KeyCode code, bool down);
+    void focus(bool gained);
+    void pointer(int id, glm::vec2 point, glm::vec2 screen, int phase);
+    int fingerSlot(std::int64_t finger);
+
+    core::Engine& engine_;
+    ui::PointerRouter router_;
+    std::map<std::int64_t, int> fingers_;
+    int nextFinger_ = 1; // 0 is the mouse
+    std::vector<input::KeyCode> heldKeys_;
+    std::map<int, core::Ref<ui::PointerHold>> keyHolds_; // drive button index -> the hold a key put down
+};
+
+} // namespace tv::window

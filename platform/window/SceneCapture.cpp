@@ -1,0 +1,278 @@
+#include "platform/window/SceneCapture.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerHold.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+namespace tv::window {
+namespace {
+
+constexpr core::Color kSky{0.55f, 0.72f, 0.90f, 1.0f};
+constexpr core::Color kNoCamera{0.08f, 0.09f, 0.11f, 1.0f};
+constexpr core::Color kTriggerPaint{1.0f, 0.78f, 0.15f, 0.35f};
+constexpr core::Color kBarePaint{0.86f, 0.72f, 0.58f, 1.0f};
+// How the UI shows a widget that does not take the player's input.
+constexpr core::Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+// A control with no text of its own is captioned with its object's name, so a player can tell the buttons
+// apart before the scenes carry art.
+constexpr core::Color kCaptionColor{0.08f, 0.08f, 0.1f, 1.0f};
+constexpr float kCaptionSize = 18.0f;
+
+bool IsControl(const core::GameObject& object) {
+    return object.GetComponent<ui::Button>() != nullptr || object.GetComponent<ui::PointerHold>() != nullptr;
+}
+
+// "GetInButton" reads "GetIn".
+std::string Caption(const std::string& name) {
+    constexpr std::string_view kSuffix = "Button";
+    return name.size() > kSuffix.size() && name.ends_with(kSuffix) ? name.substr(0, name.size() - kSuffix.size())
+                                                                   : name;
+}
+
+core::Color Times(core::Color a, core::Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+core::Color Shade(core::Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+// A colour of its own for a sprite nobody named: a hue from the name, always mid-bright and fairly strong.
+core::Color ColorFromName(const std::string& name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    const float hue = static_cast<float>(hash % 360u) / 60.0f;
+    const float chroma = 0.8f * 0.55f;
+    const float x = chroma * (1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f));
+    const float m = 0.8f - chroma;
+    const glm::vec3 table[] = {{chroma, x, 0}, {x, chroma, 0}, {0, chroma, x},
+                               {0, x, chroma}, {x, 0, chroma}, {chroma, 0, x}};
+    const glm::vec3 rgb = table[static_cast<int>(hue) % 6] + m;
+    return {rgb.r, rgb.g, rgb.b, 1.0f};
+}
+
+core::Color Paint(const render::Renderer& renderer) {
+    const auto material = renderer.sharedMaterial();
+    if (!material) {
+        return core::Color::white();
+    }
+    if (material->HasColor("_Color")) {
+        return material->GetColor("_Color");
+    }
+    return material->HasColor("_TintColor") ? material->GetColor("_TintColor") : core::Color::white();
+}
+
+glm::mat4 Box(const core::Transform& transform, glm::vec3 center, glm::vec3 size) {
+    return glm::scale(glm::translate(transform.localToWorldMatrix(), center), size);
+}
+
+// The collider's shape as a box in its object's space, or false for shapes that are not drawn.
+bool ColliderBox(const physics::Collider& collider, glm::mat4& model) {
+    const core::Transform& at = collider.transform();
+    if (const auto* box = dynamic_cast<const physics::BoxCollider*>(&collider)) {
+        model = Box(at, box->center(), box->size());
+        return true;
+    }
+    if (const auto* capsule = dynamic_cast<const physics::CapsuleCollider*>(&collider)) {
+        glm::vec3 size(2.0f * capsule->radius());
+        size[capsule->direction()] = std::max(capsule->height(), 2.0f * capsule->radius());
+        model = Box(at, capsule->center(), size);
+        return true;
+    }
+    if (const auto* sphere = dynamic_cast<const physics::SphereCollider*>(&collider)) {
+        model = Box(at, sphere->center(), glm::vec3(2.0f * sphere->radius()));
+        return true;
+    }
+    return false;
+}
+
+const physics::BoxCollider* LiveBox(const core::GameObject& object) {
+    const auto* box = object.GetComponent<physics::BoxCollider>();
+    return box != nullptr && box->enabled() ? box : nullptr;
+}
+
+void AddSolid(DrawList& list, DrawList::Solid solid) {
+    (solid.color.a < 0.999f ? list.transparent : list.opaque).push_back(std::move(solid));
+}
+
+} // namespace
+
+SceneCapture::SceneCapture(core::Engine& engine) : engine_(engine) {}
+
+void SceneCapture::AfterLateUpdate() {
+    latest_ = Capture({static_cast<float>(render::Screen::width()), static_cast<float>(render::Screen::height())});
+    ++frames_;
+}
+
+core::Color SceneCapture::SpriteColor(const std::string& sprite) const {
+    if (sprite.empty()) {
+        return core::Color::white();
+    }
+    const auto named = spriteColors.find(sprite);
+    return named != spriteColors.end() ? named->second : ColorFromName(sprite);
+}
+
+DrawList SceneCapture::Capture(glm::vec2 screen) const {
+    DrawList list;
+    list.screen = screen;
+    captureView(list);
+    if (list.hasView) {
+        for (const auto& object : engine_.objects()) {
+            if (object->alive() && object->activeInHierarchy()) {
+                captureShapes(*object, list);
+            }
+        }
+    }
+    captureUi(list);
+    return list;
+}
+
+void SceneCapture::captureView(DrawList& list) const {
+    const render::Camera* shown = nullptr;
+    for (const auto& object : engine_.objects()) {
+        if (!object->alive() || !object->activeInHierarchy()) {
+            continue;
+        }
+        for (const render::Camera* camera : object->GetComponents<render::Camera>()) {
+            if (camera->enabled() && (shown == nullptr || camera->depth >= shown->depth)) {
+                shown = camera;
+            }
+        }
+    }
+    list.clearColor = shown != nullptr ? kSky : kNoCamera;
+    list.sunDirection = glm::normalize(glm::vec3(0.35f, -1.0f, 0.55f));
+    for (const auto& object : engine_.objects()) {
+        if (!object->alive() || !object->activeInHierarchy()) {
+            continue;
+        }
+        const auto* light = object->GetComponent<render::Light>();
+        if (light != nullptr && light->enabled() && light->type == render::LightType::Directional) {
+            list.sunDirection = object->transform().forward();
+            list.sunColor = Shade(light->color, light->intensity);
+            break;
+        }
+    }
+    if (shown == nullptr) {
+        return;
+    }
+    const core::Transform& eye = shown->transform();
+    const glm::mat4 pose = glm::translate(glm::mat4(1.0f), eye.position()) * glm::mat4_cast(eye.rotation());
+    list.hasView = true;
+    list.view.view = glm::inverse(pose);
+    list.view.eye = eye.position();
+    list.view.fieldOfView = shown->fieldOfView();
+    const float aspect = list.screen.x / std::max(list.screen.y, 1.0f);
+    list.view.projection = glm::perspectiveLH_NO(glm::radians(shown->fieldOfView()), aspect,
+                                                 shown->nearClipPlane(), shown->farClipPlane());
+}
+
+void SceneCapture::captureShapes(const core::GameObject& object, DrawList& list) const {
+    const core::Transform& at = object.transform();
+    for (const render::Renderer* renderer : object.GetComponents<render::Renderer>()) {
+        if (!renderer->enabled()) {
+            continue;
+        }
+        if (const auto* line = dynamic_cast<const render::LineRenderer*>(renderer)) {
+            if (line->positionCount() < 2) {
+                continue;
+            }
+            DrawList::Line ribbon{{}, line->startWidth * line->widthMultiplier,
+                                  line->endWidth * line->widthMultiplier, line->startColor, line->endColor,
+                                  line->loop};
+            for (const glm::vec3& point : line->GetPositions()) {
+                ribbon.points.push_back(line->useWorldSpace ? point : at.TransformPoint(point));
+            }
+            list.lines.push_back(std::move(ribbon));
+            continue;
+        }
+        if (dynamic_cast<const render::MeshRenderer*>(renderer) == nullptr) {
+            continue;
+        }
+        DrawList::Solid solid{at.localToWorldMatrix(), Paint(*renderer), nullptr};
+        const auto* filter = object.GetComponent<render::MeshFilter>();
+        if (filter != nullptr && filter->sharedMesh() && !filter->sharedMesh()->triangles().empty()) {
+            solid.mesh = filter->sharedMesh();
+        } else if (const auto* own = LiveBox(object)) {
+            solid.model = Box(at, own->center(), own->size());
+        } else if (const auto* parentBox = at.parent() ? LiveBox(at.parent()->gameObject()) : nullptr) {
+            solid.model = Box(*at.parent(), parentBox->center(), parentBox->size());
+        }
+        AddSolid(list, std::move(solid));
+    }
+
+    if (object.GetComponent<render::Renderer>() != nullptr) {
+        return;
+    }
+    const bool drawnBelow = object.GetComponentInChildren<render::MeshRenderer>() != nullptr;
+    for (const physics::Collider* collider : object.GetComponents<physics::Collider>()) {
+        DrawList::Solid solid;
+        if (!collider->enabled() || (drawnBelow && !collider->isTrigger()) || !ColliderBox(*collider, solid.model)) {
+            continue;
+        }
+        solid.color = collider->isTrigger() ? kTriggerPaint : kBarePaint;
+        AddSolid(list, std::move(solid));
+    }
+}
+
+void SceneCapture::captureUi(DrawList& list) const {
+    const ui::CanvasLayout layout(list.screen);
+    for (const ui::PlacedElement& placed : layout.elements()) {
+        const core::GameObject& object = *placed.object;
+        const auto* selectable = object.GetComponent<ui::Selectable>();
+        const bool dimmed = selectable != nullptr && (!selectable->interactable || !selectable->enabled());
+        if (const auto* image = object.GetComponent<ui::Image>(); image != nullptr && image->enabled()) {
+            core::Color color = Times(SpriteColor(image->sprite), image->color);
+            if (dimmed) {
+                color = Times(color, kDisabledTint);
+            }
+            ui::ScreenRect rect = placed.rect;
+            rect.max.x = rect.min.x + rect.size().x * image->fillAmount();
+            list.ui.push_back({rect, color, {}, 0.0f});
+        }
+        if (const auto* slider = dynamic_cast<const ui::Slider*>(selectable)) {
+            ui::ScreenRect filled = placed.rect;
+            filled.max.x = filled.min.x + filled.size().x * slider->normalizedValue();
+            list.ui.push_back({filled, {0.95f, 0.95f, 0.95f, 0.9f}, {}, 0.0f});
+        }
+        if (const auto* toggle = dynamic_cast<const ui::Toggle*>(selectable); toggle != nullptr && toggle->isOn()) {
+            const glm::vec2 inset = placed.rect.size() * 0.25f;
+            list.ui.push_back({{placed.rect.min + inset, placed.rect.max - inset}, {0.1f, 0.1f, 0.1f, 1.0f}, {}, 0.0f});
+        }
+        if (const auto* text = object.GetComponent<ui::Text>();
+            text != nullptr && text->enabled() && !text->text.empty()) {
+            list.ui.push_back({placed.rect, text->color, text->text,
+                               static_cast<float>(text->fontSize) * placed.pixelsPerUnit.y});
+        } else if (IsControl(object) && object.GetComponentInChildren<ui::Text>() == nullptr) {
+            list.ui.push_back({placed.rect, kCaptionColor, Caption(object.name),
+                               kCaptionSize * placed.pixelsPerUnit.y});
+        }
+    }
+}
+
+} // namespace tv::window

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace tv::window {
+
+// How the game's window opens.
+struct WindowOptions {
+    std::string title = "Tarmac Vane";
+    glm::ivec2 size{1280, 720};
+    bool fullscreen = false;
+    // Off screen: the window is never shown (benchmarks, tests); drawing still happens in full.
+    bool hidden = false;
+    bool vsync = true;
+};
+
+// The one window of the game with its OpenGL ES 3.0 context, on SDL2. Without a display to open it on it
+// refuses at once with a clear reason, unless SDL's off-screen driver was asked for by SDL_VIDEODRIVER.
+class Window {
+public:
+    // Null, with the reason in `error`, when there is no display or no OpenGL ES 3.0.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The size of what is drawn, in pixels.
+    glm::ivec2 drawableSize() const;
+    bool fullscreen() const { return fullscreen_; }
+    // SDL's id of the window, which its events carry.
+    unsigned int id() const;
+    // The next waiting event, if any.
+    bool Poll(SDL_Event& event);
+    void Present();
+    // The GL renderer's name, as the driver reports it ("llvmpipe ...").
+    std::string rendererName() const;
+
+private:
+    Window(SDL_Window* window, void* context, bool fullscreen);
+
+    SDL_Window* window_;
+    void* context_;
+    bool fullscreen_;
+};
+
+} // namespace tv::window

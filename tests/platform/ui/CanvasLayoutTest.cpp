@@ -1,0 +1,109 @@
+#include "support/EngineFixture.h"
+
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+#include <string>
+
+namespace tv::ui {
+namespace {
+
+class CanvasLayoutTest : public test::EngineFixture {
+protected:
+    core::GameObject& canvas() {
+        auto& root = make("Canvas");
+        root.AddComponent<RectTransform>();
+        return root;
+    }
+    RectTransform& element(const std::string& name, core::GameObject& parent) {
+        auto& object = make(name);
+        object.transform().SetParent(&parent.transform(), false);
+        return object.AddComponent<RectTransform>();
+    }
+    static void ExpectRect(const PlacedElement* placed, glm::vec2 min, glm::vec2 max) {
+        ASSERT_NE(placed, nullptr);
+        EXPECT_NEAR(placed->rect.min.x, min.x, 1e-3f);
+        EXPECT_NEAR(placed->rect.min.y, min.y, 1e-3f);
+        EXPECT_NEAR(placed->rect.max.x, max.x, 1e-3f);
+        EXPECT_NEAR(placed->rect.max.y, max.y, 1e-3f);
+    }
+};
+
+TEST_F(CanvasLayoutTest, AnchorsPivotAndPositionPlaceAnElementOnTheReferenceScreen) {
+    struct Case {
+        const char* what;
+        glm::vec2 anchorMin, anchorMax, pivot, position, size;
+        glm::vec2 min, max;
+    };
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {590, 335}, {690, 385}},
+        {"moved up", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {400, 60}, {440, 580}, {840, 640}},
+        {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {20, 10}, {100, 100}, {20, 10}, {120, 110}},
+        {"top-right, pivot at its corner", {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 40}, {1180, 660}, {1260, 700}},
+        {"stretched across the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-40, 90}, {20, 0}, {1260, 90}},
+    };
+    auto& root = canvas();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RectTransform& rect = element(c.what, root);
+        rect.anchorMin = c.anchorMin;
+        rect.anchorMax = c.anchorMax;
+        rect.pivot = c.pivot;
+        rect.anchoredPosition = c.position;
+        rect.sizeDelta = c.size;
+        const CanvasLayout layout(CanvasLayout::kReferenceResolution);
+        ExpectRect(layout.Find(rect.gameObject()), c.min, c.max);
+    }
+}
+
+TEST_F(CanvasLayoutTest, AScreenOfAnotherSizeScalesTheLayoutAndParentScaleCarriesToChildren) {
+    auto& root = canvas();
+    RectTransform& panel = element("Panel", root);
+    panel.sizeDelta = {400, 200};
+    panel.anchoredPosition = {100, 0};
+    panel.gameObject().transform().setLocalScale({0.5f, 0.5f, 1.0f});
+    RectTransform& corner = element("Corner", panel.gameObject());
+    corner.anchorMin = corner.anchorMax = corner.pivot = {1, 1};
+    corner.sizeDelta = {40, 40};
+
+    // 1920 x 1080 is 1.5 times the reference: the panel's centre is at (960 + 150, 540).
+    const CanvasLayout layout({1920, 1080});
+    EXPECT_FLOAT_EQ(CanvasLayout::ScaleFactor({1920, 1080}), 1.5f);
+    ExpectRect(layout.Find(panel.gameObject()), {1110 - 150, 540 - 75}, {1110 + 150, 540 + 75});
+    ExpectRect(layout.Find(corner.gameObject()), {1110 + 150 - 30, 540 + 75 - 30}, {1110 + 150, 540 + 75});
+    EXPECT_FLOAT_EQ(layout.Find(corner.gameObject())->pixelsPerUnit.x, 0.75f);
+}
+
+TEST_F(CanvasLayoutTest, InactiveBranchesAndNonCanvasRootsAreLeftOut) {
+    auto& root = canvas();
+    RectTransform& hidden = element("Hidden", root);
+    element("UnderHidden", hidden.gameObject());
+    hidden.gameObject().SetActive(false);
+    make("World object");
+    const CanvasLayout layout(CanvasLayout::kReferenceResolution);
+    ASSERT_EQ(layout.elements().size(), 1u);
+    EXPECT_EQ(layout.elements().front().object, &root);
+}
+
+TEST_F(CanvasLayoutTest, HitTestFindsTheFrontmostGraphicThatTakesThePointer) {
+    auto& root = canvas();
+    RectTransform& back = element("Back", root);
+    back.sizeDelta = {400, 400};
+    back.gameObject().AddComponent<Image>();
+    RectTransform& front = element("Front", root);
+    front.sizeDelta = {100, 100};
+    Image& frontImage = front.gameObject().AddComponent<Image>();
+
+    const glm::vec2 centre{640, 360};
+    EXPECT_EQ(CanvasLayout(CanvasLayout::kReferenceResolution).HitTest(centre)->object, &front.gameObject());
+    frontImage.raycastTarget = false;
+    EXPECT_EQ(CanvasLayout(CanvasLayout::kReferenceResolution).HitTest(centre)->object, &back.gameObject());
+    frontImage.raycastTarget = true;
+    frontImage.setEnabled(false);
+    EXPECT_EQ(CanvasLayout(CanvasLayout::kReferenceResolution).HitTest(centre)->object, &back.gameObject());
+    EXPECT_EQ(CanvasLayout(CanvasLayout::kReferenceResolution).HitTest({10, 10}), nullptr);
+}
+
+} // namespace
+} // namespace tv::ui

@@ -1,0 +1,106 @@
+#include "WindowFixture.h"
+
+#include "app/PlayCommand.h"
+#include "app/PlayRun.h"
+#include "platform/window/PngFile.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace tv::app {
+namespace {
+
+// Runs `play` in this process, as the command line would.
+class PlayRunTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    std::ostringstream out;
+    std::ostringstream err;
+
+    void SetUp() override {
+        GameConstants::ResetForTests();
+        dir = std::filesystem::temp_directory_path() /
+              ("tv-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        GameConstants::ResetForTests();
+    }
+    PlayOptions options() const {
+        PlayOptions chosen;
+        chosen.run.dataDir = (dir / "data").string();
+        return chosen;
+    }
+};
+
+// Takes away every way to a display for one test and puts them back after it.
+class NoDisplay {
+public:
+    NoDisplay() {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            ::unsetenv(name);
+        }
+    }
+    ~NoDisplay() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                ::setenv(name, value->c_str(), 1);
+            }
+        }
+    }
+    NoDisplay(const NoDisplay&) = delete;
+    NoDisplay& operator=(const NoDisplay&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST_F(PlayRunTest, WritesTheFrameAtTheAskedTimeAsAPngOfTheWindowsSize) {
+    test::WindowFixture::UseSoftwareDisplay();
+    PlayOptions chosen = options();
+    chosen.screenSize = {640, 360};
+    chosen.screenshot = (dir / "menu.png").string();
+    chosen.screenshotAt = 5.5;
+    ASSERT_EQ(PlayRun(chosen, out, err).Run(), 0) << err.str();
+    EXPECT_NE(out.str().find("scene  MainMenu"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("5.50 s  screenshot"), std::string::npos) << out.str();
+
+    std::string error;
+    const auto picture = window::PngFile::Read(*chosen.screenshot, error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->width, 640);
+    EXPECT_EQ(picture->height, 360);
+}
+
+TEST_F(PlayRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    test::WindowFixture::UseSoftwareDisplay();
+    PlayOptions chosen = options();
+    chosen.screenshot = (dir / "missing" / "shot.png").string();
+    chosen.screenshotAt = 0.1;
+    EXPECT_EQ(PlayRun(chosen, out, err).Run(), 2);
+    EXPECT_NE(err.str().find("the screenshot can't be written"), std::string::npos) << err.str();
+}
+
+TEST_F(PlayRunTest, WithoutADisplayPlayFailsAtOnceWithAClearMessage) {
+    const NoDisplay none;
+    EXPECT_EQ(PlayRun(options(), out, err).Run(), 2);
+    EXPECT_NE(err.str().find("no display to open a window on"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str().find("scene"), std::string::npos) << "no frame may run: " << out.str();
+}
+
+TEST(PlayCommandTest, ScreenSizesAreWidthByHeight) {
+    EXPECT_EQ(PlayCommand::ParseSize("1280x720"), glm::ivec2(1280, 720));
+    EXPECT_EQ(PlayCommand::ParseSize("800x600"), glm::ivec2(800, 600));
+    for (const char* bad : {"", "1280", "x720", "1280x", "0x720", "1280x-5", "12a0x720", "1280x720x3"}) {
+        EXPECT_FALSE(PlayCommand::ParseSize(bad)) << bad;
+    }
+}
+
+} // namespace
+} // namespace tv::app

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/GameSession.h"
+#include "app/SpritePalette.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/Pixels.h"
+#include "state/GameConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace tv::test {
+
+// The game in a real window drawn by Mesa's software GL, stepped on the fixed frame time, every frame drawn.
+// Without a display the window opens on SDL's off-screen driver; the shader cache stays off so nothing is
+// written to the home directory.
+class WindowFixture : public ::testing::Test {
+public:
+    static void UseSoftwareDisplay() {
+        if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+            ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        }
+        ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    }
+
+protected:
+    std::filesystem::path dir;
+    std::ostringstream out;
+    std::unique_ptr<app::GameSession> session;
+    std::unique_ptr<window::GameWindow> window;
+
+    void SetUp() override {
+        GameConstants::ResetForTests();
+        UseSoftwareDisplay();
+        dir = std::filesystem::temp_directory_path() /
+              ("tv-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        app::RunOptions options;
+        options.dataDir = dir.string();
+        std::string error;
+        session = app::GameSession::Open(options, out, error);
+        ASSERT_TRUE(session) << error;
+        window::WindowOptions shape;
+        shape.hidden = true;
+        shape.vsync = false;
+        window = window::GameWindow::Open(session->engine(), shape, error);
+        ASSERT_TRUE(window) << error;
+        app::SpritePalette::Apply(window->capture());
+        session->setFrameObserver([this] {
+            window->PumpEvents();
+            window->Draw();
+        });
+    }
+
+    void TearDown() override {
+        window.reset();
+        session.reset();
+        std::filesystem::remove_all(dir);
+        GameConstants::ResetForTests();
+    }
+
+    void start(const char* scene) {
+        const auto index = session->engine().scenes().buildIndexOf(scene);
+        ASSERT_TRUE(index) << scene;
+        session->Start(*index);
+    }
+    window::Pixels shot() const { return window->Screenshot(); }
+
+    // Draws the scene as it stands now, without running a frame.
+    void redraw() {
+        window->capture().AfterLateUpdate();
+        window->Draw();
+    }
+
+    // A mouse click at a screen point (pixels from the bottom left), as the window system delivers it.
+    void click(glm::vec2 point);
+    void key(int scancode, bool down);
+};
+
+// Colour checks over regions of a screenshot.
+struct Region {
+    // The fraction of the pixels in [min, max) (pixels from the bottom left) that are `paint` under some light
+    // between dim and full.
+    static double PaintedFraction(const window::Pixels& pixels, glm::ivec2 min, glm::ivec2 max, glm::vec3 paint);
+    // How many pixels in [min, max) differ between the two pictures by more than a trace.
+    static int Differing(const window::Pixels& a, const window::Pixels& b, glm::ivec2 min, glm::ivec2 max);
+    // Mean luminance and mean step between neighbouring pixels along the rows y0..y1 (from the top), 0..1.
+    static double MeanLuminance(const window::Pixels& pixels, int y0, int y1);
+    static double MeanStep(const window::Pixels& pixels, int y0, int y1);
+};
+
+} // namespace tv::test
