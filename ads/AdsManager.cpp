@@ -264,10 +264,14 @@ bool AdsManager::IsRewardedInterstitialAdReady() {
 void AdsManager::ShowRewardedVideo(std::function<void()> Success, std::function<void()> Fail) {
     successAction = std::move(Success);
     failAction = std::move(Fail);
+    showForRequest();
+}
+
+void AdsManager::showForRequest() {
     LogHelper::LogSender(Events::ShowRewardedVideo_High_Ecpm);
     core::Debug::Log("AdsManager_1");
     if (IsRewardedAdReady()) {
-        showRequestedVideo();
+        rewarded_->ShowVideoForRequest();
         return;
     }
     core::Debug::Log("AdsManager_8");
@@ -280,19 +284,11 @@ void AdsManager::ShowRewardedInterstitial(std::function<void()> Success, std::fu
     failAction = std::move(Fail);
     LogHelper::LogSender(Events::ShowRewardedInterstitialAd_H_ECPM);
     if (IsRewardedInterstitialAdReady()) {
-        showRequestedRewardedInterstitial();
+        MarkAdShowing();
+        rewarded_->ShowRewardedInterstitial();
     } else {
         rewarded_->ShowSecondNetwork();
     }
-}
-
-void AdsManager::showRequestedVideo() {
-    rewarded_->ShowVideoForRequest();
-}
-
-void AdsManager::showRequestedRewardedInterstitial() {
-    MarkAdShowing();
-    rewarded_->ShowRewardedInterstitial();
 }
 
 void AdsManager::ShowRewardedInterstitial() {

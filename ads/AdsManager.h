@@ -177,9 +177,9 @@ public:
     static void ResetForTests();
 
 protected:
-    // The two shows the game's request makes, once it has found the advert ready.
-    virtual void showRequestedVideo();
-    virtual void showRequestedRewardedInterstitial();
+    // What the game's request shows once its actions are stored: the rewarded video, else the rewarded
+    // interstitial or the second network, with its reports.
+    virtual void showForRequest();
 
 private:
     core::Routine InitializeWithTimeDelay();

@@ -153,11 +153,17 @@ int AutoplayRun::Run() {
 }
 
 bool AutoplayRun::reachTheDrivingScene(Pilot& pilot) {
-    return MenuRoad(pilot, [&](const std::string& what) { note(pilot, what); }).ToTheDrivingScene();
+    return menuRoad(pilot).ToTheDrivingScene();
 }
 
 bool AutoplayRun::backToTheMenu(Pilot& pilot) {
-    return MenuRoad(pilot, [&](const std::string& what) { note(pilot, what); }).BackToTheMenu();
+    return menuRoad(pilot).BackToTheMenu();
+}
+
+MenuRoad AutoplayRun::menuRoad(Pilot& pilot) {
+    return MenuRoad(
+        pilot, [this, &pilot](const std::string& what) { note(pilot, what); },
+        [this, &pilot](const std::string& why) { return fail(pilot, why); });
 }
 
 bool AutoplayRun::getIntoACar(Pilot& pilot) {

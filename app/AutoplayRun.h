@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MenuRoad.h"
 #include "app/RunOptions.h"
 
 #include <functional>
@@ -36,6 +37,7 @@ public:
 private:
     bool reachTheDrivingScene(Pilot& pilot);
     bool backToTheMenu(Pilot& pilot);
+    MenuRoad menuRoad(Pilot& pilot);
     bool getIntoACar(Pilot& pilot);
     bool walkIntoCar(Pilot& pilot, core::GameObject& car);
     bool getOutAndInAgain(Pilot& pilot);

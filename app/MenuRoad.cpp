@@ -60,7 +60,7 @@ bool MenuRoad::ToTheDrivingScene() {
 bool MenuRoad::BackToTheMenu() {
     note_("pause, then back to the main menu");
     if (!pilot_.Tap("PauseButton") || !pilot_.Tap("MainMenuButton")) {
-        return false;
+        return fail_("the pause panel did not take the player to the main menu");
     }
     return waitForScene(SceneNames::kMainMenu, 10.0);
 }
@@ -88,8 +88,7 @@ bool MenuRoad::waitForScene(const char* name, double seconds) {
     const bool reached =
         pilot_.RunUntil([name] { return core::SceneManager::GetActiveScene().name == name; }, seconds);
     if (!reached) {
-        note_(fmt::format("the scene {} did not come", name));
-        return false;
+        return fail_(fmt::format("the scene {} did not come", name));
     }
     // A scene's components start on the frame after it is built; the player looks before tapping.
     pilot_.Wait(0.2);

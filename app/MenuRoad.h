@@ -14,8 +14,11 @@ class Pilot;
 class MenuRoad {
 public:
     using Note = std::function<void(const std::string&)>;
+    // Records why the road stopped; answers false.
+    using Fail = std::function<bool(const std::string&)>;
 
-    MenuRoad(Pilot& pilot, Note note) : pilot_(pilot), note_(std::move(note)) {}
+    MenuRoad(Pilot& pilot, Note note, Fail fail)
+        : pilot_(pilot), note_(std::move(note)), fail_(std::move(fail)) {}
 
     // From the start-up screen into "GamePlay"; false when a screen did not come.
     bool ToTheDrivingScene();
@@ -34,6 +37,7 @@ private:
 
     Pilot& pilot_;
     Note note_;
+    Fail fail_;
 };
 
 } // namespace tv::app

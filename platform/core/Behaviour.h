@@ -65,6 +65,9 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool live_ = false; // OnEnable has run and OnDisable has not
+    // Started, live and not destroyed: what the frame loop tests before each call, kept in one byte beside
+    // the object's other hot fields so the loop reads nothing else of the object before calling it.
+    bool runnable_ = false;
     bool hasFixedUpdate_ = false;
     bool hasUpdate_ = false;
     bool hasLateUpdate_ = false;

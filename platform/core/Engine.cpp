@@ -68,7 +68,7 @@ void Engine::componentAttached(Behaviour& behaviour, bool fixed, bool update, bo
     if (!behaviour.gameObject().alive()) {
         // Its object was destroyed earlier this frame and is freed at the end of it: the newcomer goes with
         // it, unwoken, rather than staying in the update lists after its memory is gone.
-        behaviour.markDead();
+        markDead(behaviour);
         return;
     }
     behaviour.hasFixedUpdate_ = fixed;
@@ -108,6 +108,7 @@ void Engine::goLive(Behaviour& behaviour) {
         return;
     }
     behaviour.live_ = true;
+    refreshRunnable(behaviour);
     behaviour.OnEnable();
     if (!behaviour.started_ && !behaviour.startQueued_) {
         behaviour.startQueued_ = true;
@@ -120,6 +121,7 @@ void Engine::goDormant(Behaviour& behaviour) {
         return;
     }
     behaviour.live_ = false;
+    refreshRunnable(behaviour);
     behaviour.OnDisable();
 }
 
@@ -209,6 +211,7 @@ void Engine::runPendingStarts() {
         behaviour->startQueued_ = false;
         if (behaviour->alive() && !behaviour->started_ && behaviour->isActiveAndEnabled()) {
             behaviour->started_ = true;
+            refreshRunnable(*behaviour);
             behaviour->Start();
         }
     }
@@ -219,7 +222,7 @@ template <class Method> void Engine::runEach(std::vector<Behaviour*>& list, Meth
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = list[i];
-        if (behaviour->started_ && behaviour->live_ && behaviour->alive()) {
+        if (behaviour->runnable_) {
             (behaviour->*method)();
         }
     }
@@ -287,7 +290,7 @@ void Engine::markDestroyed(GameObject& object) {
     destroyedObjects_.push_back(&object);
     for (const auto& component : object.components_) {
         if (component->alive()) {
-            component->markDead();
+            markDead(*component);
         }
     }
     for (Transform* child : object.transform().children()) {
@@ -305,8 +308,19 @@ void Engine::Destroy(Component& component) {
         Debug::LogError("A Transform can't be destroyed on its own; destroy its object instead");
         return;
     }
-    component.markDead();
+    markDead(component);
     destroyedComponents_.push_back(&component);
+}
+
+void Engine::markDead(Component& component) {
+    component.markDead();
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        refreshRunnable(*behaviour);
+    }
+}
+
+void Engine::refreshRunnable(Behaviour& behaviour) {
+    behaviour.runnable_ = behaviour.started_ && behaviour.live_ && behaviour.alive();
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {

@@ -104,6 +104,8 @@ private:
     void applySceneLoad(int buildIndex);
     void quitNow();
     void markDestroyed(GameObject& object);
+    static void markDead(Component& component);
+    static void refreshRunnable(Behaviour& behaviour);
     void closeBuildScope();
 
     FrameTime time_;

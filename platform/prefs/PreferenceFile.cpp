@@ -6,9 +6,11 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace tv::prefs {
@@ -23,6 +25,11 @@ constexpr int kSchemaVersion = 1;
 // How long a save waits for another process writing the file (a second copy of the game, whose saves take a
 // millisecond or so) before it fails and keeps its changes for the next save.
 constexpr int kBusyTimeoutMs = 250;
+// It waits in short naps, not SQLite's default of a millisecond and more: the checkpointer's one small commit
+// is over in well under that, and a save that met it should carry on at once.
+constexpr std::chrono::microseconds kBusyNap{50};
+// A log this many pages long is copied back into the file: SQLite's own threshold, about 4 MB.
+constexpr int kCheckpointPages = 1000;
 // SQLite keeps these beside the file; a file moved aside takes them along so its last transaction stays with
 // it.
 constexpr std::array<const char*, 4> kFileAndCompanions{"", "-wal", "-shm", "-journal"};
@@ -40,6 +47,14 @@ bool IsUnreadable(int rc) {
 
 Failure SqliteFailure(sqlite3* db, int rc, std::string_view what) {
     return {IsUnreadable(rc), fmt::format("{}: {}", what, sqlite3_errmsg(db))};
+}
+
+int WaitWhileBusy(void* /*unused*/, int attempts) {
+    if (attempts * kBusyNap >= std::chrono::milliseconds(kBusyTimeoutMs)) {
+        return 0;
+    }
+    std::this_thread::sleep_for(kBusyNap);
+    return 1;
 }
 
 int Prepare(sqlite3* db, const char* sql, Statement& out, unsigned flags = 0) {
@@ -197,7 +212,7 @@ std::optional<Failure> OpenDatabase(const std::filesystem::path& path, Database&
         return Failure{false, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
     }
     sqlite3_extended_result_codes(db.get(), 1);
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    sqlite3_busy_handler(db.get(), &WaitWhileBusy, nullptr);
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
         return Failure{false, "the file is read-only"};
     }
@@ -299,7 +314,9 @@ void PreferenceFile::StatementFinalizer::operator()(sqlite3_stmt* statement) con
 PreferenceFile::PreferenceFile(std::filesystem::path path, Database db)
     : path_(std::move(path)), db_(std::move(db)) {}
 
-PreferenceFile::~PreferenceFile() = default;
+PreferenceFile::~PreferenceFile() {
+    sqlite3_wal_hook(db_.get(), nullptr, nullptr);
+}
 
 PreferenceFile::OpenResult PreferenceFile::Open(const std::filesystem::path& path) {
     OpenResult result;
@@ -331,8 +348,30 @@ PreferenceFile::OpenResult PreferenceFile::Open(const std::filesystem::path& pat
         result.values.clear();
         return result;
     }
+    file->startCheckpointer();
     result.file = std::move(file);
     return result;
+}
+
+void PreferenceFile::startCheckpointer() {
+    std::string error;
+    checkpointer_ = WalCheckpointer::Start(path_, error);
+    if (checkpointer_ == nullptr) {
+        // SQLite's own checkpoints stay on: saves that run one are slower, and nothing is lost.
+        core::Debug::LogWarning(fmt::format(
+            "Preferences: no second connection to {} ({}); saves checkpoint the log themselves", path_.string(),
+            error));
+        return;
+    }
+    // Our hook replaces SQLite's automatic checkpoint inside the committing save.
+    sqlite3_wal_hook(db_.get(), &PreferenceFile::AfterCommit, this);
+}
+
+int PreferenceFile::AfterCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int logPages) {
+    if (logPages >= kCheckpointPages) {
+        static_cast<PreferenceFile*>(self)->checkpointer_->Request();
+    }
+    return SQLITE_OK;
 }
 
 bool PreferenceFile::prepareStatements(std::string& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/prefs/PreferenceValue.h"
+#include "platform/prefs/WalCheckpointer.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,7 +17,8 @@ namespace tv::prefs {
 // The SQLite file under a preference store: read whole once when opened, then written in batches of changes,
 // each batch one transaction, so a process killed at any point leaves the last finished batch on disk.
 // Until the store closes, the latest batches may sit in SQLite's "-wal" file beside it; SQLite reads the two
-// as one.
+// as one. A save only appends to that log; copying the log back into the file (the checkpoint, a few times a
+// thousand pages) runs on a thread of its own, so no save waits for it.
 class PreferenceFile {
 public:
     // A key to write with its new value, or to delete when it has none.
@@ -61,6 +63,8 @@ public:
 private:
     PreferenceFile(std::filesystem::path path, Database db);
     bool prepareStatements(std::string& error);
+    void startCheckpointer();
+    static int AfterCommit(void* self, sqlite3* db, const char* name, int logPages);
     bool apply(const Change& change);
     bool run(sqlite3_stmt* statement);
 
@@ -72,6 +76,8 @@ private:
     Statement upsert_;
     Statement erase_;
     Statement eraseAll_;
+    // Last, so it stops before the statements and the connection go.
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 } // namespace tv::prefs

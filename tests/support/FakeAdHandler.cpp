@@ -24,18 +24,19 @@ bool FakeAdHandler::GrantReward() {
     return true;
 }
 
-void FakeAdHandler::showRequestedVideo() {
-    ShowRewardedVideo(storedSuccess());
-}
-
-void FakeAdHandler::showRequestedRewardedInterstitial() {
-    ShowRewardedInterstitialAd(storedSuccess());
+void FakeAdHandler::showForRequest() {
+    if (IsRewardedAdReady()) {
+        ShowRewardedVideo(storedSuccess());
+    } else if (IsRewardedInterstitialAdReady()) {
+        ShowRewardedInterstitialAd(storedSuccess());
+    }
 }
 
 AdHandler::RewardUserDelegate FakeAdHandler::storedSuccess() {
+    // The stored actions stay, so a test can also run the fail action of the same request.
     return [self = core::Ref<FakeAdHandler>(this)] {
-        if (self) {
-            self->RunSuccess();
+        if (self && self->successAction) {
+            self->successAction();
         }
     };
 }

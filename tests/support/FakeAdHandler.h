@@ -68,10 +68,9 @@ public:
     using AdsManager::ShowRewardedVideo;
 
 protected:
-    // The game's request goes through the callback-style operations, so the journal shows it and
-    // GrantReward pays it.
-    void showRequestedVideo() override;
-    void showRequestedRewardedInterstitial() override;
+    // The game's request shows the rewarded video when it is ready, else the rewarded interstitial, through
+    // the callback-style operations, so the journal shows it and GrantReward pays it.
+    void showForRequest() override;
 
 private:
     // Pays the stored reward of the request, if the manager is still there.

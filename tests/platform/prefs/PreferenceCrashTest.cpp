@@ -58,10 +58,12 @@ int KillAfter(pid_t child, int readFd, int rounds, std::chrono::microseconds del
     return last;
 }
 
-TEST(PreferenceCrashTest, AProcessKilledWhileSavingLosesNoFinishedSave) {
+// Forks a saving child `attempts` times, kills it after firstKill + attempt reported saves (walking the kill
+// across one save by the wall clock too), and checks that the file then holds one whole round.
+void KillWhileSaving(int attempts, int firstKill) {
     test::ScratchDirectory directory;
     const std::filesystem::path file = directory / "prefs.sqlite3";
-    for (int attempt = 0; attempt < 10; ++attempt) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -72,7 +74,8 @@ TEST(PreferenceCrashTest, AProcessKilledWhileSavingLosesNoFinishedSave) {
             SaveUntilKilled(file, fds[1]);
         }
         ::close(fds[1]);
-        const int reported = KillAfter(child, fds[0], 3 + attempt, std::chrono::microseconds(attempt * 200));
+        const int reported =
+            KillAfter(child, fds[0], firstKill + attempt, std::chrono::microseconds(attempt * 200));
         ::close(fds[0]);
         ASSERT_GT(reported, 0);
 
@@ -89,6 +92,16 @@ TEST(PreferenceCrashTest, AProcessKilledWhileSavingLosesNoFinishedSave) {
         }
         EXPECT_EQ(opened.store->GetString("round"), std::to_string(saved));
     }
+}
+
+TEST(PreferenceCrashTest, AProcessKilledWhileSavingLosesNoFinishedSave) {
+    KillWhileSaving(10, 3);
+}
+
+// A thousand saves or so fill the log to where it is copied back into the file on the checkpointer's thread;
+// these kills land while that copy and the log's restart run beside the saves.
+TEST(PreferenceCrashTest, AProcessKilledWhileItsLogIsCheckpointedLosesNoFinishedSave) {
+    KillWhileSaving(6, 1200);
 }
 
 } // namespace

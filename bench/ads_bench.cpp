@@ -1,0 +1,121 @@
+// The cost of one engine frame with the ad manager live: every ad kind loaded, the medium rectangle on
+// screen and tapped every frame, so the ad SDK's thread raises advert events each frame and their handlers
+// queue state changes for the main thread; one interstitial after another is shown and closed on top. The
+// baseline is the engine frame of engine_bench (1000 updating components) run in the same process, with the
+// same 1000 components under the ad frame, so the ratio is the ad manager's share of the frame.
+#include "ads/AdsManager.h"
+#include "ads/AppOpenAdManager.h"
+#include "ads/MediumBannerAds.h"
+#include "ads/loadingInt.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/services/MobileAdsService.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using namespace tv;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kComponents = 1000;
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Spinner : core::Behaviour {
+    float angle = 0.0f;
+    void Update() override { angle += 0.5f; }
+};
+
+void AddSpinners(core::Engine& engine) {
+    for (int i = 0; i < kComponents; ++i) {
+        engine.CreateObject("spinner").AddComponent<Spinner>();
+    }
+}
+
+// Mean nanoseconds of one frame of the baseline: the same components, no adverts.
+double BaselineFrameNs(int frames) {
+    core::Engine engine(1);
+    AddSpinners(engine);
+    engine.Step(0.0f);
+    const auto start = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        engine.Step(kFrame);
+    }
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / frames;
+}
+
+AdsManager& BuildAdManager(core::Engine& engine) {
+    core::Engine::BuildScope scope(engine);
+    core::GameObject& holder = engine.CreateObject("AdsManager");
+    auto& ads = holder.AddComponent<AdsManager>();
+    ADMobID ids;
+    ids.VantorId = "game";
+    ids.VantorInterstitialID = "vantor-int";
+    ids.VantorRewardedVideoID = "vantor-rewarded";
+    ids.IntersitialID = "int-high";
+    ids.smallBannerMediumID1 = "banner1-medium";
+    ids.smallBannerLowID1 = "banner1-low";
+    ids.smallBannerMediumID2 = "banner2-medium";
+    ids.smallBannerLowID2 = "banner2-low";
+    ids.MRECMediumID = "mrec-medium";
+    ids.MRECLowID = "mrec-low";
+    ids.RewardedVideoID = "rewarded-high";
+    ids.RewardedIntID = "rewarded-int";
+    ads.AndroidAdmob_ID = ids;
+    ads.doubleBanner = true;
+    core::GameObject& overlay = engine.CreateObject("Loading");
+    overlay.transform().SetParent(&holder.transform(), false);
+    overlay.SetActive(false);
+    overlay.AddComponent<loadingInt>().aDs = &ads;
+    ads.Loading = &overlay;
+    holder.AddComponent<AppOpenAdManager>().handler = &ads;
+    return ads;
+}
+
+void FrameWithTheAdManagerLive(benchmark::State& state) {
+    const double baselineNs = BaselineFrameNs(20000);
+    AdsManager::ResetForTests();
+    core::Engine engine(1);
+    AddSpinners(engine);
+    AdsManager& ads = BuildAdManager(engine);
+    engine.RunFor(4.0, kFrame);
+    ads.Show_SmallBanner1();
+    ads.ShowMediumBanner();
+    auto& sdk = engine.system<services::MobileAdsService>();
+
+    std::vector<double> frameNs;
+    frameNs.reserve(1 << 20);
+    std::uint64_t frames = 0;
+    for (auto _ : state) {
+        // A tap on the medium rectangle is three advert events on the SDK's thread (clicked, opened, and a
+        // second later closed), each queueing its state change; an interstitial shows whenever one is ready.
+        ads.mediumBanner().mediumView()->Click();
+        if (ads.IsInterstitialAdReady() && !sdk.fullScreenShowing()) {
+            ads.ShowInterstitialAd();
+        }
+        const auto start = Clock::now();
+        engine.Step(kFrame);
+        frameNs.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+        ++frames;
+    }
+    std::sort(frameNs.begin(), frameNs.end());
+    const double p99 = frameNs.empty() ? 0.0 : frameNs[frameNs.size() * 99 / 100];
+    double mean = 0.0;
+    for (const double ns : frameNs) {
+        mean += ns;
+    }
+    mean = frameNs.empty() ? 0.0 : mean / static_cast<double>(frameNs.size());
+    state.counters["frame_us"] = mean / 1000.0;
+    state.counters["frame_p99_us"] = p99 / 1000.0;
+    state.counters["baseline_frame_us"] = baselineNs / 1000.0;
+    state.counters["ratio_to_baseline"] = baselineNs > 0.0 ? mean / baselineNs : 0.0;
+    state.counters["frames"] = static_cast<double>(frames);
+    AdsManager::ResetForTests();
+}
+BENCHMARK(FrameWithTheAdManagerLive)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+} // namespace
