@@ -105,7 +105,7 @@ int CommandLine::Main(int argc, char** argv) {
     CLI::App* autoplay = cli.add_subcommand(
         "autoplay",
         "Play the game through the player's controls: the menus into the driving scene, get in, drift, "
-        "missions, a failure, back to the menu");
+        "missions, a failure, back to the menu; with --race, a race of the racing kit");
     AddRunOptions(*autoplay, autoplayOptions);
     bool race = false;
     autoplay->add_flag(

@@ -42,14 +42,14 @@ protected:
         int status;
         std::string timeline;
     };
-    // A run on a fresh data directory, or on the one the last run left.
-    Outcome play(std::uint64_t seed, bool fresh = true, double seconds = 2400.0,
-                 std::streambuf* timeline = nullptr) {
+    // A run on a fresh data directory, or with keepStore on the one the last run left.
+    Outcome play(std::uint64_t seed, double seconds = 2400.0, std::streambuf* timeline = nullptr,
+                 bool keepStore = false) {
         GameConstants::ResetForTests();
         AdsManager::ResetForTests();
         packages::DailyRewards::instance.reset();
         packages::CarSettings::ResetForTests();
-        if (fresh) {
+        if (!keepStore) {
             std::filesystem::remove_all(dir);
         }
         RunOptions options;
@@ -120,11 +120,11 @@ TEST_F(Autoplay, PlaysTheMenusIntoTheDrivingSceneAndComesBackThroughThePausePane
 
     // The directory the first run left: the player comes back the next day, the calendar pays its day, and
     // the coins of two runs buy a car in the garage.
-    const Outcome second = play(3, false);
+    const Outcome second = play(3, 2400.0, nullptr, true);
     ASSERT_EQ(second.status, 0) << second.timeline;
     EXPECT_EQ(Scenes(second.timeline), road) << second.timeline;
     EXPECT_NE(second.timeline.find("the day's reward of the calendar claimed"), std::string::npos);
-    const Outcome third = play(3, false);
+    const Outcome third = play(3, 2400.0, nullptr, true);
     ASSERT_EQ(third.status, 0) << third.timeline;
     EXPECT_NE(third.timeline.find("car 2 unlocked for 5000 coins"), std::string::npos) << third.timeline;
     auto opened = prefs::PreferenceStore::Open(dir / "prefs.sqlite3");
@@ -139,8 +139,18 @@ TEST_F(Autoplay, SameSeedPlaysTheSameRun) {
     EXPECT_EQ(first.timeline, second.timeline);
 }
 
+TEST_F(Autoplay, SucceedsRunAfterRunOnTheStoreItLeftThroughTheMissionResultsBeingCleared) {
+    bool startedOver = false;
+    for (std::uint64_t seed = 12; seed < 18; ++seed) {
+        const Outcome run = play(seed, 2400.0, nullptr, true);
+        ASSERT_EQ(run.status, 0) << "seed " << seed << "\n" << run.timeline;
+        startedOver = startedOver || run.timeline.find("get out and in again") != std::string::npos;
+    }
+    EXPECT_TRUE(startedOver) << "six runs complete every mission at least once";
+}
+
 TEST_F(Autoplay, AStepThatDoesNotSucceedIsNamedOnStderr) {
-    const Outcome run = play(1, true, 50.0);
+    const Outcome run = play(1, 50.0);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(lastErr.find("autoplay stopped at \"complete a checkpoint and a parking mission\""),
               std::string::npos)
@@ -150,7 +160,7 @@ TEST_F(Autoplay, AStepThatDoesNotSucceedIsNamedOnStderr) {
 
 TEST_F(Autoplay, AQuitSignalInTheDrivingSceneRunsItsQuitEventsAndSaves) {
     test::CueStream timeline("got in through the get-in button", [] { std::raise(SIGINT); });
-    const Outcome run = play(1, true, 2400.0, &timeline);
+    const Outcome run = play(1, 2400.0, &timeline);
     EXPECT_EQ(run.status, 128 + SIGINT) << lastErr;
     const std::string printed = timeline.str();
     EXPECT_NE(printed.find("GamePlay_GameExited1"), std::string::npos) << printed;
