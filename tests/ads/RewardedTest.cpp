@@ -129,5 +129,21 @@ TEST_F(Rewarded, WithNothingToShowNeitherActionRuns) {
     EXPECT_TRUE(answers.empty());
 }
 
+// A failed load must not hold either kind in Loading, or no later load would ever run.
+TEST_F(Rewarded, FailedLoadsLetALaterLoadRun) {
+    withoutAVideo();
+    set("rewarded-int", Fill::NoFill);
+    warmUp();
+    EXPECT_EQ(AdHandler::rAdStatus.load(), AdsLoadingStatus::NoInventory);
+    EXPECT_EQ(AdHandler::riAdStatus.load(), AdsLoadingStatus::NoInventory);
+    inventory.Clear("rewarded-high");
+    inventory.Clear("rewarded-int");
+    ads->LoadRewardedVideo();
+    ads->LoadRewardedInterstitial();
+    runFor(1.0);
+    EXPECT_TRUE(ads->IsRewardedAdReady());
+    EXPECT_TRUE(ads->IsRewardedInterstitialAdReady());
+}
+
 } // namespace
 } // namespace tv
