@@ -65,10 +65,11 @@ void AddSessionOptions(CLI::App& command, RunOptions& options) {
     command.add_option("--analytics", options.analytics,
                        "Write analytics events to FILE, one JSON object a line");
     command
-        .add_option("--ads", options.ads,
-                    "How the simulated ad networks answer: fill, nofill, noshow, skip or unknown, with an "
-                    "optional @SECONDS of latency, for every ad unit or as UNIT=POLICY for one, comma-separated "
-                    "(default fill@0.5)")
+        .add_option(
+            "--ads", options.ads,
+            "How the simulated ad networks answer: fill, nofill, noshow, skip or unknown, with an "
+            "optional @SECONDS of latency, for every ad unit or as UNIT=POLICY for one, comma-separated "
+            "(default fill@0.5)")
         ->check(CLI::Validator(
             [](const std::string& text) {
                 std::string error;

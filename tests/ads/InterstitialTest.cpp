@@ -160,7 +160,9 @@ protected:
     loadInterstitial& watcher = make("Watcher").AddComponent<loadInterstitial>();
 
     static int request() { return prefs::PlayerPrefs::GetInt(SceneHandOff::kLoadInterstitialKey, 0); }
-    static void ask() { prefs::PlayerPrefs::SetInt(SceneHandOff::kLoadInterstitialKey, SceneHandOff::AdRequestPending); }
+    static void ask() {
+        prefs::PlayerPrefs::SetInt(SceneHandOff::kLoadInterstitialKey, SceneHandOff::AdRequestPending);
+    }
 };
 
 TEST_F(InterstitialWatcher, ServesARequestOnceAfterThreePointThreeScaledSeconds) {

@@ -18,8 +18,8 @@ namespace {
 // The program's advert switches, through its own command line: the timeline shows what the ad networks did.
 class AdOptions : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tv-ad-options-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tv-ad-options-" + std::to_string(::getpid()));
 
     void SetUp() override { std::filesystem::remove_all(dir); }
     void TearDown() override {
