@@ -4,6 +4,7 @@
 #include "app/HeadlessRun.h"
 #include "app/PlayCommand.h"
 #include "app/PlayRun.h"
+#include "app/RaceAutoplayRun.h"
 #include "app/RunOptions.h"
 #include "platform/services/AdInventory.h"
 #include "state/SceneNames.h"
@@ -98,13 +99,19 @@ int CommandLine::Main(int argc, char** argv) {
     AddRunOptions(*run, runOptions);
 
     RunOptions autoplayOptions;
-    // A cap: the road takes about five simulated minutes, longer when the offers are slow to bring the kind
+    // A cap: the road takes about nine simulated minutes, longer when the offers are slow to bring the kind
     // of mission still needed.
     autoplayOptions.seconds = 2400.0;
     CLI::App* autoplay = cli.add_subcommand(
         "autoplay",
-        "Play the driving scene through the player's controls: get in, drift, missions, a failure");
+        "Play the game through the player's controls: the menus into the driving scene, get in, drift, "
+        "missions, a failure, back to the menu; with --race, a race of the racing kit");
     AddRunOptions(*autoplay, autoplayOptions);
+    bool race = false;
+    autoplay->add_flag(
+        "--race", race,
+        "Play a race of the racing kit instead: the countdown, the laps with their times and each "
+        "car's place at the finish");
 
     RunOptions kitOptions;
     kitOptions.startScene = SceneNames::kKitMenu; // no screen of the game opens the kit's menu
@@ -128,6 +135,9 @@ int CommandLine::Main(int argc, char** argv) {
     }
     if (kit->parsed()) {
         return HeadlessRun(kitOptions, std::cout, std::cerr).Run();
+    }
+    if (autoplay->parsed() && race) {
+        return RaceAutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
     }
     if (autoplay->parsed()) {
         return AutoplayRun(autoplayOptions, std::cout, std::cerr).Run();

@@ -17,6 +17,8 @@ namespace {
 // The longest frame the wall clock may hand the engine: a window dragged or a machine stalled for longer
 // resumes as if only this much had passed.
 constexpr float kLongestFrame = 0.25f;
+// How long a paused game waits for the window's next event before looking again.
+constexpr int kPausedWaitMilliseconds = 100;
 
 } // namespace
 
@@ -90,6 +92,14 @@ int PlayRun::playFree(GameSession& session, int buildIndex) {
     session.Start(buildIndex);
     auto last = Clock::now();
     while (!engine.hasQuit() && !GameSession::interrupted()) {
+        if (engine.applicationPaused() && !options_.screenshot) {
+            // Like a phone app in the background, the game runs no frames until the player comes back.
+            if (!window_->PumpEvents(kPausedWaitMilliseconds)) {
+                break;
+            }
+            last = Clock::now();
+            continue;
+        }
         if (options_.screenshot) {
             engine.Step(options_.run.frameTime);
         } else {

@@ -16,7 +16,8 @@ class GameSession;
 
 // The game in a window: the player's own game from the start-up screen, or the bots to watch (the autoplay
 // road, or the racing kit's race). Frames follow the wall clock, except while a screenshot is asked for:
-// then they run on the fixed frame time, so the picture is of that simulated moment on any machine.
+// then they run on the fixed frame time, so the picture is of that simulated moment on any machine. While the
+// window has lost its focus the player's game is paused and runs no frames, as an app in the background.
 class PlayRun {
 public:
     // The racing kit's first race level, started by --race: the kit loads its level n at build index n + 1.

@@ -1,7 +1,7 @@
 // The cost of one frame of the driving scene in a 1280 x 720 window drawn by Mesa's software GL: the engine's
-// frame, then the draw, finished. Reported as p50 and p99 over the run (a frame at 60 fps has 16.7 ms; the aim
-// is 8 ms at p99), beside two floors measured in the same run: the engine's frame alone, and a clear of the
-// screen alone, the least any frame costs to show.
+// frame, then the draw, finished. Reported as p50 and p99 over the run (a frame at 60 fps has 16.7 ms; the
+// aim is 8 ms at p99), beside two floors measured in the same run: the engine's frame alone, and a clear of
+// the screen alone, the least any frame costs to show.
 #include "app/GameSession.h"
 #include "app/Pilot.h"
 #include "app/SpritePalette.h"
@@ -47,7 +47,8 @@ void DrivingSceneFrame(benchmark::State& state) {
     }
     ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     tv::GameConstants::ResetForTests();
-    const auto dir = std::filesystem::temp_directory_path() / ("tv-render-bench-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tv-render-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     tv::app::RunOptions options;
     options.dataDir = dir.string();

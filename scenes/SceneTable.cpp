@@ -4,6 +4,8 @@
 #include "scenes/GamePlay.h"
 #include "scenes/GarageSelection.h"
 #include "scenes/KitMenu.h"
+#include "scenes/KitRace1.h"
+#include "scenes/KitRace2.h"
 #include "scenes/LevelSelection.h"
 #include "scenes/MainMenu.h"
 #include "scenes/ModeSelection.h"
@@ -24,6 +26,8 @@ void SceneTable::RegisterAll(core::SceneRegistry& registry) {
         {SceneNames::kStartUp, BuildStartUp},
         // The racing kit loads its level n at build index n + 1, so its race levels follow the start-up
         // screen directly, then its menu; the game's own scenes are loaded by name and come after.
+        {SceneNames::kKitRace1, BuildKitRace1},
+        {SceneNames::kKitRace2, BuildKitRace2},
         {SceneNames::kKitMenu, BuildKitMenu},
         {SceneNames::kFakeLoadingScreen, BuildFakeLoadingScreen},
         {SceneNames::kMainMenu, BuildMainMenu},

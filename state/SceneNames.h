@@ -18,6 +18,9 @@ struct SceneNames {
     static constexpr const char* kGamePlay = "GamePlay";
     // The racing kit's front menu; no screen of the game opens it.
     static constexpr const char* kKitMenu = "KitMenu";
+    // The racing kit's levels; the kit loads level n at build index n + 1.
+    static constexpr const char* kKitRace1 = "KitRace1";
+    static constexpr const char* kKitRace2 = "KitRace2";
 };
 
 } // namespace tv

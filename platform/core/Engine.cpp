@@ -271,6 +271,7 @@ void Engine::applySceneLoad(int buildIndex) {
         }
     }
     freeDestroyed();
+    time_.sceneLoadTime = time_.time;
     scenes_.setActive(buildIndex);
     {
         BuildScope scope(*this);

@@ -19,10 +19,15 @@ struct FrameTime {
     double time = 0.0;              // scaled time since start
     double unscaledTime = 0.0;      // real time since start
     double fixedTime = 0.0;         // scaled time of the last fixed step
+    double sceneLoadTime = 0.0;     // scaled time at which the running scene was loaded
     double fixedAccumulator = 0.0;
     std::uint64_t frameCount = 0;
     bool inFixedStep = false;
     float frameDeltaTime = 0.0f; // the scaled frame delta, kept while deltaTime reads the fixed step
+
+    // The game clock as code reads it: inside the fixed-step loop it is the time of the step being run, so
+    // a delay timed from a fixed step is measured in steps and does not jump by a whole frame.
+    double gameTime() const { return inFixedStep ? fixedTime : time; }
 };
 
 } // namespace tv::core

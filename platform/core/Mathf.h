@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tv::core {
 
@@ -47,6 +48,15 @@ struct Mathf {
         t = -2.0f * t * t * t + 3.0f * t * t;
         return to * t + from * (1.0f - t);
     }
+    // Eases `current` toward `target` like a critically damped spring that settles in about `smoothTime`
+    // seconds, never overshooting; `velocity` carries the spring's speed from one call to the next. A step
+    // or smooth time that is not positive leaves the value where it is.
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                            float maxSpeed = std::numeric_limits<float>::infinity());
+    // The same for an angle in degrees, along the shorter arc; the result stays on the same turn as
+    // `current`, so a camera easing past 180 degrees does not spin the long way round.
+    static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
+                                 float deltaTime, float maxSpeed = std::numeric_limits<float>::infinity());
 };
 
 } // namespace tv::core

@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,7 +24,12 @@ float Time::fixedDeltaTime() {
     return Clocks().fixedDeltaTime;
 }
 float Time::time() {
-    return static_cast<float>(Clocks().time);
+    return static_cast<float>(Clocks().gameTime());
+}
+float Time::timeSinceLevelLoad() {
+    const FrameTime& clocks = Clocks();
+    // The first fixed steps after a load may lie a little before the load itself.
+    return static_cast<float>(std::max(0.0, clocks.gameTime() - clocks.sceneLoadTime));
 }
 float Time::unscaledTime() {
     return static_cast<float>(Clocks().unscaledTime);

@@ -11,7 +11,10 @@ public:
     static float unscaledDeltaTime();
     static float fixedDeltaTime();
     static void setFixedDeltaTime(float seconds);
+    // Scaled seconds since start; inside FixedUpdate, the time of that fixed step.
     static float time();
+    // Scaled seconds since the running scene was loaded, read like time().
+    static float timeSinceLevelLoad();
     static float unscaledTime();
     static float realtimeSinceStartup();
     static float fixedTime();

@@ -22,8 +22,8 @@ CanvasLayout::CanvasLayout(glm::vec2 screenSize) : scaleFactor_(ScaleFactor(scre
     for (const auto& object : core::Engine::current().objects()) {
         if (object->alive() && object->activeInHierarchy() && object->transform().parent() == nullptr &&
             object->GetComponent<RectTransform>() != nullptr) {
-            elements_.push_back({object.get(), {canvas.min * scaleFactor_, canvas.max * scaleFactor_},
-                                 toScreen.scale});
+            elements_.push_back(
+                {object.get(), {canvas.min * scaleFactor_, canvas.max * scaleFactor_}, toScreen.scale});
             for (const core::Transform* child : object->transform().children()) {
                 layOut(child->gameObject(), canvas, toScreen);
             }
@@ -31,7 +31,8 @@ CanvasLayout::CanvasLayout(glm::vec2 screenSize) : scaleFactor_(ScaleFactor(scre
     }
 }
 
-void CanvasLayout::layOut(const core::GameObject& object, const ScreenRect& parentRect, const Affine& toScreen) {
+void CanvasLayout::layOut(const core::GameObject& object, const ScreenRect& parentRect,
+                          const Affine& toScreen) {
     const auto* rect = object.GetComponent<RectTransform>();
     if (!object.alive() || !object.activeInHierarchy() || rect == nullptr) {
         return;
@@ -41,12 +42,14 @@ void CanvasLayout::layOut(const core::GameObject& object, const ScreenRect& pare
     const glm::vec2 anchorHigh = parentRect.min + rect->anchorMax * parentSize;
     const glm::vec2 size = anchorHigh - anchorLow + rect->sizeDelta;
     const glm::vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * rect->pivot + rect->anchoredPosition;
-    const ScreenRect local{pivotPoint - size * rect->pivot, pivotPoint + size * (glm::vec2(1.0f) - rect->pivot)};
+    const ScreenRect local{pivotPoint - size * rect->pivot,
+                           pivotPoint + size * (glm::vec2(1.0f) - rect->pivot)};
 
     // The local scale works around the pivot and carries over to the children.
     const glm::vec3 scale3 = object.transform().localScale();
     const glm::vec2 scale{scale3.x, scale3.y};
-    const Affine own{toScreen.scale * scale, toScreen.Apply(pivotPoint) - toScreen.scale * scale * pivotPoint};
+    const Affine own{toScreen.scale * scale,
+                     toScreen.Apply(pivotPoint) - toScreen.scale * scale * pivotPoint};
     const glm::vec2 a = own.Apply(local.min);
     const glm::vec2 b = own.Apply(local.max);
     elements_.push_back({&object, {glm::min(a, b), glm::max(a, b)}, glm::abs(own.scale)});

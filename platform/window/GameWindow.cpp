@@ -23,7 +23,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(core::Engine& engine, const WindowO
     return opened;
 }
 
-GameWindow::GameWindow(core::Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<GlRenderer> renderer)
+GameWindow::GameWindow(core::Engine& engine, std::unique_ptr<Window> window,
+                       std::unique_ptr<GlRenderer> renderer)
     : engine_(engine), window_(std::move(window)), renderer_(std::move(renderer)),
       capture_(engine.system<SceneCapture>()), input_(engine) {}
 
@@ -36,11 +37,14 @@ void GameWindow::matchScreen() {
     }
 }
 
-bool GameWindow::PumpEvents() {
+bool GameWindow::PumpEvents(int waitMilliseconds) {
     matchScreen();
     const glm::vec2 screen(window_->drawableSize());
     bool open = true;
     SDL_Event event;
+    if (waitMilliseconds > 0 && window_->Wait(event, waitMilliseconds)) {
+        open = input_.Handle(event, screen);
+    }
     while (window_->Poll(event)) {
         open = input_.Handle(event, screen) && open;
     }

@@ -25,8 +25,9 @@ public:
     static std::unique_ptr<GameWindow> Open(core::Engine& engine, const WindowOptions& options,
                                             std::string& error);
 
-    // Before a frame: hands the waiting events to the engine. False once the player has closed the window.
-    bool PumpEvents();
+    // Before a frame: hands the waiting events to the engine, first waiting up to `waitMilliseconds` for one.
+    // False once the player has closed the window.
+    bool PumpEvents(int waitMilliseconds = 0);
     // After a frame: draws what it captured.
     void Draw() { Draw(capture_.latest()); }
     void Draw(const DrawList& list);

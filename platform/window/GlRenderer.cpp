@@ -200,9 +200,17 @@ void GlRenderer::drawSolid(const DrawList::Solid& solid) {
     glUniformMatrix3fv(lit_->uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4fv(lit_->uniform("uColor"), 1, glm::value_ptr(Vec(solid.color)));
     if (!solid.mesh) {
+        // A solid box never shows its inside, so its far faces are not rasterised at all; a see-through one
+        // shows them. Its faces wind clockwise on screen when seen from outside.
+        if (solid.color.a >= 1.0f && glm::determinant(glm::mat3(solid.model)) > 0.0f) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(GL_CW);
+        }
         glBindBuffer(GL_ARRAY_BUFFER, boxBuffer_);
         LitLayout();
         glDrawArrays(GL_TRIANGLES, 0, 36);
+        glDisable(GL_CULL_FACE);
         return;
     }
     // Meshes change as they are edited (skid marks, dents), so they go up every frame, one flat face normal
@@ -222,8 +230,8 @@ void GlRenderer::drawSolid(const DrawList::Solid& solid) {
         for (std::size_t k = 0; k < 3; ++k) {
             const glm::vec3 p = vertices[index(k)];
             const core::Color color = colors.empty() ? core::Color::white() : colors[index(k)];
-            meshScratch_.insert(meshScratch_.end(),
-                                {p.x, p.y, p.z, normal.x, normal.y, normal.z, color.r, color.g, color.b, color.a});
+            meshScratch_.insert(meshScratch_.end(), {p.x, p.y, p.z, normal.x, normal.y, normal.z, color.r,
+                                                     color.g, color.b, color.a});
         }
     }
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
@@ -255,9 +263,10 @@ void GlRenderer::drawLines(const DrawList& list) {
             colors[i] = Vec(core::Color::Lerp(line.startColor, line.endColor, t));
         }
         for (std::size_t i = 0; i + 1 < count; ++i) {
-            const FlatVertex quad[] = {{left[i], {0, 0}, colors[i]},         {right[i], {0, 0}, colors[i]},
-                                       {right[i + 1], {0, 0}, colors[i + 1]}, {left[i], {0, 0}, colors[i]},
-                                       {right[i + 1], {0, 0}, colors[i + 1]}, {left[i + 1], {0, 0}, colors[i + 1]}};
+            const FlatVertex quad[] = {
+                {left[i], {0, 0}, colors[i]},          {right[i], {0, 0}, colors[i]},
+                {right[i + 1], {0, 0}, colors[i + 1]}, {left[i], {0, 0}, colors[i]},
+                {right[i + 1], {0, 0}, colors[i + 1]}, {left[i + 1], {0, 0}, colors[i + 1]}};
             vertices.insert(vertices.end(), std::begin(quad), std::end(quad));
         }
     }
@@ -282,9 +291,10 @@ void GlRenderer::drawUi(const DrawList& list) {
     glUniformMatrix4fv(flat_->uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(pixels));
     std::vector<FlatVertex> rects;
     const auto quad = [](std::vector<FlatVertex>& out, glm::vec2 low, glm::vec2 high, glm::vec4 color) {
-        const FlatVertex corners[] = {{{low.x, low.y, 0}, {0, 1}, color},   {{high.x, low.y, 0}, {1, 1}, color},
-                                      {{high.x, high.y, 0}, {1, 0}, color}, {{low.x, low.y, 0}, {0, 1}, color},
-                                      {{high.x, high.y, 0}, {1, 0}, color}, {{low.x, high.y, 0}, {0, 0}, color}};
+        const FlatVertex corners[] = {
+            {{low.x, low.y, 0}, {0, 1}, color},   {{high.x, low.y, 0}, {1, 1}, color},
+            {{high.x, high.y, 0}, {1, 0}, color}, {{low.x, low.y, 0}, {0, 1}, color},
+            {{high.x, high.y, 0}, {1, 0}, color}, {{low.x, high.y, 0}, {0, 0}, color}};
         out.insert(out.end(), std::begin(corners), std::end(corners));
     };
     for (const DrawList::UiItem& item : list.ui) {
@@ -292,7 +302,8 @@ void GlRenderer::drawUi(const DrawList& list) {
             quad(rects, item.rect.min, item.rect.max, Vec(item.color));
             continue;
         }
-        const TextCache::Texture* texture = text_->Get(item.text, static_cast<int>(std::lround(item.pixelSize)));
+        const TextCache::Texture* texture =
+            text_->Get(item.text, static_cast<int>(std::lround(item.pixelSize)));
         if (texture == nullptr) {
             continue;
         }
@@ -313,12 +324,14 @@ void GlRenderer::flushFlat(std::vector<FlatVertex>& vertices, unsigned int textu
     }
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(FlatVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(FlatVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
     constexpr GLsizei stride = sizeof(FlatVertex);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(FlatVertex, uv)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(FlatVertex, color)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(FlatVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(FlatVertex, color)));
     glEnableVertexAttribArray(0);
     glDisableVertexAttribArray(1);
     glEnableVertexAttribArray(2);

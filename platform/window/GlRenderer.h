@@ -36,7 +36,8 @@ private:
         glm::vec4 color;
     };
 
-    GlRenderer(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> flat, std::unique_ptr<TextCache> text);
+    GlRenderer(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> flat,
+               std::unique_ptr<TextCache> text);
     void drawSolid(const DrawList::Solid& solid);
     void drawLines(const DrawList& list);
     void drawUi(const DrawList& list);

@@ -59,17 +59,28 @@ KeyCode InputMapper::KeyOf(int scancode) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (scancode - SDL_SCANCODE_1));
     }
     static const std::pair<int, KeyCode> kOthers[] = {
-        {SDL_SCANCODE_0, KeyCode::Alpha0},          {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
-        {SDL_SCANCODE_AC_BACK, KeyCode::Escape},    {SDL_SCANCODE_RETURN, KeyCode::Return},
-        {SDL_SCANCODE_SPACE, KeyCode::Space},       {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace},
-        {SDL_SCANCODE_TAB, KeyCode::Tab},           {SDL_SCANCODE_DELETE, KeyCode::Delete},
-        {SDL_SCANCODE_UP, KeyCode::UpArrow},        {SDL_SCANCODE_DOWN, KeyCode::DownArrow},
-        {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},    {SDL_SCANCODE_RIGHT, KeyCode::RightArrow},
-        {SDL_SCANCODE_INSERT, KeyCode::Insert},     {SDL_SCANCODE_HOME, KeyCode::Home},
-        {SDL_SCANCODE_END, KeyCode::End},           {SDL_SCANCODE_PAGEUP, KeyCode::PageUp},
-        {SDL_SCANCODE_PAGEDOWN, KeyCode::PageDown}, {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
-        {SDL_SCANCODE_RSHIFT, KeyCode::RightShift}, {SDL_SCANCODE_LCTRL, KeyCode::LeftControl},
-        {SDL_SCANCODE_RCTRL, KeyCode::RightControl}, {SDL_SCANCODE_LALT, KeyCode::LeftAlt},
+        {SDL_SCANCODE_0, KeyCode::Alpha0},
+        {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+        {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
+        {SDL_SCANCODE_RETURN, KeyCode::Return},
+        {SDL_SCANCODE_SPACE, KeyCode::Space},
+        {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace},
+        {SDL_SCANCODE_TAB, KeyCode::Tab},
+        {SDL_SCANCODE_DELETE, KeyCode::Delete},
+        {SDL_SCANCODE_UP, KeyCode::UpArrow},
+        {SDL_SCANCODE_DOWN, KeyCode::DownArrow},
+        {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
+        {SDL_SCANCODE_RIGHT, KeyCode::RightArrow},
+        {SDL_SCANCODE_INSERT, KeyCode::Insert},
+        {SDL_SCANCODE_HOME, KeyCode::Home},
+        {SDL_SCANCODE_END, KeyCode::End},
+        {SDL_SCANCODE_PAGEUP, KeyCode::PageUp},
+        {SDL_SCANCODE_PAGEDOWN, KeyCode::PageDown},
+        {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
+        {SDL_SCANCODE_RSHIFT, KeyCode::RightShift},
+        {SDL_SCANCODE_LCTRL, KeyCode::LeftControl},
+        {SDL_SCANCODE_RCTRL, KeyCode::RightControl},
+        {SDL_SCANCODE_LALT, KeyCode::LeftAlt},
         {SDL_SCANCODE_RALT, KeyCode::RightAlt},
     };
     for (const auto& [code, key] : kOthers) {
@@ -91,13 +102,15 @@ bool InputMapper::Handle(const SDL_Event& event, glm::vec2 screen) {
         }
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+            event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             focus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            pointer(0, ToScreen(event.motion.windowID, {event.motion.x, event.motion.y}, screen), screen, kMove);
+            pointer(0, ToScreen(event.motion.windowID, {event.motion.x, event.motion.y}, screen), screen,
+                    kMove);
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -106,7 +119,8 @@ bool InputMapper::Handle(const SDL_Event& event, glm::vec2 screen) {
             break;
         }
         auto& state = engine_.system<input::InputState>();
-        const int button = event.button.button == SDL_BUTTON_LEFT ? 0 : (event.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
+        const int button =
+            event.button.button == SDL_BUTTON_LEFT ? 0 : (event.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         down ? state.PressMouseButton(button) : state.ReleaseMouseButton(button);
         if (button == 0) {
@@ -193,7 +207,8 @@ void InputMapper::focus(bool gained) {
 void InputMapper::SyncDriveButtons() {
     auto* controls = core::FindObjectOfType<packages::CarTouchControls>();
     const auto held = [this](KeyCode code) {
-        return code != KeyCode::None && std::find(heldKeys_.begin(), heldKeys_.end(), code) != heldKeys_.end();
+        return code != KeyCode::None &&
+               std::find(heldKeys_.begin(), heldKeys_.end(), code) != heldKeys_.end();
     };
     for (std::size_t i = 0; i < kDriveBindings.size(); ++i) {
         const DriveBinding& binding = kDriveBindings[i];
@@ -201,8 +216,8 @@ void InputMapper::SyncDriveButtons() {
         const bool wanted = held(binding.key) || held(binding.alternative);
         if (wanted && !mine && controls != nullptr) {
             ui::PointerHold* hold = (controls->*binding.button).get();
-            if (hold != nullptr && hold->gameObject().activeInHierarchy() && hold->enabled() && !hold->held() &&
-                ui::PointerDown(*hold)) {
+            if (hold != nullptr && hold->gameObject().activeInHierarchy() && hold->enabled() &&
+                !hold->held() && ui::PointerDown(*hold)) {
                 mine = hold;
             }
         } else if (!wanted && mine) {

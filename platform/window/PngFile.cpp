@@ -8,7 +8,8 @@ namespace tv::window {
 
 bool PngFile::Write(const std::string& path, const Pixels& pixels, std::string& error) {
     if (pixels.width <= 0 || pixels.height <= 0 ||
-        pixels.rgba.size() != static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4) {
+        pixels.rgba.size() !=
+            static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4) {
         error = "the picture is empty or its size does not match its pixels";
         return false;
     }

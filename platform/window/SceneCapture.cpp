@@ -49,8 +49,9 @@ bool IsControl(const core::GameObject& object) {
 // "GetInButton" reads "GetIn".
 std::string Caption(const std::string& name) {
     constexpr std::string_view kSuffix = "Button";
-    return name.size() > kSuffix.size() && name.ends_with(kSuffix) ? name.substr(0, name.size() - kSuffix.size())
-                                                                   : name;
+    return name.size() > kSuffix.size() && name.ends_with(kSuffix)
+               ? name.substr(0, name.size() - kSuffix.size())
+               : name;
 }
 
 core::Color Times(core::Color a, core::Color b) {
@@ -126,7 +127,8 @@ void AddSolid(DrawList& list, DrawList::Solid solid) {
 SceneCapture::SceneCapture(core::Engine& engine) : engine_(engine) {}
 
 void SceneCapture::AfterLateUpdate() {
-    latest_ = Capture({static_cast<float>(render::Screen::width()), static_cast<float>(render::Screen::height())});
+    latest_ =
+        Capture({static_cast<float>(render::Screen::width()), static_cast<float>(render::Screen::height())});
     ++frames_;
 }
 
@@ -202,8 +204,11 @@ void SceneCapture::captureShapes(const core::GameObject& object, DrawList& list)
             if (line->positionCount() < 2) {
                 continue;
             }
-            DrawList::Line ribbon{{}, line->startWidth * line->widthMultiplier,
-                                  line->endWidth * line->widthMultiplier, line->startColor, line->endColor,
+            DrawList::Line ribbon{{},
+                                  line->startWidth * line->widthMultiplier,
+                                  line->endWidth * line->widthMultiplier,
+                                  line->startColor,
+                                  line->endColor,
                                   line->loop};
             for (const glm::vec3& point : line->GetPositions()) {
                 ribbon.points.push_back(line->useWorldSpace ? point : at.TransformPoint(point));
@@ -232,7 +237,8 @@ void SceneCapture::captureShapes(const core::GameObject& object, DrawList& list)
     const bool drawnBelow = object.GetComponentInChildren<render::MeshRenderer>() != nullptr;
     for (const physics::Collider* collider : object.GetComponents<physics::Collider>()) {
         DrawList::Solid solid;
-        if (!collider->enabled() || (drawnBelow && !collider->isTrigger()) || !ColliderBox(*collider, solid.model)) {
+        if (!collider->enabled() || (drawnBelow && !collider->isTrigger()) ||
+            !ColliderBox(*collider, solid.model)) {
             continue;
         }
         solid.color = collider->isTrigger() ? kTriggerPaint : kBarePaint;
@@ -260,17 +266,19 @@ void SceneCapture::captureUi(DrawList& list) const {
             filled.max.x = filled.min.x + filled.size().x * slider->normalizedValue();
             list.ui.push_back({filled, {0.95f, 0.95f, 0.95f, 0.9f}, {}, 0.0f});
         }
-        if (const auto* toggle = dynamic_cast<const ui::Toggle*>(selectable); toggle != nullptr && toggle->isOn()) {
+        if (const auto* toggle = dynamic_cast<const ui::Toggle*>(selectable);
+            toggle != nullptr && toggle->isOn()) {
             const glm::vec2 inset = placed.rect.size() * 0.25f;
-            list.ui.push_back({{placed.rect.min + inset, placed.rect.max - inset}, {0.1f, 0.1f, 0.1f, 1.0f}, {}, 0.0f});
+            list.ui.push_back(
+                {{placed.rect.min + inset, placed.rect.max - inset}, {0.1f, 0.1f, 0.1f, 1.0f}, {}, 0.0f});
         }
         if (const auto* text = object.GetComponent<ui::Text>();
             text != nullptr && text->enabled() && !text->text.empty()) {
             list.ui.push_back({placed.rect, text->color, text->text,
                                static_cast<float>(text->fontSize) * placed.pixelsPerUnit.y});
         } else if (IsControl(object) && object.GetComponentInChildren<ui::Text>() == nullptr) {
-            list.ui.push_back({placed.rect, kCaptionColor, Caption(object.name),
-                               kCaptionSize * placed.pixelsPerUnit.y});
+            list.ui.push_back(
+                {placed.rect, kCaptionColor, Caption(object.name), kCaptionSize * placed.pixelsPerUnit.y});
         }
     }
 }

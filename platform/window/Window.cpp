@@ -43,8 +43,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.size.x, options.size.y, flags);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags);
     if (window == nullptr) {
         error = std::string("the window could not be opened: ") + SDL_GetError();
         SDL_Quit();
@@ -83,6 +83,10 @@ unsigned int Window::id() const {
 
 bool Window::Poll(SDL_Event& event) {
     return SDL_PollEvent(&event) != 0;
+}
+
+bool Window::Wait(SDL_Event& event, int milliseconds) {
+    return SDL_WaitEventTimeout(&event, milliseconds) != 0;
 }
 
 void Window::Present() {

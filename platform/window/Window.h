@@ -37,6 +37,8 @@ public:
     unsigned int id() const;
     // The next waiting event, if any.
     bool Poll(SDL_Event& event);
+    // The next event, waiting for it up to `milliseconds`.
+    bool Wait(SDL_Event& event, int milliseconds);
     void Present();
     // The GL renderer's name, as the driver reports it ("llvmpipe ...").
     std::string rendererName() const;

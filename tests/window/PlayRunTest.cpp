@@ -13,25 +13,15 @@ namespace {
 // Runs `play` in this process, as the command line would.
 class PlayRunTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir;
+    test::TestDirectory dir{"tv-play-"};
     std::ostringstream out;
     std::ostringstream err;
 
-    void SetUp() override {
-        GameConstants::ResetForTests();
-        dir = std::filesystem::temp_directory_path() /
-              ("tv-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        GameConstants::ResetForTests();
-    }
+    void SetUp() override { GameConstants::ResetForTests(); }
+    void TearDown() override { GameConstants::ResetForTests(); }
     PlayOptions options() const {
         PlayOptions chosen;
-        chosen.run.dataDir = (dir / "data").string();
+        chosen.run.dataDir = (dir.path() / "data").string();
         return chosen;
     }
 };
@@ -65,7 +55,7 @@ TEST_F(PlayRunTest, WritesTheFrameAtTheAskedTimeAsAPngOfTheWindowsSize) {
     test::WindowFixture::UseSoftwareDisplay();
     PlayOptions chosen = options();
     chosen.screenSize = {640, 360};
-    chosen.screenshot = (dir / "menu.png").string();
+    chosen.screenshot = (dir.path() / "menu.png").string();
     chosen.screenshotAt = 5.5;
     ASSERT_EQ(PlayRun(chosen, out, err).Run(), 0) << err.str();
     EXPECT_NE(out.str().find("scene  MainMenu"), std::string::npos) << out.str();
@@ -81,7 +71,7 @@ TEST_F(PlayRunTest, WritesTheFrameAtTheAskedTimeAsAPngOfTheWindowsSize) {
 TEST_F(PlayRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     test::WindowFixture::UseSoftwareDisplay();
     PlayOptions chosen = options();
-    chosen.screenshot = (dir / "missing" / "shot.png").string();
+    chosen.screenshot = (dir.path() / "missing" / "shot.png").string();
     chosen.screenshotAt = 0.1;
     EXPECT_EQ(PlayRun(chosen, out, err).Run(), 2);
     EXPECT_NE(err.str().find("the screenshot can't be written"), std::string::npos) << err.str();

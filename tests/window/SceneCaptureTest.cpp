@@ -37,7 +37,8 @@ protected:
         return material;
     }
     static glm::vec3 Size(const glm::mat4& model) {
-        return {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))};
+        return {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                glm::length(glm::vec3(model[2]))};
     }
 };
 
@@ -57,7 +58,8 @@ TEST_F(SceneCaptureTest, ShapesStandInForArtFromMeshesCollidersAndTheirParents) 
     step();
 
     const DrawList& list = capture.latest();
-    ASSERT_EQ(list.opaque.size(), 2u) << "the car body and the walker; the car's own collider is not drawn twice";
+    ASSERT_EQ(list.opaque.size(), 2u)
+        << "the car body and the walker; the car's own collider is not drawn twice";
     EXPECT_EQ(list.opaque[0].color, core::Color(0.8f, 0.1f, 0.1f, 1));
     const glm::vec3 carSize = Size(list.opaque[0].model);
     EXPECT_NEAR(carSize.x, 1.8f, 1e-4f);

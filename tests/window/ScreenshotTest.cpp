@@ -34,6 +34,19 @@ ui::ScreenRect RectOf(const window::GameWindow& window, const std::string& name)
     return placed ? placed->rect : ui::ScreenRect{};
 }
 
+// Showing `value` in `label` changes the picture inside the label's box, and nowhere else.
+void ExpectDrawnInItsBox(WindowFixture& fixture, ui::Text& label, const std::string& value) {
+    label.text = value;
+    const window::Pixels with = fixture.redrawn();
+    label.setEnabled(false);
+    const window::Pixels without = fixture.redrawn();
+    const ui::ScreenRect box = RectOf(fixture.shownIn(), label.gameObject().name);
+    const int inside = Region::Differing(with, without, glm::ivec2(box.min), glm::ivec2(box.max));
+    EXPECT_GT(inside, 40) << "the text is not drawn";
+    EXPECT_EQ(Region::Differing(with, without, {0, 0}, glm::ivec2(with.width, with.height)), inside)
+        << "the text drew outside its box";
+}
+
 class DrivingSceneScreenshot : public WindowFixture {
 protected:
     GamePlayManager* gpm = nullptr;
@@ -76,10 +89,13 @@ protected:
         const packages::CarController* car = gpm->playerCar();
         const auto* box = car->gameObject().GetComponent<physics::BoxCollider>();
         const window::DrawList& drawn = window->capture().latest();
-        const glm::mat4 toClip = drawn.view.projection * drawn.view.view * car->transform().localToWorldMatrix();
-        ui::ScreenRect rect{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(-std::numeric_limits<float>::max())};
+        const glm::mat4 toClip =
+            drawn.view.projection * drawn.view.view * car->transform().localToWorldMatrix();
+        ui::ScreenRect rect{glm::vec2(std::numeric_limits<float>::max()),
+                            glm::vec2(-std::numeric_limits<float>::max())};
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 sign{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f};
+            const glm::vec3 sign{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
+                                 corner & 4 ? 0.5f : -0.5f};
             const glm::vec4 clip = toClip * glm::vec4(box->center() + sign * box->size(), 1.0f);
             const glm::vec2 ndc = glm::vec2(clip) / clip.w;
             const glm::vec2 pixel = (ndc * 0.5f + 0.5f) * drawn.screen;
@@ -102,7 +118,8 @@ TEST_F(DrivingSceneScreenshot, ThePlayerCarShowsInItsPaintWithinItsProjectedBoun
     const ui::ScreenRect car = projectedCar();
     ASSERT_GT(car.size().x, 20.0f);
     ASSERT_GT(car.size().y, 10.0f);
-    const double painted = Region::PaintedFraction(shot(), glm::ivec2(car.min), glm::ivec2(car.max), carPaint());
+    const double painted =
+        Region::PaintedFraction(shot(), glm::ivec2(car.min), glm::ivec2(car.max), carPaint());
     EXPECT_GT(painted, 0.3) << "the car's box on screen is mostly something else";
     // A look at the sky above the car finds no car paint there.
     const glm::ivec2 sky{0, window->size().y - 40};
@@ -124,19 +141,8 @@ TEST_F(DrivingSceneScreenshot, TheGroundBandsAreNeitherWashedOutNorNoisy) {
 
 TEST_F(DrivingSceneScreenshot, TheCoinCounterIsDrawnInItsBox) {
     getInAndDrive();
-    ui::Text* cash = gpm->cashText.get();
-    ASSERT_NE(cash, nullptr);
-    cash->text = "12,345";
-    redraw();
-    const window::Pixels with = shot();
-    cash->setEnabled(false);
-    redraw();
-    const window::Pixels without = shot();
-    const ui::ScreenRect box = RectOf(*window, "CashText");
-    EXPECT_GT(Region::Differing(with, without, glm::ivec2(box.min), glm::ivec2(box.max)), 40);
-    EXPECT_EQ(Region::Differing(with, without, {0, 0}, window->size()),
-              Region::Differing(with, without, glm::ivec2(box.min), glm::ivec2(box.max)))
-        << "the text drew outside its box";
+    ASSERT_NE(gpm->cashText.get(), nullptr);
+    ExpectDrawnInItsBox(*this, *gpm->cashText, "12,345");
 }
 
 // The main menu as the start-up screen opens it.
@@ -162,7 +168,9 @@ TEST_F(MainMenuScreenshot, EveryButtonShowsItsColourInsideItsRectangle) {
         ASSERT_NE(image, nullptr) << button->name();
         const glm::vec3 paint = Rgb(window->capture().SpriteColor(image->sprite)) * Rgb(image->color);
         // The caption takes the middle; the rest of the rectangle is the button's own colour.
-        EXPECT_GT(Region::PaintedFraction(picture, glm::ivec2(placed->rect.min), glm::ivec2(placed->rect.max), paint), 0.7)
+        EXPECT_GT(Region::PaintedFraction(picture, glm::ivec2(placed->rect.min), glm::ivec2(placed->rect.max),
+                                          paint),
+                  0.7)
             << button->name();
         ++checked;
     }
@@ -170,17 +178,7 @@ TEST_F(MainMenuScreenshot, EveryButtonShowsItsColourInsideItsRectangle) {
 }
 
 TEST_F(MainMenuScreenshot, TheCoinCounterIsDrawnInItsBox) {
-    auto* cash = core::GameObject::Find("CashText")->GetComponent<ui::Text>();
-    cash->text = "1,500";
-    redraw();
-    const window::Pixels with = shot();
-    cash->setEnabled(false);
-    redraw();
-    const window::Pixels without = shot();
-    const ui::ScreenRect box = RectOf(*window, "CashText");
-    EXPECT_GT(Region::Differing(with, without, glm::ivec2(box.min), glm::ivec2(box.max)), 40);
-    EXPECT_EQ(Region::Differing(with, without, {0, 0}, window->size()),
-              Region::Differing(with, without, glm::ivec2(box.min), glm::ivec2(box.max)));
+    ExpectDrawnInItsBox(*this, *core::GameObject::Find("CashText")->GetComponent<ui::Text>(), "1,500");
 }
 
 TEST_F(MainMenuScreenshot, AClickLandsWhereItIsAndAtPlayLeadsToTheModeScreen) {

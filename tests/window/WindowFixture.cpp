@@ -47,7 +47,8 @@ void WindowFixture::key(int scancode, bool down) {
     session->Step();
 }
 
-double Region::PaintedFraction(const window::Pixels& pixels, glm::ivec2 min, glm::ivec2 max, glm::vec3 paint) {
+double Region::PaintedFraction(const window::Pixels& pixels, glm::ivec2 min, glm::ivec2 max,
+                               glm::vec3 paint) {
     min = glm::clamp(min, glm::ivec2(0), glm::ivec2(pixels.width, pixels.height));
     max = glm::clamp(max, glm::ivec2(0), glm::ivec2(pixels.width, pixels.height));
     int painted = 0;

@@ -23,6 +23,25 @@ namespace tv::test {
 // The game in a real window drawn by Mesa's software GL, stepped on the fixed frame time, every frame drawn.
 // Without a display the window opens on SDL's off-screen driver; the shader cache stays off so nothing is
 // written to the home directory.
+// A directory of the running test's own, removed before and after it.
+class TestDirectory {
+public:
+    explicit TestDirectory(const std::string& prefix)
+        : path_(std::filesystem::temp_directory_path() /
+                (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                 std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TestDirectory() { std::filesystem::remove_all(path_); }
+    TestDirectory(const TestDirectory&) = delete;
+    TestDirectory& operator=(const TestDirectory&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 class WindowFixture : public ::testing::Test {
 public:
     static void UseSoftwareDisplay() {
@@ -32,8 +51,16 @@ public:
         ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
 
+    // Draws the scene as it stands now, without running a frame, and reads the picture back.
+    window::Pixels redrawn() {
+        window->capture().AfterLateUpdate();
+        window->Draw();
+        return window->Screenshot();
+    }
+    const window::GameWindow& shownIn() const { return *window; }
+
 protected:
-    std::filesystem::path dir;
+    TestDirectory dir{"tv-window-"};
     std::ostringstream out;
     std::unique_ptr<app::GameSession> session;
     std::unique_ptr<window::GameWindow> window;
@@ -41,12 +68,8 @@ protected:
     void SetUp() override {
         GameConstants::ResetForTests();
         UseSoftwareDisplay();
-        dir = std::filesystem::temp_directory_path() /
-              ("tv-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
         app::RunOptions options;
-        options.dataDir = dir.string();
+        options.dataDir = dir.path().string();
         std::string error;
         session = app::GameSession::Open(options, out, error);
         ASSERT_TRUE(session) << error;
@@ -65,7 +88,6 @@ protected:
     void TearDown() override {
         window.reset();
         session.reset();
-        std::filesystem::remove_all(dir);
         GameConstants::ResetForTests();
     }
 
@@ -76,12 +98,6 @@ protected:
     }
     window::Pixels shot() const { return window->Screenshot(); }
 
-    // Draws the scene as it stands now, without running a frame.
-    void redraw() {
-        window->capture().AfterLateUpdate();
-        window->Draw();
-    }
-
     // A mouse click at a screen point (pixels from the bottom left), as the window system delivers it.
     void click(glm::vec2 point);
     void key(int scancode, bool down);
@@ -89,9 +105,10 @@ protected:
 
 // Colour checks over regions of a screenshot.
 struct Region {
-    // The fraction of the pixels in [min, max) (pixels from the bottom left) that are `paint` under some light
-    // between dim and full.
-    static double PaintedFraction(const window::Pixels& pixels, glm::ivec2 min, glm::ivec2 max, glm::vec3 paint);
+    // The fraction of the pixels in [min, max) (pixels from the bottom left) that are `paint` under some
+    // light between dim and full.
+    static double PaintedFraction(const window::Pixels& pixels, glm::ivec2 min, glm::ivec2 max,
+                                  glm::vec3 paint);
     // How many pixels in [min, max) differ between the two pictures by more than a trace.
     static int Differing(const window::Pixels& a, const window::Pixels& b, glm::ivec2 min, glm::ivec2 max);
     // Mean luminance and mean step between neighbouring pixels along the rows y0..y1 (from the top), 0..1.

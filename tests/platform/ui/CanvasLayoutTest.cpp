@@ -40,7 +40,14 @@ TEST_F(CanvasLayoutTest, AnchorsPivotAndPositionPlaceAnElementOnTheReferenceScre
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {590, 335}, {690, 385}},
         {"moved up", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}, {400, 60}, {440, 580}, {840, 640}},
         {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {20, 10}, {100, 100}, {20, 10}, {120, 110}},
-        {"top-right, pivot at its corner", {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {80, 40}, {1180, 660}, {1260, 700}},
+        {"top-right, pivot at its corner",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-20, -20},
+         {80, 40},
+         {1180, 660},
+         {1260, 700}},
         {"stretched across the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-40, 90}, {20, 0}, {1260, 90}},
     };
     auto& root = canvas();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/RunOptions.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tv {
+class VehicleControl;
+} // namespace tv
+
+namespace tv::app {
+
+class GameSession;
+
+// A race of the racing kit played the way a player plays it: the kit menu starts its first level through its
+// play, level and start buttons, the countdown runs
+// with the player's car on its autopilot, the player then drives with the on-screen pedals and steering
+// buttons until the first lap anywhere ends the race, and the autopilot brings the cars on home. The
+// timeline shows the countdown, every lap with its time, and each car's place at the finish. `seconds` of
+// the options caps the simulated time.
+class RaceAutoplayRun {
+public:
+    RaceAutoplayRun(RunOptions options, std::ostream& out, std::ostream& err);
+
+    // 0 when the race was counted down, run and finished; 1 when it was not (the timeline says where it
+    // stopped); 2 on an unusable set-up.
+    int Run();
+
+    // Laps the player's car completes before the run ends.
+    static constexpr int kPlayerLaps = 2;
+
+private:
+    struct Car {
+        VehicleControl* control;
+        int laps = 0;
+    };
+
+    bool startTheFirstLevel(GameSession& session);
+    bool countDown(GameSession& session);
+    bool race(GameSession& session);
+    void driveThePlayersCar(GameSession& session);
+    void noteLaps(GameSession& session);
+    void notePlaces(GameSession& session);
+    void note(GameSession& session, const std::string& what, const std::string& detail);
+
+    RunOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::vector<Car> cars_;
+};
+
+} // namespace tv::app

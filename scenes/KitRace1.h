@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+
+namespace tv::scenes {
+
+// The kit's first race level: an oval with two long straights.
+void BuildKitRace1(core::Engine& engine);
+
+} // namespace tv::scenes

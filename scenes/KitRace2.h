@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+
+namespace tv::scenes {
+
+// The kit's second race level: a rounded rectangle with four tighter bends.
+void BuildKitRace2(core::Engine& engine);
+
+} // namespace tv::scenes

@@ -1,0 +1,251 @@
+#include "scenes/kit/KitRaceBuilder.h"
+
+#include "game/driving/GamePlayManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Bind.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PointerHold.h"
+#include "racingkit/AIControl.h"
+#include "racingkit/AINode.h"
+#include "racingkit/AIPath.h"
+#include "racingkit/AIVehicle.h"
+#include "racingkit/GameUI.h"
+#include "racingkit/MiniMap.h"
+#include "racingkit/MobileControl.h"
+#include "racingkit/Skidmarks.h"
+#include "racingkit/VehicleCamera.h"
+#include "racingkit/VehicleControl.h"
+#include "scenes/SceneKit.h"
+#include "scenes/kit/KitCarBuilder.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace tv::scenes {
+namespace {
+
+constexpr float kRoadThickness = 0.2f;
+constexpr float kRoadTop = 0.01f; // just above the grass, so a wheel's ray finds the road first
+// The grid stays within the path followers' stray distance of the node after the first.
+constexpr float kGridFirstRow = 5.0f;
+constexpr float kGridRowGap = 6.0f;
+constexpr float kGridSideGap = 3.0f;
+constexpr std::array<glm::vec3, 4> kPaints{
+    {{0.9f, 0.1f, 0.1f}, {0.1f, 0.3f, 0.9f}, {0.95f, 0.8f, 0.1f}, {0.1f, 0.7f, 0.3f}}};
+
+} // namespace
+
+void KitRaceBuilder::Build() {
+    ground();
+    path();
+    managers();
+    display();
+    cars();
+    cameras();
+}
+
+core::GameObject& KitRaceBuilder::object(const std::string& name, core::GameObject* parent, glm::vec3 at) {
+    core::GameObject& made = SceneKit::Object(engine_, name, parent);
+    made.transform().setLocalPosition(at);
+    return made;
+}
+
+// --- The world: grass everywhere, the road a chain of slabs from node to node, and a few trees that block
+// the chase camera's view.
+
+void KitRaceBuilder::ground() {
+    core::GameObject& grass = object("Ground", nullptr, {0.0f, -0.5f, 0.0f});
+    grass.tag = KitCarBuilder::kGrassTag;
+    grass.AddComponent<physics::BoxCollider>().setSize({1000.0f, 1.0f, 1000.0f});
+    ground_ = &grass;
+
+    core::GameObject& road = object("Road");
+    const std::vector<glm::vec3>& nodes = track_.nodes;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const glm::vec3 from = nodes[i];
+        const glm::vec3 to = nodes[(i + 1) % nodes.size()];
+        glm::vec3 middle = 0.5f * (from + to);
+        middle.y = kRoadTop - 0.5f * kRoadThickness;
+        core::GameObject& slab = object("RoadSlab" + std::to_string(i + 1), &road, middle);
+        slab.tag = KitCarBuilder::kRoadTag;
+        slab.transform().LookAt(glm::vec3(to.x, middle.y, to.z));
+        // Overlapping slabs close the gaps on the outside of the bends.
+        const float length = glm::length(to - from) + 0.5f * kRoadWidth;
+        slab.AddComponent<physics::BoxCollider>().setSize({kRoadWidth, kRoadThickness, length});
+    }
+
+    core::GameObject& trees = object("Trees");
+    for (std::size_t i = 0; i < nodes.size(); i += 6) {
+        const glm::vec3 from = nodes[i];
+        const glm::vec3 along = glm::normalize(nodes[(i + 1) % nodes.size()] - from);
+        const glm::vec3 outward = glm::vec3(along.z, 0.0f, -along.x) * (kRoadWidth + 6.0f);
+        core::GameObject& tree = object("Tree" + std::to_string(i / 6 + 1), &trees,
+                                        {from.x + outward.x, 2.5f, from.z + outward.z});
+        tree.layer = kSceneryLayer;
+        tree.AddComponent<physics::BoxCollider>().setSize({1.5f, 5.0f, 1.5f});
+    }
+}
+
+// --- The chain of nodes, linked by the path tool and closed by hand.
+
+void KitRaceBuilder::path() {
+    core::GameObject& parent = object("AIPath");
+    auto& tool = parent.AddComponent<AIPath>();
+    for (std::size_t i = 0; i < track_.nodes.size(); ++i) {
+        core::GameObject& node = object(std::to_string(i + 1), &parent, track_.nodes[i]);
+        node.AddComponent<AINode>().nodeSetting.brakeing = track_.braking[i];
+        nodes_.push_back(&node.transform());
+    }
+    tool.OnDrawGizmos();
+    nodes_.back()->GetComponent<AINode>()->nextNode = nodes_.front();
+    nodes_.front()->GetComponent<AINode>()->previousNode = nodes_.back();
+    for (core::Transform* node : nodes_) {
+        node->GetComponent<AINode>()->OnDrawGizmos();
+    }
+}
+
+// --- The player's car and its rivals on a two-by-two grid behind the first node, all on autopilot until
+// the start; the finish is the node before the grid, so a lap is a whole round.
+
+void KitRaceBuilder::cars() {
+    core::Transform& first = *nodes_.front();
+    const glm::vec3 forward = first.forward();
+    const glm::vec3 right = first.right();
+    const float yaw = first.eulerAngles().y;
+    KitCarBuilder builder(engine_);
+    for (int i = 0; i <= kRivals; ++i) {
+        const float row = kGridFirstRow + static_cast<float>(i / 2) * kGridRowGap;
+        const float side = (i % 2 == 0 ? -1.0f : 1.0f) * kGridSideGap;
+        glm::vec3 at = first.position() - forward * row + right * side;
+        at.y = 0.0f;
+        const std::string name = i == 0 ? "PlayerCar" : "RivalCar" + std::to_string(i);
+        VehicleControl& car = builder.Build(name, at, yaw, kPaints[static_cast<std::size_t>(i)]);
+        car.vehicleMode = VehicleMode::AICar;
+        auto* follower = car.GetComponent<AIVehicle>();
+        follower->nextNode = &first;
+        follower->wrongNode = &first;
+        if (i == 0) {
+            player_ = &car;
+        }
+    }
+    gpm_->player = &player_->gameObject();
+    core::GameObject& marks = object("Skidmarks");
+    marks.AddComponent<render::MeshFilter>();
+    marks.AddComponent<render::MeshRenderer>();
+    marks.AddComponent<Skidmarks>();
+}
+
+// --- The race display: countdown, drift display, marks, gauges and the drive controls.
+
+void KitRaceBuilder::display() {
+    core::GameObject& canvas = SceneKit::Canvas(engine_, "RaceCanvas");
+    display_ = &object("GameUI").AddComponent<GameUI>();
+    GameUI::Panels& panels = display_->panels;
+
+    core::GameObject& start = SceneKit::Panel(engine_, "StartPanel", canvas);
+    ui::Text& count = SceneKit::Text(engine_, "StartTime", start, "READY");
+    count.fontSize = 120;
+    count.gameObject().AddComponent<audio::AudioSource>();
+    panels.gameStart.startTimeUI = &count;
+    display_->sounds.countDown = {"count_down", 0.5f};
+    display_->sounds.countStart = {"count_start", 1.0f};
+
+    core::GameObject& play = SceneKit::Panel(engine_, "GamePlayPanel", canvas);
+    GameUI::Panels::GamePlay& gp = panels.gamePlay;
+    gp.root = &play;
+    gp.wrongWay = &SceneKit::Image(engine_, "WrongWay", play, "wrong_way", {0, 200}, {300, 80});
+    gp.wrongWay->gameObject().SetActive(false);
+    gp.driftWheel = &SceneKit::Image(engine_, "DriftWheel", play, "drift_wheel", {0, 120}, {80, 80});
+    gp.driftWheel->setFillAmount(0.0f);
+    gp.brakeWarning = &SceneKit::Image(engine_, "BrakeWarning", play, "brake_warning", {500, 200}, {80, 80});
+    gp.driftCoins = &SceneKit::Text(engine_, "DriftCoins", play, "Drift Coins: 0", {-500, 320});
+    gp.driftText = &SceneKit::Text(engine_, "DriftText", play, "", {0, 60});
+    gp.driftXText = &SceneKit::Text(engine_, "DriftX", play, "1X", {120, 60});
+    gp.driftXText->gameObject().AddComponent<anim::Animator>();
+    gp.driftXText->gameObject().SetActive(false);
+    gp.penaltyText = &SceneKit::Text(engine_, "PenaltyText", play, "PENALTY", {500, 320});
+    driveControls(play, canvas);
+
+    core::GameObject& gauges = SceneKit::Panel(engine_, "CarUI", play, {520, -260}, {240, 240});
+    GameUI::CarUI& car = display_->carUI;
+    car.tachometerNeedle = &SceneKit::Image(engine_, "Needle", gauges, "needle", {0, 0}, {10, 100});
+    car.barShiftGUI = &SceneKit::Image(engine_, "ShiftBar", gauges, "boost_bar", {0, -110}, {200, 16});
+    car.speedText = &SceneKit::Text(engine_, "Speed", gauges, "0", {0, -40});
+    car.GearText = &SceneKit::Text(engine_, "Gear", gauges, "N", {0, 40});
+    play.SetActive(false);
+}
+
+ui::PointerHold& KitRaceBuilder::pedal(const std::string& name, core::GameObject& parent) {
+    core::GameObject& control = SceneKit::Panel(engine_, name, parent, {0, 0}, {140, 140});
+    control.AddComponent<ui::Image>().sprite = name;
+    return control.AddComponent<ui::PointerHold>();
+}
+
+void KitRaceBuilder::driveControls(core::GameObject& panel, core::GameObject& canvas) {
+    mobile_ = &canvas.AddComponent<MobileControl>();
+    MobileControl& m = *mobile_;
+    auto hold = [&](ui::PointerHold& control, auto method, auto down, auto up) {
+        control.onPointerDown.AddListener(ui::Bind(m, method, down));
+        control.onPointerUp.AddListener(ui::Bind(m, method, up));
+    };
+    auto pedals = [&](core::GameObject& set, const std::string& prefix) {
+        hold(pedal(prefix + "AccelButton", set), &MobileControl::CarAccelForward, 1.0f, 0.0f);
+        hold(pedal(prefix + "BackButton", set), &MobileControl::CarAccelBack, -1.0f, 0.0f);
+        hold(pedal(prefix + "HandBrakeButton", set), &MobileControl::CarHandBrake, true, false);
+        hold(pedal(prefix + "NitroButton", set), &MobileControl::CarShift, true, false);
+    };
+    core::GameObject& buttons = SceneKit::Panel(engine_, "ButtonsUI", panel);
+    pedals(buttons, "");
+    hold(pedal("LeftButton", buttons), &MobileControl::CarSteer, -1.0f, 0.0f);
+    hold(pedal("RightButton", buttons), &MobileControl::CarSteer, 1.0f, 0.0f);
+    buttons.SetActive(false);
+    display_->panels.gamePlay.buttonsUI = &buttons;
+
+    core::GameObject& tilt = SceneKit::Panel(engine_, "AccelUI", panel);
+    pedals(tilt, "Tilt");
+    tilt.SetActive(false);
+    display_->panels.gamePlay.accelUI = &tilt;
+}
+
+// --- The race camera behind the grid, with its view button, and the minimap's camera above the car.
+
+void KitRaceBuilder::cameras() {
+    core::GameObject& camera =
+        object("RaceCamera", nullptr, player_->transform().position() + glm::vec3(0, 3, -8));
+    camera.tag = "MainCamera";
+    camera.AddComponent<render::Camera>();
+    auto& chase = camera.AddComponent<VehicleCamera>();
+    chase.lineOfSightMask = 1 << kSceneryLayer;
+
+    core::GameObject& play = *display_->panels.gamePlay.root;
+    auto& view =
+        SceneKit::Panel(engine_, "CameraButton", play, {560, 300}, {100, 100}).AddComponent<ui::Button>();
+    view.onClick.AddListener(ui::Bind(chase, &VehicleCamera::CameraSwitch));
+
+    core::GameObject& mapCamera = object("MiniMapCamera", nullptr, {0.0f, 25.0f, 0.0f});
+    mapCamera.AddComponent<render::Camera>().depth = 1.0f;
+    auto& map = object("MiniMap").AddComponent<MiniMap>();
+    map.mapPlane = &ground_->transform();
+    map.miniMapCamera = &mapCamera.transform();
+}
+
+// --- The hub, and the driving-scene manager whose player the hub takes as the player's car.
+
+void KitRaceBuilder::managers() {
+    gpm_ = &object("GamePlayManager").AddComponent<GamePlayManager>();
+    hub_ = &object("AIControl").AddComponent<AIControl>();
+    hub_->gpm = [manager = core::Ref<GamePlayManager>(gpm_)]() -> core::GameObject* {
+        return manager ? manager->player.get() : nullptr;
+    };
+    hub_->firstAINode = nodes_.back();
+    hub_->startPoint = nodes_.back();
+}
+
+} // namespace tv::scenes

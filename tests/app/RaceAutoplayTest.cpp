@@ -1,0 +1,76 @@
+#include "app/RaceAutoplayRun.h"
+
+#include "state/GameConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace tv::app {
+namespace {
+
+// The race autoplay on a fresh data directory, read back from its timeline.
+class RaceAutoplay : public ::testing::Test {
+protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tv-race-autoplay-" + std::to_string(::getpid()));
+
+    void SetUp() override { std::filesystem::remove_all(dir); }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        GameConstants::ResetForTests();
+    }
+
+    std::string play(int& status, double seconds = 600.0) {
+        GameConstants::ResetForTests();
+        RunOptions options;
+        options.seconds = seconds;
+        options.dataDir = dir.string();
+        std::ostringstream out;
+        std::ostringstream err;
+        status = RaceAutoplayRun(options, out, err).Run();
+        return out.str() + err.str();
+    }
+    static int count(const std::string& text, const std::string& pattern) {
+        const std::regex re(pattern);
+        return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), re), {}));
+    }
+};
+
+TEST_F(RaceAutoplay, CountsDownRacesAndShowsEveryLapAndTheFinishingOrder) {
+    int status = -1;
+    const std::string timeline = play(status);
+    ASSERT_EQ(status, 0) << timeline;
+    const std::size_t menu = timeline.find("scene  KitMenu");
+    const std::size_t level = timeline.find("scene  KitRace1 (build index 1)");
+    ASSERT_NE(menu, std::string::npos) << timeline;
+    ASSERT_NE(level, std::string::npos) << timeline;
+    EXPECT_LT(timeline.find("click  StartButton"), level);
+    const std::size_t three = timeline.find("count  3");
+    const std::size_t start = timeline.find("count  START");
+    ASSERT_NE(three, std::string::npos) << timeline;
+    EXPECT_LT(three, timeline.find("count  2"));
+    EXPECT_LT(timeline.find("count  1"), start);
+    // The first lap anywhere ends the race; then the places of all four cars.
+    const std::size_t finish = timeline.find("finish 1. ");
+    ASSERT_NE(finish, std::string::npos) << timeline;
+    EXPECT_LT(timeline.find(" lap 1 in "), finish);
+    EXPECT_EQ(count(timeline.substr(finish, timeline.find('\n', finish) - finish), R"(\d\. \w+Car\d?)"), 4);
+    EXPECT_EQ(count(timeline, R"(PlayerCar lap \d in \d+\.\d\d s \(best \d+\.\d\d s\))"),
+              RaceAutoplayRun::kPlayerLaps);
+}
+
+TEST_F(RaceAutoplay, ARaceCutShortByTheTimeLimitReportsThatItDidNotFinish) {
+    int status = -1;
+    const std::string timeline = play(status, 25.0);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(timeline.find("the race did not finish"), std::string::npos) << timeline;
+}
+
+} // namespace
+} // namespace tv::app
