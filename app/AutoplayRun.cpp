@@ -1,6 +1,7 @@
 #include "app/AutoplayRun.h"
 
 #include "app/GameSession.h"
+#include "app/MenuRoad.h"
 #include "app/Pilot.h"
 #include "app/QuitSignals.h"
 #include "game/driving/GamePlayManager.h"
@@ -8,13 +9,11 @@
 #include "game/missions/DestinationPoint.h"
 #include "game/missions/LevelManager.h"
 #include "game/missions/MissionManager.h"
-#include "platform/core/SceneManager.h"
 #include "platform/packages/car/CarController.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "scenes/SceneTable.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 #include "state/CoinBalance.h"
 #include "state/GameConstants.h"
-#include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
 
 #include <fmt/format.h>
@@ -120,11 +119,12 @@ int AutoplayRun::Run() {
         bool (AutoplayRun::*play)(Pilot&);
     };
     static constexpr Step kSteps[] = {
-        {"reach the driving scene", &AutoplayRun::reachTheDrivingScene},
+        {"reach the driving scene through the menus", &AutoplayRun::reachTheDrivingScene},
         {"get into a car", &AutoplayRun::getIntoACar},
         {"drift for coins", &AutoplayRun::driftForCoins},
         {"complete a checkpoint and a parking mission", &AutoplayRun::playMissions},
-        {"fail a mission", &AutoplayRun::failMission}};
+        {"fail a mission", &AutoplayRun::failMission},
+        {"go back to the main menu", &AutoplayRun::backToTheMenu}};
     const Step* stopped = nullptr;
     for (const Step& step : kSteps) {
         if (!(this->*step.play)(pilot)) {
@@ -153,19 +153,17 @@ int AutoplayRun::Run() {
 }
 
 bool AutoplayRun::reachTheDrivingScene(Pilot& pilot) {
-    const auto sceneIs = [](const char* name) { return core::SceneManager::GetActiveScene().name == name; };
-    if (!pilot.RunUntil([&] { return sceneIs(SceneNames::kMainMenu); }, 10.0)) {
-        return fail(pilot, "the start-up screen did not open the main menu");
-    }
-    // The menus' road to the driving scene ends in the scene-change screen with an interstitial asked for;
-    // the hand-off is the one the menus write.
-    note(pilot, "hand off to the driving scene through the scene-change screen, with an interstitial");
-    prefs::PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
-    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGamePlay);
-    if (!pilot.RunUntil([&] { return sceneIs(SceneNames::kGamePlay); }, 20.0)) {
-        return fail(pilot, "the scene-change screen did not open the driving scene");
-    }
-    return true;
+    return menuRoad(pilot).ToTheDrivingScene();
+}
+
+bool AutoplayRun::backToTheMenu(Pilot& pilot) {
+    return menuRoad(pilot).BackToTheMenu();
+}
+
+MenuRoad AutoplayRun::menuRoad(Pilot& pilot) {
+    return MenuRoad(
+        pilot, [this, &pilot](const std::string& what) { note(pilot, what); },
+        [this, &pilot](const std::string& why) { return fail(pilot, why); });
 }
 
 bool AutoplayRun::getIntoACar(Pilot& pilot) {
