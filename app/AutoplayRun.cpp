@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <vector>
 
 namespace tv::app {
 namespace {
@@ -42,14 +43,26 @@ bool IsParkingMission(int number) {
            GamePlayLayout::kCheckpoints[static_cast<std::size_t>(number - 1)] == 0;
 }
 
-// The next gate of the running checkpoint chain: the active checkpoint, else the active finish.
-core::GameObject* NextGate() {
-    if (const auto gates = core::FindObjectsOfType<CheckPoints>(); !gates.empty()) {
-        return &gates.front()->gameObject();
+// Every checkpoint of the chains, then every finish, switched on or not. The scene builds them all up front,
+// so they are found once per mission rather than searched for every frame.
+std::vector<core::Ref<core::GameObject>> AllGates() {
+    std::vector<core::Ref<core::GameObject>> gates;
+    for (CheckPoints* gate : core::FindObjectsOfType<CheckPoints>(true)) {
+        gates.emplace_back(gate->gameObject());
     }
-    for (DestinationPoint* end : core::FindObjectsOfType<DestinationPoint>()) {
+    for (DestinationPoint* end : core::FindObjectsOfType<DestinationPoint>(true)) {
         if (end->CompareTag("Finish")) {
-            return &end->gameObject();
+            gates.emplace_back(end->gameObject());
+        }
+    }
+    return gates;
+}
+
+// The next gate of the running checkpoint chain: the active checkpoint, else the active finish.
+core::GameObject* NextGate(const std::vector<core::Ref<core::GameObject>>& gates) {
+    for (const core::Ref<core::GameObject>& gate : gates) {
+        if (Shown(gate)) {
+            return gate.get();
         }
     }
     return nullptr;
@@ -229,10 +242,9 @@ bool AutoplayRun::getOutAndInAgain(Pilot& pilot) {
     return true;
 }
 
-void AutoplayRun::cruise(Pilot& pilot) {
+void AutoplayRun::cruise(Pilot& pilot, const GamePlayManager& gpm) {
     // Laps of the ring road, aiming a little ahead of the car.
-    GamePlayManager* gpm = Manager();
-    const glm::vec3 at = gpm->player->transform().position();
+    const glm::vec3 at = gpm.player->transform().position();
     glm::vec3 target = GamePlayLayout::RingPoint(cruiseAlong_);
     if (glm::length(glm::vec2(target.x - at.x, target.z - at.z)) < 15.0f) {
         cruiseAlong_ += 10.0f;
@@ -247,10 +259,10 @@ bool AutoplayRun::driftForCoins(Pilot& pilot) {
         return fail(pilot, "the drift-mode button could not be tapped");
     }
     const int before = Coins();
+    GamePlayManager* gpm = Manager();
     const bool paid = pilot.RunUntil(
         [&] {
-            cruise(pilot);
-            GamePlayManager* gpm = Manager();
+            cruise(pilot, *gpm);
             packages::CarController* car = gpm->playerCar();
             // Pull the hand brake for a moment whenever the ring turns under a fast car.
             const float turn = std::abs(std::remainder(
@@ -271,7 +283,7 @@ bool AutoplayRun::waitForOffer(Pilot& pilot) {
     GamePlayManager* gpm = Manager();
     return pilot.RunUntil(
         [&] {
-            cruise(pilot);
+            cruise(pilot, *gpm);
             return gpm->Mm && gpm->Mm->acceptButton &&
                    gpm->Mm->acceptButton->gameObject().activeInHierarchy() && Shown(gpm->missionPanel);
         },
@@ -339,6 +351,7 @@ bool AutoplayRun::completeMission(Pilot& pilot, int missionNumber) {
 
 bool AutoplayRun::driveCheckpoints(Pilot& pilot) {
     GamePlayManager* gpm = Manager();
+    const std::vector<core::Ref<core::GameObject>> all = AllGates();
     int gates = 0;
     core::GameObject* last = nullptr;
     const bool finished = pilot.RunUntil(
@@ -347,7 +360,7 @@ bool AutoplayRun::driveCheckpoints(Pilot& pilot) {
             if (Shown(gpm->levelCompletePanel) || !gpm->player->activeInHierarchy()) {
                 return true;
             }
-            core::GameObject* gate = NextGate();
+            core::GameObject* gate = NextGate(all);
             if (gate == nullptr) {
                 pilot.ReleaseDriveButtons();
                 return false;

@@ -11,6 +11,10 @@ namespace tv::core {
 class GameObject;
 } // namespace tv::core
 
+namespace tv {
+class GamePlayManager;
+}
+
 namespace tv::app {
 
 class GameSession;
@@ -48,7 +52,7 @@ private:
     bool parkInTheSpot(Pilot& pilot);
     bool failMission(Pilot& pilot);
     bool waitForOffer(Pilot& pilot);
-    void cruise(Pilot& pilot);
+    void cruise(Pilot& pilot, const GamePlayManager& gpm);
     void note(Pilot& pilot, const std::string& what);
     // Notes why the step fails and keeps it for the closing message; returns false.
     bool fail(Pilot& pilot, const std::string& why);
