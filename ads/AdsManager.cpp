@@ -28,7 +28,8 @@ AdsManager::AdsManager()
     : self_(this), interstitial_(std::make_unique<InterstitialAds>(*this)),
       smallBanner1_(std::make_unique<SmallBannerSlot>(*this, SmallBannerSlot::First())),
       smallBanner2_(std::make_unique<SmallBannerSlot>(*this, SmallBannerSlot::Second())),
-      mediumBanner_(std::make_unique<MediumBannerAds>(*this)), rewarded_(std::make_unique<RewardedAds>(*this)) {}
+      mediumBanner_(std::make_unique<MediumBannerAds>(*this)),
+      rewarded_(std::make_unique<RewardedAds>(*this)) {}
 
 AdsManager::~AdsManager() = default;
 
@@ -122,9 +123,8 @@ void AdsManager::InitAdmob() {
         if (AppOpenAdManager::Instance) {
             AppOpenAdManager::Instance->LoadAppOpenAd();
         }
-        self->Invoke("InitializeRemainingAds", kRemainingAdsDelay, [raw = self.get()] {
-            raw->InitializeRemainingAds();
-        });
+        self->Invoke("InitializeRemainingAds", kRemainingAdsDelay,
+                     [raw = self.get()] { raw->InitializeRemainingAds(); });
     });
 }
 
@@ -333,8 +333,8 @@ void AdsManager::OnInitializationComplete() {
 }
 
 void AdsManager::OnInitializationFailed(services::PlacementInitError error, const std::string& message) {
-    core::Debug::Log(fmt::format("vantor_advertisement_initialization_failed: {} - {}", services::ToString(error),
-                                 message));
+    core::Debug::Log(fmt::format("vantor_advertisement_initialization_failed: {} - {}",
+                                 services::ToString(error), message));
 }
 
 void AdsManager::OnAdLoaded(const std::string& placementId) {
@@ -388,7 +388,8 @@ void AdsManager::OnShowStart(const std::string& /*placementId*/) {}
 
 void AdsManager::OnShowClick(const std::string& /*placementId*/) {}
 
-void AdsManager::OnShowComplete(const std::string& placementId, services::PlacementShowCompletion completion) {
+void AdsManager::OnShowComplete(const std::string& placementId,
+                                services::PlacementShowCompletion completion) {
     if (placementId == ADMOB_ID.VantorInterstitialID) {
         iAdStatus = AdsLoadingStatus::NotLoaded;
         Interstitial_HighEcpm = true;
@@ -412,9 +413,8 @@ void AdsManager::ResetForTests() {
         status->store(AdsLoadingStatus::NotLoaded);
     }
     shared = AdsSharedState{};
-    for (FallbackEvent* event :
-         {&Int_Vantor, &First_Small_Banner_Low_Ecpm, &Second_Small_banner_Low_Ecpm, &MediumbannerLowEcpm,
-          &RewardVideo_Vantor}) {
+    for (FallbackEvent* event : {&Int_Vantor, &First_Small_Banner_Low_Ecpm, &Second_Small_banner_Low_Ecpm,
+                                 &MediumbannerLowEcpm, &RewardVideo_Vantor}) {
         event->Clear();
     }
     Logs = false;

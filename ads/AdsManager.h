@@ -32,8 +32,8 @@ class RewardedAds;
 // fallback event, whose entries run the kind's load again, now on the lower unit.
 //
 // Threads: the first network raises advert events on its own thread. Handlers there only write diagnostics
-// and queue their state change through mainThreadPost; every flag, state and advert object changes on the main
-// thread. The second network answers on the main thread.
+// and queue their state change through mainThreadPost; every flag, state and advert object changes on the
+// main thread. The second network answers on the main thread.
 class AdsManager : public AdHandler,
                    public services::PlacementInitListener,
                    public services::PlacementLoadListener,
@@ -149,7 +149,8 @@ public:
                        const std::string& message) override;
     void OnShowStart(const std::string& placementId) override;
     void OnShowClick(const std::string& placementId) override;
-    void OnShowComplete(const std::string& placementId, services::PlacementShowCompletion completion) override;
+    void OnShowComplete(const std::string& placementId,
+                        services::PlacementShowCompletion completion) override;
 
     // The ad kinds, for the kinds themselves and for tests.
     InterstitialAds& interstitial() { return *interstitial_; }

@@ -37,9 +37,11 @@ void AppOpenAdManager::LoadAppOpenAd() {
                               });
 }
 
-void AppOpenAdManager::loaded(std::shared_ptr<services::AppOpenAd> ad, std::optional<services::AdError> error) {
+void AppOpenAdManager::loaded(std::shared_ptr<services::AppOpenAd> ad,
+                              std::optional<services::AdError> error) {
     if (error || !ad) {
-        core::Debug::LogError("app open ad failed to load an ad with error : " + (error ? error->ToString() : ""));
+        core::Debug::LogError("app open ad failed to load an ad with error : " +
+                              (error ? error->ToString() : ""));
         return;
     }
     core::Debug::Log("App open ad loaded with response : " + ad->GetResponseInfo().ToString());
@@ -102,7 +104,8 @@ void AppOpenAdManager::RegisterEventHandlers(services::AppOpenAd& ad) {
     ad.OnAdFullScreenContentOpened += [] { core::Debug::Log("App open ad full screen content opened."); };
     ad.OnAdFullScreenContentClosed += [post] { post(&AppOpenAdManager::closed); };
     ad.OnAdFullScreenContentFailed += [post](const services::AdError& error) {
-        core::Debug::LogError("App open ad failed to open full screen content with error : " + error.ToString());
+        core::Debug::LogError("App open ad failed to open full screen content with error : " +
+                              error.ToString());
         post(&AppOpenAdManager::LoadAppOpenAd);
     };
 }

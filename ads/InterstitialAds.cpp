@@ -94,7 +94,8 @@ void InterstitialAds::Load() {
     }
 }
 
-void InterstitialAds::loaded(std::shared_ptr<services::InterstitialAd> ad, std::optional<services::AdError> error) {
+void InterstitialAds::loaded(std::shared_ptr<services::InterstitialAd> ad,
+                             std::optional<services::AdError> error) {
     if (error) {
         Report("Interstitial ad failed to load an ad with error : " + error->ToString());
         // A failed load ends the loading state, so that a later request can load again.

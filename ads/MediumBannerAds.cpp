@@ -137,7 +137,8 @@ void MediumBannerAds::loaded(bool mediumTier) {
     if (mediumTier) {
         AdsManager::MediumbannerLowEcpm.Remove(ads_, &AdHandler::LoadMediumBanner);
     }
-    LogHelper::LogSender(mediumTier ? Events::MediumBanner_Loaded_MediumEcpm : Events::MediumBanner_Loaded_LowEcpm);
+    LogHelper::LogSender(mediumTier ? Events::MediumBanner_Loaded_MediumEcpm
+                                    : Events::MediumBanner_Loaded_LowEcpm);
 }
 
 void MediumBannerAds::failed(bool mediumTier) {

@@ -4,18 +4,12 @@
 #include "platform/core/Time.h"
 
 namespace tv {
-namespace {
-
-constexpr float kPanelTimeScale = 0.3f;
-
-} // namespace
-
 void PromoAdsRemove::OnEnable() {
     if (!isReview || RateUsStatus::IsRated() || !ReviewPanel) {
         return;
     }
     ReviewPanel->SetActive(true);
-    core::Time::setTimeScale(kPanelTimeScale);
+    core::Time::setTimeScale(RateUsStatus::kPromptTimeScale);
 }
 
 void PromoAdsRemove::SetCountToMax() {

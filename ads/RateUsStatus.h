@@ -10,6 +10,8 @@ class RateUsStatus {
 public:
     static constexpr std::string_view key = "RateUsStatus";
     static constexpr int rated = 5;
+    // The slow motion under an open rating prompt.
+    static constexpr float kPromptTimeScale = 0.3f;
 
     static bool IsRated();
     // Written without an explicit save; the engine saves on pause and quit.

@@ -29,6 +29,15 @@ void ReviewHandling::FillStars(float fillAmount) {
     core::Time::setTimeScale(1.0f);
 }
 
+void ReviewHandling::OnDisable() {
+    if (core::Time::timeScale() == RateUsStatus::kPromptTimeScale) {
+        core::Time::setTimeScale(1.0f);
+    }
+    if (audio::AudioListener::volume() == 0.0f) {
+        audio::AudioListener::setVolume(1.0f);
+    }
+}
+
 void ReviewHandling::LetterClick() {
     RateUsStatus::MarkRated();
 }

@@ -24,6 +24,9 @@ public:
     // `fillAmount` is the rating as a fraction, one fifth per star.
     void FillStars(float fillAmount);
     void LetterClick();
+    // However the panel goes (a close button, a scene change), the slow motion and silence of the prompt go
+    // with it; otherwise the next screen would run at 0.3 speed without sound.
+    void OnDisable() override;
     // Sends `name` unchanged as an analytics event, with no debug echo.
     void starClick(const std::string& name);
 

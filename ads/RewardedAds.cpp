@@ -61,7 +61,8 @@ void RewardedAds::LoadVideo() {
     }
 }
 
-void RewardedAds::videoLoaded(std::shared_ptr<services::RewardedAd> ad, std::optional<services::AdError> error) {
+void RewardedAds::videoLoaded(std::shared_ptr<services::RewardedAd> ad,
+                              std::optional<services::AdError> error) {
     if (error || !ad) {
         Logging::Log(error ? "Rewarded ad failed to load an ad with error : " + error->ToString()
                            : "Unexpected error: Rewarded load event fired with null ad and null error.");
@@ -87,7 +88,8 @@ void RewardedAds::LoadRewardedInterstitial() {
     services::RewardedInterstitialAd::Load(ads_.ADMOB_ID.RewardedIntID, services::AdRequest{},
                                            [self = core::Ref<AdsManager>(&ads_), this](auto ad, auto error) {
                                                if (self) {
-                                                   rewardedInterstitialArrived(std::move(ad), std::move(error));
+                                                   rewardedInterstitialArrived(std::move(ad),
+                                                                               std::move(error));
                                                }
                                            });
 }
@@ -253,9 +255,8 @@ void RewardedAds::registerRewardedInterstitialHandlers(services::RewardedInterst
         Logging::Log("Rewarded interstitial ad has dismissed presentation.");
         post([this] { rewardedInterstitialClosed(); });
     };
-    ad.OnAdFullScreenContentFailed += [post, this](const services::AdError&) {
-        post([this] { rewardedInterstitialFailedToShow(); });
-    };
+    ad.OnAdFullScreenContentFailed +=
+        [post, this](const services::AdError&) { post([this] { rewardedInterstitialFailedToShow(); }); };
 }
 
 void RewardedAds::rewardedInterstitialOpened() {

@@ -7,12 +7,6 @@
 #include "platform/core/Time.h"
 
 namespace tv {
-namespace {
-
-constexpr float kPromptTimeScale = 0.3f;
-
-} // namespace
-
 void rateUsManager::Start() {
     // Once rated, copies stay in their scenes doing nothing rather than taking over.
     if (RateUsStatus::IsRated()) {
@@ -37,7 +31,7 @@ void rateUsManager::activeRateUs() {
         return;
     }
     rateUsObject->SetActive(true);
-    core::Time::setTimeScale(kPromptTimeScale);
+    core::Time::setTimeScale(RateUsStatus::kPromptTimeScale);
     audio::AudioListener::setVolume(0.0f);
 }
 

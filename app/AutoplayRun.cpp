@@ -1,6 +1,7 @@
 #include "app/AutoplayRun.h"
 
 #include "app/GameSession.h"
+#include "app/MenuRoad.h"
 #include "app/Pilot.h"
 #include "app/QuitSignals.h"
 #include "game/driving/GamePlayManager.h"
@@ -8,18 +9,17 @@
 #include "game/missions/DestinationPoint.h"
 #include "game/missions/LevelManager.h"
 #include "game/missions/MissionManager.h"
-#include "platform/core/SceneManager.h"
 #include "platform/packages/car/CarController.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "scenes/SceneTable.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 #include "state/CoinBalance.h"
 #include "state/GameConstants.h"
-#include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
 
 #include <fmt/format.h>
 
 #include <map>
+#include <vector>
 
 namespace tv::app {
 namespace {
@@ -43,14 +43,26 @@ bool IsParkingMission(int number) {
            GamePlayLayout::kCheckpoints[static_cast<std::size_t>(number - 1)] == 0;
 }
 
-// The next gate of the running checkpoint chain: the active checkpoint, else the active finish.
-core::GameObject* NextGate() {
-    if (const auto gates = core::FindObjectsOfType<CheckPoints>(); !gates.empty()) {
-        return &gates.front()->gameObject();
+// Every checkpoint of the chains, then every finish, switched on or not. The scene builds them all up front,
+// so they are found once per mission rather than searched for every frame.
+std::vector<core::Ref<core::GameObject>> AllGates() {
+    std::vector<core::Ref<core::GameObject>> gates;
+    for (CheckPoints* gate : core::FindObjectsOfType<CheckPoints>(true)) {
+        gates.emplace_back(gate->gameObject());
     }
-    for (DestinationPoint* end : core::FindObjectsOfType<DestinationPoint>()) {
+    for (DestinationPoint* end : core::FindObjectsOfType<DestinationPoint>(true)) {
         if (end->CompareTag("Finish")) {
-            return &end->gameObject();
+            gates.emplace_back(end->gameObject());
+        }
+    }
+    return gates;
+}
+
+// The next gate of the running checkpoint chain: the active checkpoint, else the active finish.
+core::GameObject* NextGate(const std::vector<core::Ref<core::GameObject>>& gates) {
+    for (const core::Ref<core::GameObject>& gate : gates) {
+        if (Shown(gate)) {
+            return gate.get();
         }
     }
     return nullptr;
@@ -120,11 +132,12 @@ int AutoplayRun::Run() {
         bool (AutoplayRun::*play)(Pilot&);
     };
     static constexpr Step kSteps[] = {
-        {"reach the driving scene", &AutoplayRun::reachTheDrivingScene},
+        {"reach the driving scene through the menus", &AutoplayRun::reachTheDrivingScene},
         {"get into a car", &AutoplayRun::getIntoACar},
         {"drift for coins", &AutoplayRun::driftForCoins},
         {"complete a checkpoint and a parking mission", &AutoplayRun::playMissions},
-        {"fail a mission", &AutoplayRun::failMission}};
+        {"fail a mission", &AutoplayRun::failMission},
+        {"go back to the main menu", &AutoplayRun::backToTheMenu}};
     const Step* stopped = nullptr;
     for (const Step& step : kSteps) {
         if (!(this->*step.play)(pilot)) {
@@ -153,19 +166,17 @@ int AutoplayRun::Run() {
 }
 
 bool AutoplayRun::reachTheDrivingScene(Pilot& pilot) {
-    const auto sceneIs = [](const char* name) { return core::SceneManager::GetActiveScene().name == name; };
-    if (!pilot.RunUntil([&] { return sceneIs(SceneNames::kMainMenu); }, 10.0)) {
-        return fail(pilot, "the start-up screen did not open the main menu");
-    }
-    // The menus' road to the driving scene ends in the scene-change screen with an interstitial asked for;
-    // the hand-off is the one the menus write.
-    note(pilot, "hand off to the driving scene through the scene-change screen, with an interstitial");
-    prefs::PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
-    SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGamePlay);
-    if (!pilot.RunUntil([&] { return sceneIs(SceneNames::kGamePlay); }, 20.0)) {
-        return fail(pilot, "the scene-change screen did not open the driving scene");
-    }
-    return true;
+    return menuRoad(pilot).ToTheDrivingScene();
+}
+
+bool AutoplayRun::backToTheMenu(Pilot& pilot) {
+    return menuRoad(pilot).BackToTheMenu();
+}
+
+MenuRoad AutoplayRun::menuRoad(Pilot& pilot) {
+    return MenuRoad(
+        pilot, [this, &pilot](const std::string& what) { note(pilot, what); },
+        [this, &pilot](const std::string& why) { return fail(pilot, why); });
 }
 
 bool AutoplayRun::getIntoACar(Pilot& pilot) {
@@ -231,10 +242,9 @@ bool AutoplayRun::getOutAndInAgain(Pilot& pilot) {
     return true;
 }
 
-void AutoplayRun::cruise(Pilot& pilot) {
+void AutoplayRun::cruise(Pilot& pilot, const GamePlayManager& gpm) {
     // Laps of the ring road, aiming a little ahead of the car.
-    GamePlayManager* gpm = Manager();
-    const glm::vec3 at = gpm->player->transform().position();
+    const glm::vec3 at = gpm.player->transform().position();
     glm::vec3 target = GamePlayLayout::RingPoint(cruiseAlong_);
     if (glm::length(glm::vec2(target.x - at.x, target.z - at.z)) < 15.0f) {
         cruiseAlong_ += 10.0f;
@@ -249,10 +259,10 @@ bool AutoplayRun::driftForCoins(Pilot& pilot) {
         return fail(pilot, "the drift-mode button could not be tapped");
     }
     const int before = Coins();
+    GamePlayManager* gpm = Manager();
     const bool paid = pilot.RunUntil(
         [&] {
-            cruise(pilot);
-            GamePlayManager* gpm = Manager();
+            cruise(pilot, *gpm);
             packages::CarController* car = gpm->playerCar();
             // Pull the hand brake for a moment whenever the ring turns under a fast car.
             const float turn = std::abs(std::remainder(
@@ -273,7 +283,7 @@ bool AutoplayRun::waitForOffer(Pilot& pilot) {
     GamePlayManager* gpm = Manager();
     return pilot.RunUntil(
         [&] {
-            cruise(pilot);
+            cruise(pilot, *gpm);
             return gpm->Mm && gpm->Mm->acceptButton &&
                    gpm->Mm->acceptButton->gameObject().activeInHierarchy() && Shown(gpm->missionPanel);
         },
@@ -341,6 +351,7 @@ bool AutoplayRun::completeMission(Pilot& pilot, int missionNumber) {
 
 bool AutoplayRun::driveCheckpoints(Pilot& pilot) {
     GamePlayManager* gpm = Manager();
+    const std::vector<core::Ref<core::GameObject>> all = AllGates();
     int gates = 0;
     core::GameObject* last = nullptr;
     const bool finished = pilot.RunUntil(
@@ -349,7 +360,7 @@ bool AutoplayRun::driveCheckpoints(Pilot& pilot) {
             if (Shown(gpm->levelCompletePanel) || !gpm->player->activeInHierarchy()) {
                 return true;
             }
-            core::GameObject* gate = NextGate();
+            core::GameObject* gate = NextGate(all);
             if (gate == nullptr) {
                 pilot.ReleaseDriveButtons();
                 return false;

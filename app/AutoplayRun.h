@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MenuRoad.h"
 #include "app/RunOptions.h"
 
 #include <functional>
@@ -10,16 +11,21 @@ namespace tv::core {
 class GameObject;
 } // namespace tv::core
 
+namespace tv {
+class GamePlayManager;
+}
+
 namespace tv::app {
 
 class GameSession;
 class Pilot;
 
-// The game's typical road, played through the player's own controls: the start-up screen, the scene-change
-// screen into the driving scene, then there: walk to a car and get in, drive and drift for coins, take the
+// The game's typical road, played through the player's own controls: the start-up screen and the menus into
+// the driving scene (see MenuRoad), then there: walk to a car and get in, drive and drift for coins, take the
 // mission offers until a checkpoint mission and a parking mission are completed (doubling the first one's pay
-// with a rewarded video), let one more run out of time, then quit. Every step goes on the timeline, adverts
-// included. `seconds` of the options caps the simulated time.
+// with a rewarded video), let one more run out of time, and back to the main menu through the pause panel
+// before quitting. Every step goes on the timeline, adverts included. `seconds` of the options caps the
+// simulated time.
 class AutoplayRun {
 public:
     // `watch`, when given, sees the session before its first frame (a window attaches itself there); when it
@@ -34,6 +40,8 @@ public:
 
 private:
     bool reachTheDrivingScene(Pilot& pilot);
+    bool backToTheMenu(Pilot& pilot);
+    MenuRoad menuRoad(Pilot& pilot);
     bool getIntoACar(Pilot& pilot);
     bool walkIntoCar(Pilot& pilot, core::GameObject& car);
     bool getOutAndInAgain(Pilot& pilot);
@@ -44,7 +52,7 @@ private:
     bool parkInTheSpot(Pilot& pilot);
     bool failMission(Pilot& pilot);
     bool waitForOffer(Pilot& pilot);
-    void cruise(Pilot& pilot);
+    void cruise(Pilot& pilot, const GamePlayManager& gpm);
     void note(Pilot& pilot, const std::string& what);
     // Notes why the step fails and keeps it for the closing message; returns false.
     bool fail(Pilot& pilot, const std::string& why);
@@ -54,8 +62,8 @@ private:
     std::ostream& err_;
     Watch watch_;
     float cruiseAlong_ = 0.0f;
-    std::string failure_;
     bool doubled_ = false;
+    std::string failure_;
 };
 
 } // namespace tv::app

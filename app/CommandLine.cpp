@@ -66,10 +66,11 @@ void AddSessionOptions(CLI::App& command, RunOptions& options) {
     command.add_option("--analytics", options.analytics,
                        "Write analytics events to FILE, one JSON object a line");
     command
-        .add_option("--ads", options.ads,
-                    "How the simulated ad networks answer: fill, nofill, noshow, skip or unknown, with an "
-                    "optional @SECONDS of latency, for every ad unit or as UNIT=POLICY for one, comma-separated "
-                    "(default fill@0.5)")
+        .add_option(
+            "--ads", options.ads,
+            "How the simulated ad networks answer: fill, nofill, noshow, skip or unknown, with an "
+            "optional @SECONDS of latency, for every ad unit or as UNIT=POLICY for one, comma-separated "
+            "(default fill@0.5)")
         ->check(CLI::Validator(
             [](const std::string& text) {
                 std::string error;
@@ -98,12 +99,13 @@ int CommandLine::Main(int argc, char** argv) {
     AddRunOptions(*run, runOptions);
 
     RunOptions autoplayOptions;
-    // A cap: the road takes about five simulated minutes, longer when the offers are slow to bring the kind
+    // A cap: the road takes about nine simulated minutes, longer when the offers are slow to bring the kind
     // of mission still needed.
     autoplayOptions.seconds = 2400.0;
     CLI::App* autoplay = cli.add_subcommand(
         "autoplay",
-        "Play the driving scene through the player's controls: get in, drift, missions, a failure");
+        "Play the game through the player's controls: the menus into the driving scene, get in, drift, "
+        "missions, a failure, back to the menu; with --race, a race of the racing kit");
     AddRunOptions(*autoplay, autoplayOptions);
     bool race = false;
     autoplay->add_flag(

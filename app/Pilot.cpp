@@ -38,7 +38,7 @@ bool Pilot::RunUntil(const std::function<bool()>& done, double seconds) {
 
 void Pilot::refuelWhenEmpty() {
     // An empty tank stops the game at the out-of-fuel panel until the player refuels, as a player would.
-    auto* gpm = core::FindObjectOfType<GamePlayManager>();
+    GamePlayManager* gpm = manager();
     if (gpm != nullptr && gpm->fuelPanel && gpm->fuelPanel->activeInHierarchy() && Tap("RefuelButton")) {
         session_.timeline().Note(session_.now(), "step",
                                  "the tank ran dry: refuelled at the out-of-fuel panel");
@@ -60,8 +60,19 @@ void Pilot::Stick(glm::vec2 direction) {
 }
 
 ui::PointerHold* Pilot::touch(const std::string& name) {
-    core::GameObject* object = core::GameObject::Find(name);
-    return object ? object->GetComponent<ui::PointerHold>() : nullptr;
+    core::Ref<ui::PointerHold>& kept = touches_[name];
+    if (!kept || !kept->gameObject().activeInHierarchy()) {
+        core::GameObject* object = core::GameObject::Find(name);
+        kept = object ? object->GetComponent<ui::PointerHold>() : nullptr;
+    }
+    return kept.get();
+}
+
+GamePlayManager* Pilot::manager() {
+    if (!manager_ || !manager_->gameObject().activeInHierarchy()) {
+        manager_ = core::FindObjectOfType<GamePlayManager>();
+    }
+    return manager_.get();
 }
 
 void Pilot::Hold(const std::string& touchButtonName, bool held) {
@@ -94,7 +105,7 @@ void Pilot::unstick(double now) {
 }
 
 float Pilot::DriveTowards(glm::vec3 target, float speedKmh) {
-    auto* gpm = core::FindObjectOfType<GamePlayManager>();
+    GamePlayManager* gpm = manager();
     packages::CarController* car = gpm ? gpm->playerCar() : nullptr;
     if (car == nullptr) {
         return 0.0f;

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "app/GameSession.h"
+#include "platform/core/Ref.h"
 
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <map>
 #include <string>
+
+namespace tv {
+class GamePlayManager;
+}
 
 namespace tv::ui {
 class PointerHold;
@@ -43,12 +49,16 @@ private:
     ui::PointerHold* touch(const std::string& name);
     void refuelWhenEmpty();
     void unstick(double now);
+    GamePlayManager* manager();
 
     GameSession& session_;
     double deadline_;
     double lastDrive_ = 0.0;
     double crawlingSince_ = 0.0;
     double backingUpUntil_ = -1e9;
+    // Kept between frames, and found again only once gone or switched off: the driver steers every frame.
+    std::map<std::string, core::Ref<ui::PointerHold>, std::less<>> touches_;
+    core::Ref<GamePlayManager> manager_;
 };
 
 } // namespace tv::app

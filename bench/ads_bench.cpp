@@ -1,8 +1,10 @@
-// The cost of one engine frame with the ad manager live: every ad kind loaded, the medium rectangle on
-// screen and tapped every frame, so the ad SDK's thread raises advert events each frame and their handlers
-// queue state changes for the main thread; one interstitial after another is shown and closed on top. The
-// baseline is the engine frame of engine_bench (1000 updating components) run in the same process, with the
-// same 1000 components under the ad frame, so the ratio is the ad manager's share of the frame.
+// The cost of one engine frame with the ad manager live: every ad kind loaded and the medium rectangle on
+// screen. With argument 1 the medium rectangle is tapped every frame, so the ad SDK's thread raises advert
+// events each frame (the main thread hands them over and waits for them at the end of the frame) and their
+// handlers queue state changes for the main thread; one interstitial after another is shown and closed on
+// top. With argument 0 the manager is live but nothing falls due, as in most frames of a game. The baseline
+// is the engine frame of engine_bench (1000 updating components) run in the same process; the ad frame runs
+// over the same 1000 components, so the ratio is the ad manager's share of the frame.
 #include "ads/AdsManager.h"
 #include "ads/AppOpenAdManager.h"
 #include "ads/MediumBannerAds.h"
@@ -90,7 +92,15 @@ void FrameWithTheAdManagerLive(benchmark::State& state) {
     std::vector<double> frameNs;
     frameNs.reserve(1 << 20);
     std::uint64_t frames = 0;
+    const bool busy = state.range(0) != 0;
     for (auto _ : state) {
+        if (!busy) {
+            const auto start = Clock::now();
+            engine.Step(kFrame);
+            frameNs.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+            ++frames;
+            continue;
+        }
         // A tap on the medium rectangle is three advert events on the SDK's thread (clicked, opened, and a
         // second later closed), each queueing its state change; an interstitial shows whenever one is ready.
         ads.mediumBanner().mediumView()->Click();
@@ -116,6 +126,6 @@ void FrameWithTheAdManagerLive(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
     AdsManager::ResetForTests();
 }
-BENCHMARK(FrameWithTheAdManagerLive)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(FrameWithTheAdManagerLive)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 } // namespace

@@ -9,11 +9,13 @@
 #include "platform/core/Transform.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "racingkit/AIControl.h"
+#include "racingkit/KitPrefs.h"
 #include "racingkit/VehicleControl.h"
 
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace tv {
 namespace {
@@ -24,6 +26,8 @@ const core::Color kGreen(0, 1, 0, 1);
 const core::Color kDimmed(1, 1, 1, 0.2f);
 
 constexpr float kDriftWheelDegreesPerSecond = -500.0f;
+constexpr std::string_view kNeutral = "N";
+constexpr std::string_view kReverse = "R";
 
 // The coin multiplier of a drift by its size, from the top. The label moves up one band only from the
 // label of the band below, so a drift that jumps bands keeps its old label.
@@ -69,10 +73,10 @@ void GameUI::Start() {
     if (hub == nullptr || hub->controlMode != ControlMode::Mobile) {
         return;
     }
-    const std::string mode = prefs::PlayerPrefs::GetString("ControlMode", "");
-    if (mode.empty() || mode == "Buttons") {
+    const std::string mode = prefs::PlayerPrefs::GetString(KitPrefs::kControlMode, "");
+    if (mode.empty() || mode == KitPrefs::kButtons) {
         show(panels.gamePlay.buttonsUI, true);
-    } else if (mode == "Accel") {
+    } else if (mode == KitPrefs::kAccel) {
         show(panels.gamePlay.accelUI, true);
     }
 }
@@ -143,16 +147,11 @@ void GameUI::ShowCarUI() {
         carUI.speedText->text = std::to_string(static_cast<int>(car->speed));
     }
     if (ui::Text* gear = carUI.GearText.get()) {
-        if (gearst >= 1 && car->speed > 1.0f) {
-            gear->color = kGreen;
-            gear->text = std::to_string(gearst);
-        } else if (car->speed > 1.0f) {
-            gear->color = kRed;
-            gear->text = "R";
-        } else {
-            gear->color = kWhite;
-            gear->text = "N";
-        }
+        const bool moving = car->speed > 1.0f;
+        gear->color = !moving ? kWhite : gearst >= 1 ? kGreen : kRed;
+        gear->text = !moving       ? std::string(kNeutral)
+                     : gearst >= 1 ? std::to_string(gearst)
+                                   : std::string(kReverse);
     }
     thisAngle = core::Mathf::Clamp(car->motorRPM / 20.0f - 175.0f, -180.0f, 90.0f);
     if (carUI.tachometerNeedle) {

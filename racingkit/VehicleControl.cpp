@@ -7,18 +7,17 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/ParticleSystemRenderer.h"
 #include "platform/ui/Image.h"
 #include "racingkit/AIControl.h"
 #include "racingkit/AIVehicle.h"
 #include "racingkit/GameUI.h"
+#include "racingkit/KitPrefs.h"
 #include "racingkit/VehicleSimulation.h"
 #include "state/GameConstants.h"
 
@@ -36,36 +35,10 @@ constexpr float kLightStep = 0.5f;
 constexpr float kRevDemandPerThrottle = 550.0f;
 constexpr float kYawTorque = 10000.0f;
 constexpr float kBankingDelay = 0.5f;
-constexpr float kDriftTimer = 5.0f;
 
 // Whether a widget's object is switched on, whatever its parent panel shows.
 bool shown(const core::Ref<core::GameObject>& object) {
     return object && object->activeSelf();
-}
-
-void setParticleRate(render::ParticleSystem* particles, float target, float step, bool ease) {
-    if (particles == nullptr) {
-        return;
-    }
-    float& rate = particles->emission.rateOverTime;
-    rate = ease ? Mathf::Lerp(rate, target, step) : Mathf::MoveTowards(rate, target, step);
-}
-
-// A wheel's own copy of the skid particle template: its emitter and the emitter's material.
-core::GameObject& copyParticleTemplate(const core::GameObject& original) {
-    core::GameObject& copy = original.engine().CreateObject("WheelParticle");
-    copy.tag = original.tag;
-    copy.layer = original.layer;
-    if (const auto* emitter = original.GetComponent<render::ParticleSystem>()) {
-        auto& own = copy.AddComponent<render::ParticleSystem>();
-        own.playOnAwake = emitter->playOnAwake;
-        own.emission = emitter->emission;
-        own.main = emitter->main;
-    }
-    if (const auto* renderer = original.GetComponent<render::ParticleSystemRenderer>()) {
-        copy.AddComponent<render::ParticleSystemRenderer>().setSharedMaterials(renderer->sharedMaterials());
-    }
-    return copy;
 }
 
 } // namespace
@@ -75,12 +48,6 @@ core::GameObject& copyParticleTemplate(const core::GameObject& original) {
 
 void VehicleControl::Awake() {
     AIVehicle = GetComponent<tv::AIVehicle>();
-    if (carParticles.brakeParticleMaterial && carParticles.brakeParticlePerfab) {
-        if (auto* renderer =
-                carParticles.brakeParticlePerfab->GetComponent<render::ParticleSystemRenderer>()) {
-            renderer->setSharedMaterial(carParticles.brakeParticleMaterial);
-        }
-    }
     if (carSetting.automaticGear) {
         NeutralGear = false;
     }
@@ -182,7 +149,7 @@ void VehicleControl::Update() {
         hub->controlMode != ControlMode::Mobile || ui == nullptr) {
         return;
     }
-    const float sensitivity = prefs::PlayerPrefs::GetFloat("Sensitivity", 0.0f);
+    const float sensitivity = prefs::PlayerPrefs::GetFloat(KitPrefs::kSensitivity, 0.0f);
     const float dt = core::Time::deltaTime();
     const bool buttons = shown(ui->panels.gamePlay.buttonsUI);
     if (!buttons && shown(ui->panels.gamePlay.accelUI)) {
@@ -390,140 +357,19 @@ void VehicleControl::ShiftDown() {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Surface, penalty and drift
+// Drift banking and collisions
 
-void VehicleControl::groundStep(int index, float sidewaysSlip, float dt) {
-    if (!carParticles.brakeParticlePerfab) {
-        return;
-    }
-    if (!Particle[static_cast<std::size_t>(index)]) {
-        makeWheelParticle(index);
-    }
-    bool penalty = false;
-    matchSurface(index, sidewaysSlip, penalty);
-    GameUI* ui = GameUI::manage.get();
-    if (ui) {
-        ui->carPenalty = penalty;
-    }
-    core::GameObject* particleObject = Particle[static_cast<std::size_t>(index)].get();
-    auto* particles = particleObject ? particleObject->GetComponent<render::ParticleSystem>() : nullptr;
-    auto* sound = particleObject ? particleObject->GetComponent<audio::AudioSource>() : nullptr;
-    physics::WheelCollider* collider = wheels[static_cast<std::size_t>(index)].collider.get();
-    if (penalty) {
-        if (speed > 70.0f && collider) {
-            collider->brakeTorque = 2000.0f;
-        }
-        if (speed > 5.0f && !brake) {
-            if (particles) {
-                particles->emission.enabled = true;
-                setParticleRate(particles, 100.0f, 0.1f, false);
-            }
-            if (sound) {
-                sound->setVolume(0.5f);
-                if (!sound->isPlaying()) {
-                    sound->Play();
-                }
-            }
-            return;
-        }
-    }
-    const bool calmWheel = speed <= 1.0f || (!brake && std::abs(sidewaysSlip) <= 0.2f);
-    const bool rear = index == BackRight || index == BackLeft;
-    if (calmWheel) {
-        calm(index, dt);
-    } else if (accel < 0.0f || rear) {
-        skid(index, sidewaysSlip);
+void VehicleControl::BankDriftSoon() {
+    // One banking at a time: every calm wheel of every step would otherwise start its own.
+    if (!bankingPending_) {
+        bankingPending_ = true;
+        StartCoroutine(driftAmountDelay());
     }
 }
 
-void VehicleControl::makeWheelParticle(int index) {
-    const WheelComponent& w = wheels[static_cast<std::size_t>(index)];
-    core::GameObject& copy = copyParticleTemplate(*carParticles.brakeParticlePerfab);
-    copy.transform().setPosition(w.wheel ? w.wheel->position() : transform().position());
-    copy.transform().SetParent(&transform(), true);
-    auto& sound = copy.AddComponent<audio::AudioSource>();
-    sound.maxDistance = 50.0f;
-    sound.spatialBlend = 1.0f;
-    sound.dopplerLevel = 5.0f;
-    sound.rolloffMode = audio::AudioRolloffMode::Custom;
-    sound.outputAudioMixerGroup = carSounds.brakeAudioMixer;
-    Particle[static_cast<std::size_t>(index)] = &copy;
-    slipRate = 1.0f;
-}
-
-void VehicleControl::matchSurface(int index, float sidewaysSlip, bool& penalty) {
-    const physics::WheelCollider* collider = wheels[static_cast<std::size_t>(index)].collider.get();
-    physics::WheelHit hit;
-    if (collider == nullptr || !collider->GetGroundHit(hit) || !hit.collider) {
-        return;
-    }
-    core::GameObject* particleObject = Particle[static_cast<std::size_t>(index)].get();
-    auto* particles = particleObject ? particleObject->GetComponent<render::ParticleSystem>() : nullptr;
-    auto* sound = particleObject ? particleObject->GetComponent<audio::AudioSource>() : nullptr;
-    for (const HitGround& ground : carSetting.hitGround) {
-        if (ground.tag != hit.collider->gameObject().tag) {
-            continue;
-        }
-        penalty = ground.grounded;
-        if (sound) {
-            if ((brake || std::abs(sidewaysSlip) > 0.3f) && speed > 1.0f) {
-                sound->clip = ground.brakeSound;
-            } else if (sound->clip.name != ground.groundSound.name && !sound->isPlaying()) {
-                sound->clip = ground.groundSound;
-            }
-        }
-        if (particles) {
-            particles->main.startColor = ground.brakeColor;
-        }
-    }
-}
-
-void VehicleControl::skid(int index, float sidewaysSlip) {
-    core::GameObject* particleObject = Particle[static_cast<std::size_t>(index)].get();
-    if (auto* particles = particleObject ? particleObject->GetComponent<render::ParticleSystem>() : nullptr) {
-        setParticleRate(particles, 100.0f, 0.5f, true);
-        particles->emission.enabled = true;
-    }
-    if (auto* sound = particleObject ? particleObject->GetComponent<audio::AudioSource>() : nullptr) {
-        if (!sound->isPlaying()) {
-            sound->Play();
-        }
-        sound->setVolume(10.0f);
-    }
-    timerDrift = kDriftTimer;
-    GameUI* ui = GameUI::manage.get();
-    if (ui) {
-        ui->canDrift = true;
-    }
-    if (speed > 10.0f && std::abs(sidewaysSlip) > 0.1f) {
-        if (ui) {
-            ui->driftAmount += 5;
-        }
-        StopAllCoroutines();
-        bankingPending_ = false;
-    }
-}
-
-void VehicleControl::calm(int index, float dt) {
-    if (timerDrift == 0.0f) {
-        // One banking at a time: every calm wheel of every step would otherwise start its own.
-        if (!bankingPending_) {
-            bankingPending_ = true;
-            StartCoroutine(driftAmountDelay());
-        }
-    } else {
-        timerDrift = Mathf::MoveTowards(timerDrift, 0.0f, dt);
-    }
-    core::GameObject* particleObject = Particle[static_cast<std::size_t>(index)].get();
-    if (auto* particles = particleObject ? particleObject->GetComponent<render::ParticleSystem>() : nullptr) {
-        setParticleRate(particles, 0.0f, 0.05f, true);
-        if (particles->emission.rateOverTime < 2.0f) {
-            particles->emission.enabled = false;
-        }
-    }
-    if (auto* sound = particleObject ? particleObject->GetComponent<audio::AudioSource>() : nullptr) {
-        sound->setVolume(Mathf::Lerp(sound->volume(), 0.0f, 10.0f * dt));
-    }
+void VehicleControl::CancelBanking() {
+    StopAllCoroutines();
+    bankingPending_ = false;
 }
 
 core::Routine VehicleControl::driftAmountDelay() {

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "racingkit/VehicleMode.h"
@@ -85,7 +86,7 @@ public:
         std::shared_ptr<render::Material> brakeParticleMaterial;
         // The per-wheel skid particle object, copied onto each wheel on its first ground contact. Without
         // it there is no surface, penalty or drift handling.
-        core::Ref<core::GameObject> brakeParticlePerfab;
+        core::Prefab brakeParticlePerfab;
         core::Ref<render::ParticleSystem> shiftParticle1;
         core::Ref<render::ParticleSystem> shiftParticle2;
     };
@@ -201,8 +202,10 @@ public:
     float gearRatio() const;
     bool raceStarted() const;
     bool raceFinished() const;
-    // The surface, penalty and drift step for one wheel on the ground, with the sideways slip of its contact.
-    void groundStep(int index, float sidewaysSlip, float dt);
+    // A calm car banks its running drift half a second from now, unless a banking is already waiting.
+    void BankDriftSoon();
+    // A sliding car keeps its drift running: a waiting banking is called off.
+    void CancelBanking();
 
 private:
     void setUpWheels();
@@ -212,10 +215,6 @@ private:
     void shiftWeight();
     void updateLights();
     void handleManualShiftKeys();
-    void makeWheelParticle(int index);
-    void matchSurface(int index, float sidewaysSlip, bool& penalty);
-    void skid(int index, float sidewaysSlip);
-    void calm(int index, float dt);
     void voidDrift();
 
     bool bankingPending_ = false;

@@ -8,6 +8,7 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "racingkit/VehicleControl.h"
+#include "racingkit/VehicleGround.h"
 
 #include <cmath>
 
@@ -179,7 +180,7 @@ void VehicleSimulation::ground(VehicleControl& car, int index, float dt) {
             car.myRigidbody->AddForce({0.0f, -kAirborneDownForce, 0.0f});
         }
     } else {
-        car.groundStep(index, hit.sidewaysSlip, dt);
+        VehicleGround::Step(car, index, hit.sidewaysSlip, dt);
         if (!w.wheel) {
             return;
         }

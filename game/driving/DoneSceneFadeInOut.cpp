@@ -25,7 +25,7 @@ void DoneSceneFadeInOut::Update() {
 }
 
 ui::Image* DoneSceneFadeInOut::overlay() const {
-    return image ? image->GetComponent<ui::Image>() : nullptr;
+    return overlay_.Of(image.get());
 }
 
 void DoneSceneFadeInOut::StartScene(ui::Image& overlayImage) {

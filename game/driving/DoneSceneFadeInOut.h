@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/KeptComponent.h"
 #include "platform/core/Ref.h"
 
 namespace tv::ui {
@@ -36,6 +37,8 @@ private:
     void FadeToClear(ui::Image& overlayImage);
     void FadeToBlack(ui::Image& overlayImage);
     float fadeStep() const;
+
+    mutable core::KeptComponent<ui::Image> overlay_;
 };
 
 } // namespace tv

@@ -482,7 +482,8 @@ void GamePlayManager::raceUnpressed() {
 }
 
 void GamePlayManager::LateUpdate() {
-    ui::SetText(cashText, core::TextFormat::Format("{0:#,###0}", {CoinBalance::Get()}));
+    const int coins = CoinBalance::Get();
+    ui::SetText(cashText, cashShown_.Get(coins, [coins] { return core::TextFormat::Format("{0:#,###0}", {coins}); }));
     nitro_.Drain();
 }
 
@@ -613,7 +614,7 @@ void GamePlayManager::GetOut() {
 // Helpers
 
 packages::CarController* GamePlayManager::playerCar() const {
-    return player ? player->GetComponent<packages::CarController>() : nullptr;
+    return playerCar_.Of(player.get());
 }
 
 packages::CarCamera* GamePlayManager::chaseCamera() const {

@@ -4,6 +4,8 @@
 #include "game/driving/RewardedRequestGuard.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/KeptComponent.h"
+#include "platform/core/TextCache.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -213,6 +215,8 @@ private:
     void playClick() const;
 
     NitroBoost nitro_{*this};
+    mutable core::KeptComponent<packages::CarController> playerCar_;
+    core::TextCache<int> cashShown_;
     RewardedRequestGuard rewardGuard_;
 };
 

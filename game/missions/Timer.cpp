@@ -69,7 +69,9 @@ void Timer::countDown() {
 
 void Timer::showTime() {
     if (text) {
-        text->text = Format(minutes, seconds);
+        // The clock shows both parts rounded to whole numbers.
+        const std::pair shown{std::round(static_cast<double>(minutes)), std::round(static_cast<double>(seconds))};
+        text->text = shown_.Get(shown, [this] { return Format(minutes, seconds); });
     }
 }
 

@@ -3,9 +3,11 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/core/TextCache.h"
 #include "platform/ui/Text.h"
 
 #include <string>
+#include <utility>
 
 namespace tv {
 
@@ -47,6 +49,7 @@ private:
     core::Routine displayTime();
 
     core::RoutineHandle display_;
+    core::TextCache<std::pair<double, double>> shown_;
 };
 
 } // namespace tv

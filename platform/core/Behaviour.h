@@ -23,6 +23,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool value);
     bool isActiveAndEnabled() const;
+    Behaviour* asBehaviour() final { return this; }
 
     // Timed calls by name: they run on scaled time, keep running while the object is switched off, are
     // cancelled by name and vanish with the component.

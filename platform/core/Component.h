@@ -6,6 +6,7 @@
 
 namespace tv::core {
 
+class Behaviour;
 class Engine;
 class GameObject;
 class Transform;
@@ -23,6 +24,11 @@ public:
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
+
+    // This component as a behaviour, or null. The engine and the physics ask it of every component of an
+    // object as it is switched on or off, destroyed or touched; a type test per component there costs more
+    // than the call it leads to.
+    virtual Behaviour* asBehaviour() { return nullptr; }
 
 private:
     friend class GameObject;

@@ -127,7 +127,7 @@ void Engine::goDormant(Behaviour& behaviour) {
 
 void Engine::hierarchyActivated(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
+        auto* behaviour = object.components_[i]->asBehaviour();
         if (behaviour == nullptr || !behaviour->alive()) {
             continue;
         }
@@ -144,7 +144,7 @@ void Engine::hierarchyActivated(GameObject& object) {
 
 void Engine::hierarchyDeactivated(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get())) {
+        if (auto* behaviour = object.components_[i]->asBehaviour()) {
             goDormant(*behaviour);
             // Routines end with their object's activity; timed calls do not.
             routines_.StopAll(*behaviour);
@@ -315,7 +315,7 @@ void Engine::Destroy(Component& component) {
 
 void Engine::markDead(Component& component) {
     component.markDead();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = component.asBehaviour()) {
         refreshRunnable(*behaviour);
     }
 }
@@ -338,13 +338,13 @@ void Engine::freeDestroyed() {
         for (; objectIndex < destroyedObjects_.size(); ++objectIndex) {
             GameObject* object = destroyedObjects_[objectIndex];
             for (std::size_t i = 0; i < object->components_.size(); ++i) {
-                if (auto* behaviour = dynamic_cast<Behaviour*>(object->components_[i].get())) {
+                if (auto* behaviour = object->components_[i]->asBehaviour()) {
                     ending.push_back(behaviour);
                 }
             }
         }
         for (; componentIndex < destroyedComponents_.size(); ++componentIndex) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(destroyedComponents_[componentIndex])) {
+            if (auto* behaviour = destroyedComponents_[componentIndex]->asBehaviour()) {
                 ending.push_back(behaviour);
             }
         }

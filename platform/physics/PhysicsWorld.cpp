@@ -693,7 +693,7 @@ void PhysicsWorld::notify(Collider& self, Collider& other, const ContactTracker:
             if (self.world_ != this || !object.alive() || !object.activeInHierarchy()) {
                 return;
             }
-            auto* receiver = dynamic_cast<core::Behaviour*>(object.components()[i].get());
+            auto* receiver = object.components()[i]->asBehaviour();
             if (receiver != nullptr && receiver->alive()) {
                 call(*receiver);
             }

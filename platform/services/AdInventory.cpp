@@ -35,7 +35,8 @@ bool AdInventory::Read(std::string_view text, FillPolicy& newDefault,
         const std::string_view item = text.substr(0, comma);
         text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
         const std::size_t equals = item.find('=');
-        const std::string_view unit = equals == std::string_view::npos ? std::string_view() : item.substr(0, equals);
+        const std::string_view unit =
+            equals == std::string_view::npos ? std::string_view() : item.substr(0, equals);
         if (equals != std::string_view::npos && unit.empty()) {
             error = fmt::format("\"{}\" names no ad unit before '='", item);
             return false;

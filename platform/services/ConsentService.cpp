@@ -26,8 +26,9 @@ void ConsentService::Update(const ConsentRequestParameters& parameters,
         }
         const DebugGeography forced = parameters.debugSettings.geography;
         const bool inEea = forced == DebugGeography::Disabled ? deviceInEea : forced == DebugGeography::EEA;
-        status_ = !inEea ? ConsentStatus::NotRequired
-                         : consentGiven_ ? ConsentStatus::Obtained : ConsentStatus::Required;
+        status_ = !inEea          ? ConsentStatus::NotRequired
+                  : consentGiven_ ? ConsentStatus::Obtained
+                                  : ConsentStatus::Required;
         formAvailable_ = inEea && formOffered;
         done(std::nullopt);
     });

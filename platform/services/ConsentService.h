@@ -35,7 +35,8 @@ public:
     int dismissalsBeforeConsent = 0;
     int latencyFrames = 1;
 
-    void Update(const ConsentRequestParameters& parameters, std::function<void(std::optional<FormError>)> done);
+    void Update(const ConsentRequestParameters& parameters,
+                std::function<void(std::optional<FormError>)> done);
     void LoadForm(std::function<void(std::optional<FormError>)> done);
     void ShowForm(std::function<void(std::optional<FormError>)> done);
 

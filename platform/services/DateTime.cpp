@@ -39,7 +39,8 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
     }
     const std::int64_t dayNumber = (sys_days{date} + kEpochOffset).time_since_epoch().count();
     return DateTime(dayNumber * kTicksPerDay +
-                    (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) * TimeSpan::kTicksPerSecond);
+                    (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) *
+                        TimeSpan::kTicksPerSecond);
 }
 
 std::int64_t DateTime::ToBinary() const {
@@ -80,7 +81,8 @@ DateTime DateTime::Date() const {
 }
 
 std::string DateTime::ToString() const {
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(),
+                       Second());
 }
 
 } // namespace tv::services

@@ -49,7 +49,8 @@ std::optional<FillPolicy> FillPolicy::Parse(std::string_view text, std::string& 
         const auto [end, status] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
         if (status != std::errc() || end != seconds.data() + seconds.size() || !std::isfinite(value) ||
             value < 0.0 || value > kMaxLatency) {
-            error = fmt::format("latency \"{}\" must be a number of seconds from 0 to {}", seconds, kMaxLatency);
+            error =
+                fmt::format("latency \"{}\" must be a number of seconds from 0 to {}", seconds, kMaxLatency);
             return std::nullopt;
         }
         policy.latency = value;

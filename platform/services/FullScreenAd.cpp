@@ -12,8 +12,10 @@ constexpr std::int64_t kPaidMicros = 1500;
 
 } // namespace
 
-FullScreenAd::FullScreenAd(MobileAdsService& sdk, std::string_view kind, std::string unitId, FillPolicy policy)
-    : sdk_(sdk), kind_(kind), unitId_(std::move(unitId)), policy_(policy), response_(sdk.NextResponse(unitId_)) {}
+FullScreenAd::FullScreenAd(MobileAdsService& sdk, std::string_view kind, std::string unitId,
+                           FillPolicy policy)
+    : sdk_(sdk), kind_(kind), unitId_(std::move(unitId)), policy_(policy),
+      response_(sdk.NextResponse(unitId_)) {}
 
 template <class Event, class... Args> void FullScreenAd::raise(const Event& event, const Args&... args) {
     // Destroying the advert cancels whatever it had yet to report.
@@ -26,11 +28,13 @@ template <class Event, class... Args> void FullScreenAd::raise(const Event& even
 
 void FullScreenAd::present(std::function<void(const Reward&)> onReward) {
     if (destroyed_) {
-        core::Debug::LogError(fmt::format("Ad SDK: the {} of {} was destroyed; it can't be shown", kind_, unitId_));
+        core::Debug::LogError(
+            fmt::format("Ad SDK: the {} of {} was destroyed; it can't be shown", kind_, unitId_));
         return;
     }
     if (shown_) {
-        raise(OnAdFullScreenContentFailed, AdError{AdError::kAdAlreadyUsed, "The ad has already been shown."});
+        raise(OnAdFullScreenContentFailed,
+              AdError{AdError::kAdAlreadyUsed, "The ad has already been shown."});
         return;
     }
     shown_ = true;

@@ -79,7 +79,8 @@ void FullScreenAd::Load(const std::string& unitId,
     // An offline device finds out at once; a request on the network takes the unit's latency.
     sdk.RunOnSdkThread(
         error && error->code == AdError::kNetworkError ? 0.0 : policy.latency,
-        [&sdk, executor, unitId, ad = std::move(ad), error = std::move(error), done = std::move(done)]() mutable {
+        [&sdk, executor, unitId, ad = std::move(ad), error = std::move(error),
+         done = std::move(done)]() mutable {
             executor->ExecuteInUpdate([&sdk, unitId, ad = std::move(ad), error = std::move(error),
                                        done = std::move(done)]() mutable {
                 sdk.Report(fmt::format("{} {} {}", Ad::kKind, unitId,

@@ -14,7 +14,8 @@
 namespace tv::services {
 
 MobileAdsService::MobileAdsService(core::Engine& engine)
-    : engine_(engine), executor_(engine.system<MainThreadExecutor>()), inventory_(engine.system<AdInventory>()) {
+    : engine_(engine), executor_(engine.system<MainThreadExecutor>()),
+      inventory_(engine.system<AdInventory>()) {
     engine.system<Reachability>();
 }
 
@@ -45,7 +46,8 @@ void MobileAdsService::schedule(double delay, bool onSdkThread, std::function<vo
                          std::move(task)});
 }
 
-std::optional<AdError> MobileAdsService::LoadError(const std::string& unitId, const FillPolicy& policy) const {
+std::optional<AdError> MobileAdsService::LoadError(const std::string& unitId,
+                                                   const FillPolicy& policy) const {
     if (unitId.empty()) {
         return AdError{AdError::kInvalidRequest, "Invalid request: the ad unit id is empty."};
     }
@@ -109,14 +111,16 @@ void MobileAdsService::runDue() {
     // Work that falls due while due work runs (a zero-delay follow-up) runs in the same pass.
     const double now = engine_.frameTime().unscaledTime + 1e-9;
     for (;;) {
-        auto due = std::stable_partition(work_.begin(), work_.end(), [now](const Work& w) { return w.due > now; });
+        auto due =
+            std::stable_partition(work_.begin(), work_.end(), [now](const Work& w) { return w.due > now; });
         if (due == work_.end()) {
             return;
         }
         std::vector<Work> ready(std::make_move_iterator(due), std::make_move_iterator(work_.end()));
         work_.erase(due, work_.end());
-        std::sort(ready.begin(), ready.end(),
-                  [](const Work& a, const Work& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+        std::sort(ready.begin(), ready.end(), [](const Work& a, const Work& b) {
+            return a.due != b.due ? a.due < b.due : a.order < b.order;
+        });
         std::vector<std::function<void()>> batch;
         for (Work& work : ready) {
             if (work.onSdkThread) {

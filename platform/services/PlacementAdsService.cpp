@@ -25,7 +25,8 @@ void PlacementAdsService::answer(double delay, const void* listener, std::functi
                               engine_.frameTime().frameCount + 1, listener, false, std::move(call)});
 }
 
-void PlacementAdsService::Initialize(const std::string& gameId, bool testMode, PlacementInitListener* listener) {
+void PlacementAdsService::Initialize(const std::string& gameId, bool testMode,
+                                     PlacementInitListener* listener) {
     answer(kInitializeSeconds, listener, [this, gameId, testMode, listener](bool reach) {
         if (gameId.empty()) {
             if (reach && listener != nullptr) {

@@ -5,7 +5,8 @@ namespace tv::services {
 RewardedInterstitialAd::RewardedInterstitialAd(MobileAdsService& sdk, std::string unitId, FillPolicy policy)
     : FullScreenAd(sdk, kKind, std::move(unitId), policy) {}
 
-void RewardedInterstitialAd::Load(const std::string& unitId, const AdRequest& /*request*/, LoadCallback callback) {
+void RewardedInterstitialAd::Load(const std::string& unitId, const AdRequest& /*request*/,
+                                  LoadCallback callback) {
     FullScreenAd::Load<RewardedInterstitialAd>(unitId, std::move(callback));
 }
 

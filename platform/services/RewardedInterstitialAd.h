@@ -5,8 +5,8 @@
 
 namespace tv::services {
 
-// The first ad network's rewarded-interstitial advert: shown with a reward callback, which the SDK runs on its own thread
-// when the viewer has watched to the end.
+// The first ad network's rewarded-interstitial advert: shown with a reward callback, which the SDK runs on
+// its own thread when the viewer has watched to the end.
 class RewardedInterstitialAd final : public FullScreenAd {
 public:
     static constexpr const char* kKind = "rewarded-interstitial";

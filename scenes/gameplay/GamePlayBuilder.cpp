@@ -1,6 +1,5 @@
 #include "scenes/gameplay/GamePlayBuilder.h"
 
-#include "frontend/settings/Settings.h"
 #include "game/cameras/NitroFieldOfView.h"
 #include "game/cars/CarComponents.h"
 #include "game/cars/TrafficRetarget.h"
@@ -40,6 +39,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/gameplay/GamePlayHud.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 #include "scenes/gameplay/GamePlayMissions.h"
@@ -369,18 +369,7 @@ void GamePlayBuilder::panels() {
 }
 
 void GamePlayBuilder::settingsPanel(core::GameObject& pause) {
-    core::GameObject& settings = panel("SettingsPanel", pause);
-    auto& choices = settings.AddComponent<Settings>();
-    for (int choice = 1; choice <= 3; ++choice) {
-        const auto slot = static_cast<std::size_t>(choice - 1);
-        const std::string number = std::to_string(choice);
-        ui::Button& quality = button("QualityButton" + number, settings);
-        quality.onClick.AddListener(ui::Bind(choices, &Settings::qualitySetup, choice));
-        choices.QualitySetting[slot] = &panel("QualityMark" + number, quality.gameObject());
-        ui::Button& controls = button("ControlsButton" + number, settings);
-        controls.onClick.AddListener(ui::Bind(choices, &Settings::controlsSetup, choice));
-        choices.ControlsSettings[slot] = &panel("ControlsMark" + number, controls.gameObject());
-    }
+    core::GameObject& settings = SettingsPanel::Build(engine_, pause).gameObject();
     button("SettingsBackButton", settings)
         .onClick.AddListener(ui::Bind(settings, &core::GameObject::SetActive, false));
     button("SettingsButton", pause)

@@ -10,6 +10,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ParticleSystemRenderer.h"
 #include "racingkit/AIVehicle.h"
 #include "racingkit/VehicleControl.h"
 #include "racingkit/VehicleDamage.h"
@@ -99,7 +100,12 @@ VehicleControl& KitCarBuilder::Build(const std::string& name, glm::vec3 at, floa
         {kRoadTag, false, {"skid_asphalt", 1.0f}, {"roll_asphalt", 2.0f}, {0.3f, 0.3f, 0.3f, 1.0f}},
         {kGrassTag, true, {"skid_grass", 1.0f}, {"roll_grass", 2.0f}, {0.35f, 0.3f, 0.15f, 1.0f}},
     };
-    control.carParticles.brakeParticlePerfab = &skid_;
+    control.carParticles.brakeParticlePerfab = core::Prefab("SkidParticles", [](core::GameObject& object) {
+        auto& particles = object.AddComponent<render::ParticleSystem>();
+        particles.emission.enabled = false;
+        particles.emission.rateOverTime = 0.0f;
+        object.AddComponent<render::ParticleSystemRenderer>();
+    });
 
     core::GameObject& crash = child("CrashSound", car, {0.0f, 0.8f, 0.0f});
     auto& damage = car.AddComponent<VehicleDamage>();

@@ -41,8 +41,7 @@ public:
     static constexpr const char* kRoadTag = "street";
     static constexpr const char* kGrassTag = "grass";
 
-    KitCarBuilder(core::Engine& engine, core::GameObject& skidParticles)
-        : engine_(engine), skid_(skidParticles) {}
+    explicit KitCarBuilder(core::Engine& engine) : engine_(engine) {}
 
     // A car named `name` standing at `at`, facing `yaw` degrees; the controller's mode is the caller's.
     VehicleControl& Build(const std::string& name, glm::vec3 at, float yaw, glm::vec3 colour);
@@ -55,7 +54,6 @@ private:
     void lightsAndSounds(core::GameObject& car, VehicleControl& control);
 
     core::Engine& engine_;
-    core::GameObject& skid_;
 };
 
 } // namespace tv::scenes

@@ -8,8 +8,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/ParticleSystemRenderer.h"
 #include "platform/ui/Bind.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerHold.h"
@@ -117,18 +115,11 @@ void KitRaceBuilder::path() {
 // the start; the finish is the node before the grid, so a lap is a whole round.
 
 void KitRaceBuilder::cars() {
-    core::GameObject& skid = object("SkidParticleTemplate");
-    auto& particles = skid.AddComponent<render::ParticleSystem>();
-    particles.emission.enabled = false;
-    particles.emission.rateOverTime = 0.0f;
-    skid.AddComponent<render::ParticleSystemRenderer>();
-    skid.SetActive(false);
-
     core::Transform& first = *nodes_.front();
     const glm::vec3 forward = first.forward();
     const glm::vec3 right = first.right();
     const float yaw = first.eulerAngles().y;
-    KitCarBuilder builder(engine_, skid);
+    KitCarBuilder builder(engine_);
     for (int i = 0; i <= kRivals; ++i) {
         const float row = kGridFirstRow + static_cast<float>(i / 2) * kGridRowGap;
         const float side = (i % 2 == 0 ? -1.0f : 1.0f) * kGridSideGap;

@@ -44,7 +44,8 @@ TEST_F(AppOpen, AResumeShowsTheAdvertWithTheBannersHiddenAndItsCloseBringsThemBa
     EXPECT_TRUE(appOpen->IsAdAvailable());
 }
 
-// The first resume after one of our full-screen adverts shows nothing; the next one shows the app-open advert.
+// The first resume after one of our full-screen adverts shows nothing; the next one shows the app-open
+// advert.
 TEST_F(AppOpen, NoAppOpenAdvertRightAfterAnInterstitial) {
     warmUp();
     ads->ShowInterstitialAd();
@@ -59,7 +60,8 @@ TEST_F(AppOpen, NoAppOpenAdvertRightAfterAnInterstitial) {
 
 TEST_F(AppOpen, AnAdvertFourHoursOldIsNotShownOnResumeButADirectShowStillShowsIt) {
     warmUp();
-    engine.system<services::DeviceClock>().Advance(services::TimeSpan::FromHours(AppOpenAdManager::kExpiryHours));
+    engine.system<services::DeviceClock>().Advance(
+        services::TimeSpan::FromHours(AppOpenAdManager::kExpiryHours));
     EXPECT_FALSE(appOpen->IsAdAvailable());
     resume();
     step();

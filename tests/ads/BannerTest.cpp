@@ -40,9 +40,10 @@ TEST_F(Banners, AFailedMediumUnitLoadsTheLowUnitInItsPlace) {
         runFor(kWarmUp);
         EXPECT_EQ(slot == 1 ? AdsManager::FirstBanner_Low_Ecpm : AdsManager::SecondBanner_Low_Ecpm, true);
         EXPECT_TRUE(slot == 1 ? ads->IsSmallFirstBannerReady() : ads->IsSecondBannerReady());
-        EXPECT_EQ((slot == 1 ? AdsManager::First_Small_Banner_Low_Ecpm : AdsManager::Second_Small_banner_Low_Ecpm)
-                      .size(),
-                  slot == 1 ? 1u : 0u)
+        EXPECT_EQ(
+            (slot == 1 ? AdsManager::First_Small_Banner_Low_Ecpm : AdsManager::Second_Small_banner_Low_Ecpm)
+                .size(),
+            slot == 1 ? 1u : 0u)
             << "only slot 2's low view takes the medium load's entry out";
         slot == 1 ? ads->Show_SmallBanner1() : ads->Show_SmallBanner2();
         EXPECT_EQ(banners(), Lines{name + "-low@" + (slot == 1 ? "Bottom" : "Top")});
@@ -134,7 +135,8 @@ TEST_F(BigBannerPanel, ComingUpAsksForTheInterstitialFirstThenShowsTheMediumRect
 TEST_F(BigBannerPanel, ItsInterstitialButtonWritesTheRequestWithoutAnAdManager) {
     auto& panel = make("Panel").AddComponent<showBigBanner>();
     panel.showInterstitial();
-    EXPECT_EQ(prefs::PlayerPrefs::GetInt(SceneHandOff::kLoadInterstitialKey, 0), SceneHandOff::AdRequestPending);
+    EXPECT_EQ(prefs::PlayerPrefs::GetInt(SceneHandOff::kLoadInterstitialKey, 0),
+              SceneHandOff::AdRequestPending);
 }
 
 } // namespace

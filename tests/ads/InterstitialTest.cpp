@@ -84,6 +84,22 @@ TEST_F(Interstitial, AnUpperUnitShowFailureFallsBackToTheSecondNetworkWhichHands
     }
 }
 
+// The second network's failed load leaves that network selected (its show failure is the way back to the
+// first network) but reads as no inventory, not as loaded.
+TEST_F(Interstitial, ASecondNetworkLoadFailureKeepsItSelectedUntilItsShowFails) {
+    set("int-high", Fill::FailsToShow);
+    set("vantor-int", Fill::NoFill);
+    warmUp();
+    ads->ShowInterstitialAd();
+    runFor(1.0);
+    EXPECT_EQ(AdHandler::iAdStatus.load(), AdsLoadingStatus::NoInventory);
+    ASSERT_TRUE(AdsManager::VantorAds);
+    ads->ShowInterstitialAd();
+    runFor(0.1);
+    EXPECT_TRUE(AdsManager::Interstitial_HighEcpm);
+    EXPECT_FALSE(sdk.fullScreenShowing());
+}
+
 TEST_F(Interstitial, AFailedLoadDoesNotHoldTheKindInLoading) {
     set("int-high", Fill::NoFill);
     warmUp();
@@ -144,7 +160,9 @@ protected:
     loadInterstitial& watcher = make("Watcher").AddComponent<loadInterstitial>();
 
     static int request() { return prefs::PlayerPrefs::GetInt(SceneHandOff::kLoadInterstitialKey, 0); }
-    static void ask() { prefs::PlayerPrefs::SetInt(SceneHandOff::kLoadInterstitialKey, SceneHandOff::AdRequestPending); }
+    static void ask() {
+        prefs::PlayerPrefs::SetInt(SceneHandOff::kLoadInterstitialKey, SceneHandOff::AdRequestPending);
+    }
 };
 
 TEST_F(InterstitialWatcher, ServesARequestOnceAfterThreePointThreeScaledSeconds) {

@@ -55,7 +55,8 @@ protected:
         return ids;
     }
 
-    AdsManager& build(const std::string& name = "AdsManager", bool doubleBanner = true, bool testMode = false) {
+    AdsManager& build(const std::string& name = "AdsManager", bool doubleBanner = true,
+                      bool testMode = false) {
         core::Engine::BuildScope scope(engine);
         core::GameObject& holder = make(name);
         auto& manager = holder.AddComponent<AdsManager>();

@@ -17,7 +17,8 @@ protected:
     std::vector<std::string> answers;
 
     void request() {
-        ads->ShowRewardedVideo([this] { answers.push_back("success"); }, [this] { answers.push_back("fail"); });
+        ads->ShowRewardedVideo([this] { answers.push_back("success"); },
+                               [this] { answers.push_back("fail"); });
     }
     // No first-network rewarded video; the request then goes on to the rewarded interstitial.
     void withoutAVideo() { set("rewarded-high", Fill::NoFill); }
@@ -76,7 +77,8 @@ TEST_F(Rewarded, TheSecondNetworkPaysACompletedShowOnly) {
         Viewer viewer;
         bool paid;
     };
-    for (const Case c : {Case{Viewer::Watches, true}, Case{Viewer::Skips, false}, Case{Viewer::Unknown, false}}) {
+    for (const Case c :
+         {Case{Viewer::Watches, true}, Case{Viewer::Skips, false}, Case{Viewer::Unknown, false}}) {
         SCOPED_TRACE(static_cast<int>(c.viewer));
         AdsManager::ResetForTests();
         answers.clear();
@@ -127,6 +129,22 @@ TEST_F(Rewarded, WithNothingToShowNeitherActionRuns) {
     request();
     runFor(1.0);
     EXPECT_TRUE(answers.empty());
+}
+
+// A failed load must not hold either kind in Loading, or no later load would ever run.
+TEST_F(Rewarded, FailedLoadsLetALaterLoadRun) {
+    withoutAVideo();
+    set("rewarded-int", Fill::NoFill);
+    warmUp();
+    EXPECT_EQ(AdHandler::rAdStatus.load(), AdsLoadingStatus::NoInventory);
+    EXPECT_EQ(AdHandler::riAdStatus.load(), AdsLoadingStatus::NoInventory);
+    inventory.Clear("rewarded-high");
+    inventory.Clear("rewarded-int");
+    ads->LoadRewardedVideo();
+    ads->LoadRewardedInterstitial();
+    runFor(1.0);
+    EXPECT_TRUE(ads->IsRewardedAdReady());
+    EXPECT_TRUE(ads->IsRewardedInterstitialAdReady());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "ads/AdsManager.h"
 #include "app/HeadlessRun.h"
+#include "ads/AdsManager.h"
 
 #include "support/CueStream.h"
 

@@ -1,5 +1,6 @@
 #include "KitCarFixture.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Routine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
@@ -10,6 +11,7 @@
 #include "racingkit/AIControl.h"
 #include "racingkit/GameUI.h"
 #include "racingkit/Skidmarks.h"
+#include "racingkit/VehicleGround.h"
 #include "racingkit/VehicleSimulation.h"
 #include "racingkit/WheelSkidmarks.h"
 #include "state/GameConstants.h"
@@ -276,16 +278,14 @@ class KitCarDrift : public KitCar {
 protected:
     void SetUp() override {
         KitCar::SetUp();
-        core::GameObject& skid = make("SkidTemplate");
-        skid.AddComponent<render::ParticleSystem>();
-        skid.SetActive(false);
-        c->carParticles.brakeParticlePerfab = &skid;
+        c->carParticles.brakeParticlePerfab = core::Prefab(
+            "Skid", [](core::GameObject& object) { object.AddComponent<render::ParticleSystem>(); });
     }
     void slideRearWheels(int steps) {
         c->speed = 50.0f;
         for (int i = 0; i < steps; ++i) {
-            c->groundStep(VehicleControl::BackRight, 0.5f, kStep);
-            c->groundStep(VehicleControl::BackLeft, 0.5f, kStep);
+            VehicleGround::Step(*c, VehicleControl::BackRight, 0.5f, kStep);
+            VehicleGround::Step(*c, VehicleControl::BackLeft, 0.5f, kStep);
         }
     }
 };
@@ -294,8 +294,13 @@ TEST_F(KitCarDrift, TwoSlidingRearWheelsAddFivePointsEachAStep) {
     slideRearWheels(50);
     EXPECT_EQ(ui->driftAmount, 500);
     EXPECT_TRUE(ui->canDrift);
-    EXPECT_FLOAT_EQ(c->timerDrift, 5.0f);
-    EXPECT_EQ(c->Particle[VehicleControl::BackRight]->name, "WheelParticle");
+    EXPECT_FLOAT_EQ(c->timerDrift, VehicleGround::kDriftTimer);
+    core::GameObject* particle = c->Particle[VehicleControl::BackRight].get();
+    ASSERT_NE(particle, nullptr);
+    EXPECT_EQ(particle->name, "WheelParticle");
+    EXPECT_EQ(particle->transform().parent(), &c->transform());
+    EXPECT_TRUE(particle->GetComponent<render::ParticleSystem>()->emission.enabled);
+    EXPECT_NE(particle->GetComponent<audio::AudioSource>(), nullptr);
 }
 
 TEST_F(KitCarDrift, ACalmCarBanksTheDriftOnceWithOneBankingAtATime) {

@@ -207,7 +207,7 @@ TEST_F(KitMenu, StartFadesOutThenLoadsTheLevelsBuildIndexInTheBackgroundOnce) {
     }
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].buildIndex, 2); // level 1
-    EXPECT_EQ(loads[0].name, engine.scenes().nameOf(2));
+    EXPECT_EQ(loads[0].name, SceneNames::kKitRace2);
     EXPECT_NEAR(engine.frameTime().time - pressed, 1.5 + 0.4 + 1.8, 0.1);
     EXPECT_TRUE(operation->isDone());
     runFor(3.0);

@@ -134,10 +134,10 @@ TEST_F(MainMenuScene, RewardedCoinsPayOncePerGrantAndNeedAnAdManager) {
     EXPECT_EQ(PlayerPrefs::GetInt("currency", -1), 0);
 
     auto& ads = addAds();
-    services::AnalyticsRecorder recorder;
     click("RewardCoinsButton");
     click("RewardCoinsButton");
     EXPECT_EQ(ads.count("ShowRewardedVideo"), 1);
+    services::AnalyticsRecorder recorder;
     ASSERT_TRUE(ads.GrantReward());
     step();
     EXPECT_EQ(cash(), "1,500");

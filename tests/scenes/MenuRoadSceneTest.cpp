@@ -26,6 +26,19 @@ protected:
     }
 };
 
+TEST_F(MenuRoad, EveryButtonOfTheMenuScenesIsBound) {
+    for (const char* scene : {SceneNames::kMainMenu, SceneNames::kModeSelection, SceneNames::kVehicleSelection,
+                              SceneNames::kGarageSelection, SceneNames::kCharacterSelection,
+                              SceneNames::kLevelSelection}) {
+        open(scene);
+        const auto buttons = core::FindObjectsOfType<ui::Button>(true);
+        EXPECT_FALSE(buttons.empty()) << scene;
+        for (const ui::Button* button : buttons) {
+            EXPECT_GT(button->onClick.listenerCount(), 0) << scene << ": " << button->gameObject().name;
+        }
+    }
+}
+
 TEST_F(MenuRoad, ModeScreenAndGarageLeadIntoTheDrivingSceneWithOneInterstitial) {
     auto& ads = addAds();
     open(SceneNames::kMainMenu);

@@ -56,8 +56,9 @@ TEST_F(StorePanelScene, OffersPayAfterTheirViewsAndStartCountingAgain) {
         }
         EXPECT_EQ(PlayerPrefs::GetInt(c.key, 0), c.views - 1) << c.offer;
         EXPECT_EQ(PlayerPrefs::GetInt("currency", 0), 0) << c.offer;
+        ASSERT_TRUE(click("StoreOffer" + std::to_string(c.offer) + "Button"));
         services::AnalyticsRecorder recorder;
-        watch(c.offer);
+        ASSERT_TRUE(ads->GrantReward());
         EXPECT_EQ(PlayerPrefs::GetInt("currency", 0), c.coins) << c.offer;
         EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), 0) << c.offer;
         EXPECT_EQ(progress(c.offer), "Get It Now 0 / " + std::to_string(c.views));
@@ -68,6 +69,7 @@ TEST_F(StorePanelScene, OffersPayAfterTheirViewsAndStartCountingAgain) {
         ASSERT_EQ(recorder.names().size(), 2u);
         EXPECT_EQ(recorder.names()[0], c.grantEvent);
         click("StoreCongratsCloseButton");
+        runFor(0.55);
     }
 }
 

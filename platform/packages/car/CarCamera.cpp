@@ -18,7 +18,7 @@ void CarCamera::SetTarget(CarController* car) {
 }
 
 render::Camera* CarCamera::camera() const {
-    return GetComponent<render::Camera>();
+    return camera_.Of(&gameObject());
 }
 
 void CarCamera::LateUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/KeptComponent.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Event.h"
 
@@ -47,6 +48,7 @@ private:
     bool snapNext_ = true;
     float yaw_ = 0.0f;    // degrees, the direction the camera looks along
     float height_ = 0.0f; // world height of the camera
+    mutable core::KeptComponent<render::Camera> camera_;
 };
 
 } // namespace tv::packages

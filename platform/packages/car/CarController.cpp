@@ -126,7 +126,7 @@ std::array<physics::WheelCollider*, 4> CarController::wheels() const {
 }
 
 physics::Rigidbody* CarController::rigidbody() const {
-    return GetComponent<physics::Rigidbody>();
+    return body_.Of(&gameObject());
 }
 
 bool CarController::canDrive() const {

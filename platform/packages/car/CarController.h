@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/KeptComponent.h"
 #include "platform/core/Ref.h"
 #include "platform/packages/car/CarBehaviourPreset.h"
 #include "platform/packages/car/CarInputs.h"
@@ -178,6 +179,7 @@ private:
     std::array<float, 4> baseForwardStiffness_{1.0f, 1.0f, 1.0f, 1.0f};
     std::array<float, 4> baseSidewaysStiffness_{1.0f, 1.0f, 1.0f, 1.0f};
     core::Ref<CarTouchControls> touchControls_;
+    mutable core::KeptComponent<physics::Rigidbody> body_;
     std::vector<core::Ref<audio::AudioSource>> engineSounds_;
 };
 

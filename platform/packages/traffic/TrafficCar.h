@@ -1,6 +1,11 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/KeptComponent.h"
+
+namespace tv::physics {
+class Rigidbody;
+}
 
 namespace tv::packages {
 
@@ -22,6 +27,7 @@ private:
     int lane_ = -1;
     float along_ = 0.0f;
     float speed_ = 0.0f;
+    core::KeptComponent<physics::Rigidbody> body_; // moved every frame
 };
 
 } // namespace tv::packages

@@ -239,7 +239,7 @@ void TrafficSystem::pose(TrafficCar& car, bool teleport) {
     const glm::quat facing = glm::length(flat) > 1e-4f
                                  ? glm::quatLookAtLH(glm::normalize(tangent), glm::vec3(0, 1, 0))
                                  : car.transform().rotation();
-    physics::Rigidbody* body = car.GetComponent<physics::Rigidbody>();
+    physics::Rigidbody* body = car.body_.Of(&car.gameObject());
     if (teleport || body == nullptr || !car.gameObject().activeInHierarchy()) {
         car.transform().SetPositionAndRotation(at, facing);
     } else {

@@ -8,6 +8,7 @@
 #include "platform/services/AnalyticsRecorder.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
 
 #include <string>
 #include <vector>
@@ -31,11 +32,12 @@ protected:
     void SetUp() override {
         GameConstants::ResetForTests();
         for (const char* name :
-             {SceneHandOff::kLoadingScene, "GamePlay", "GarageSelection", "LevelSelection", "MainMenu"}) {
+             {SceneHandOff::kLoadingScene, SceneNames::kGamePlay, SceneNames::kGarageSelection,
+              SceneNames::kLevelSelection, SceneNames::kMainMenu}) {
             engine.scenes().Register(name, [this, name](core::Engine&) { loads.push_back(name); });
         }
-        engine.scenes().Register("ModeSelection", [this](core::Engine& e) {
-            loads.push_back("ModeSelection");
+        engine.scenes().Register(SceneNames::kModeSelection, [this](core::Engine& e) {
+            loads.push_back(SceneNames::kModeSelection);
             auto& screen = e.CreateObject("ModeScreen");
             click = &screen.AddComponent<audio::AudioSource>();
             click->clip = {"click", 0.1f};
@@ -79,7 +81,7 @@ protected:
 TEST_F(Pickers, ModeScreenStartsInLandscapeAndShowsGroupedCoinsOnPhysicsSteps) {
     render::Screen::setOrientation(render::ScreenOrientation::Portrait);
     PlayerPrefs::SetInt("currency", 1234567);
-    open("ModeSelection");
+    open(SceneNames::kModeSelection);
     EXPECT_EQ(render::Screen::orientation(), render::ScreenOrientation::Landscape);
     EXPECT_EQ(GameConstants::activeScene, 3);
     EXPECT_TRUE(GameConstants::sceneChanged);
@@ -87,7 +89,7 @@ TEST_F(Pickers, ModeScreenStartsInLandscapeAndShowsGroupedCoinsOnPhysicsSteps) {
 }
 
 TEST_F(Pickers, ModeSelectedSetsOnlyModeOneButAlwaysRequestsAnInterstitial) {
-    open("ModeSelection");
+    open(SceneNames::kModeSelection);
     GameConstants::activeMode = 2;
     mode->ModeSelected(2);
     EXPECT_EQ(GameConstants::activeMode, 2);
@@ -102,11 +104,12 @@ TEST_F(Pickers, OnwardButtonsClickRequestAnInterstitialHandOffAndLogUnderTheMode
         const char* target;
         const char* event;
     };
-    for (const Case& c : {Case{&ModeSelection::toGamePlay, "GamePlay", "ModeSelection_GamePlayBTN_Clicked"},
-                          Case{&ModeSelection::toGarageSelection, "GarageSelection",
-                               "ModeSelection_ToGarageSelection_Clicked"}}) {
+    for (const Case& c :
+         {Case{&ModeSelection::toGamePlay, SceneNames::kGamePlay, "ModeSelection_GamePlayBTN_Clicked"},
+          Case{&ModeSelection::toGarageSelection, SceneNames::kGarageSelection,
+               "ModeSelection_ToGarageSelection_Clicked"}}) {
         PlayerPrefs::DeleteAll();
-        open("ModeSelection");
+        open(SceneNames::kModeSelection);
         services::AnalyticsRecorder recorder;
         (mode->*c.button)();
         EXPECT_EQ(click->playCount(), 1) << c.target;
@@ -117,19 +120,19 @@ TEST_F(Pickers, OnwardButtonsClickRequestAnInterstitialHandOffAndLogUnderTheMode
 }
 
 TEST_F(Pickers, DelayedGarageChangeGoesSilentlyWithoutARequest) {
-    open("ModeSelection");
+    open(SceneNames::kModeSelection);
     mode->showAd();
     runFor(1.4);
-    EXPECT_EQ(loads.back(), "ModeSelection");
+    EXPECT_EQ(loads.back(), SceneNames::kModeSelection);
     EXPECT_EQ(click->playCount(), 0);
     runFor(0.2);
     EXPECT_EQ(loads.back(), SceneHandOff::kLoadingScene);
-    EXPECT_EQ(PlayerPrefs::GetString("sceneName", ""), "GarageSelection");
+    EXPECT_EQ(PlayerPrefs::GetString("sceneName", ""), SceneNames::kGarageSelection);
     EXPECT_EQ(PlayerPrefs::GetInt("showInters", 0), 0);
 }
 
 TEST_F(Pickers, PanelsToggleWithOneEventEach) {
-    open("ModeSelection");
+    open(SceneNames::kModeSelection);
     services::AnalyticsRecorder recorder;
     mode->toggleStorePanel(true);
     EXPECT_TRUE(store->activeSelf());
@@ -143,7 +146,7 @@ TEST_F(Pickers, PanelsToggleWithOneEventEach) {
                                                           "ModeSelection_SettingsOpenBTN_Clicked",
                                                           "ModeSelection_SettingsCloseBTN_Clicked"}));
     EXPECT_EQ(PlayerPrefs::GetInt("showInters", 0), 0);
-    EXPECT_EQ(loads.back(), "ModeSelection");
+    EXPECT_EQ(loads.back(), SceneNames::kModeSelection);
 }
 
 TEST_F(Pickers, ModeScreenWithoutItsReferencesStillLeaves) {
@@ -153,7 +156,7 @@ TEST_F(Pickers, ModeScreenWithoutItsReferencesStillLeaves) {
     auto* bare = core::FindObjectOfType<ModeSelection>();
     bare->toggleStorePanel(true);
     bare->toGamePlay();
-    EXPECT_EQ(handedTo(), "GamePlay");
+    EXPECT_EQ(handedTo(), SceneNames::kGamePlay);
 }
 
 TEST_F(Pickers, CarNumberStepsWrapForwardAndStopAtOneBackward) {
@@ -178,7 +181,7 @@ TEST_F(Pickers, LevelSelectionTakesTheCarAndMainMenuDropsIt) {
     chooser->nextCar();
     chooser->toMainMenu();
     EXPECT_EQ(click->playCount(), 1);
-    EXPECT_EQ(handedTo(), "MainMenu");
+    EXPECT_EQ(handedTo(), SceneNames::kMainMenu);
     EXPECT_EQ(GameConstants::activeCar, 4);
 
     open("VehicleSelection");
@@ -186,7 +189,7 @@ TEST_F(Pickers, LevelSelectionTakesTheCarAndMainMenuDropsIt) {
     chooser->toLevelSelection();
     EXPECT_EQ(GameConstants::activeCar, 3);
     EXPECT_EQ(click->playCount(), 1);
-    EXPECT_EQ(handedTo(), "LevelSelection");
+    EXPECT_EQ(handedTo(), SceneNames::kLevelSelection);
 }
 
 } // namespace

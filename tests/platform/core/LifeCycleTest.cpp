@@ -3,7 +3,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Time.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tv::core {
@@ -187,6 +190,48 @@ TEST_F(LifeCycle, ComponentAddedDuringUpdateStartsNextFrame) {
     journal.clear();
     step(1, 0.001f);
     EXPECT_EQ(journal, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+// What an earlier behaviour's Update does to a later one takes effect within the same pass: the frame loop
+// keeps one flag per behaviour for "started, enabled and alive", so each change must reach that flag at once.
+TEST_F(LifeCycle, AChangeMadeByAnEarlierUpdateDecidesWhetherALaterOneRunsInTheSamePass) {
+    struct Case {
+        const char* name;
+        std::function<void(Recorder&)> change;
+        bool disabledBefore;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"disabled", [](Recorder& later) { later.setEnabled(false); }, false, false},
+        {"destroyed", [](Recorder& later) { Destroy(&later); }, false, false},
+        {"object switched off", [](Recorder& later) { later.gameObject().SetActive(false); }, false, false},
+        {"enabled again", [](Recorder& later) { later.setEnabled(true); }, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Changer : Behaviour {
+            std::function<void()> change;
+            void Update() override {
+                if (change) {
+                    std::exchange(change, nullptr)();
+                }
+            }
+        };
+        GameObject& first = make("first");
+        GameObject& second = make("second");
+        auto& changer = first.AddComponent<Changer>();
+        Recorder& later = addRecorder(second, "later");
+        step(1, 0.001f); // both started
+        later.setEnabled(!c.disabledBefore);
+        changer.change = [&] { c.change(later); };
+        journal.clear();
+        step(1, 0.001f);
+        const bool ran = std::find(journal.begin(), journal.end(), "later.Update") != journal.end();
+        EXPECT_EQ(ran, c.runs);
+        Destroy(&first);
+        Destroy(&second);
+        step(1, 0.001f);
+    }
 }
 
 TEST_F(LifeCycle, FindsSeeActiveObjectsOnly) {

@@ -1,6 +1,6 @@
+#include "platform/services/ConsentService.h"
 #include "platform/services/ConsentForm.h"
 #include "platform/services/ConsentInformation.h"
-#include "platform/services/ConsentService.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,8 @@ protected:
     }
     std::optional<FormError> update(const ConsentRequestParameters& parameters) {
         std::optional<FormError> result{FormError{-1, "no answer"}};
-        ConsentInformation::Update(parameters, [&](std::optional<FormError> error) { result = std::move(error); });
+        ConsentInformation::Update(parameters,
+                                   [&](std::optional<FormError> error) { result = std::move(error); });
         step();
         return result;
     }

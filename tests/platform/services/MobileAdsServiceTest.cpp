@@ -1,8 +1,8 @@
+#include "platform/services/MobileAdsService.h"
 #include "platform/core/Behaviour.h"
 #include "platform/services/BannerView.h"
 #include "platform/services/InterstitialAd.h"
 #include "platform/services/MobileAds.h"
-#include "platform/services/MobileAdsService.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/RewardedAd.h"
 #include "support/EngineFixture.h"
@@ -62,16 +62,18 @@ protected:
         ASSERT_TRUE(sdk.initialized());
     }
 
-    std::shared_ptr<InterstitialAd> loadInterstitial(const std::string& unit, std::optional<AdError>* error = nullptr) {
+    std::shared_ptr<InterstitialAd> loadInterstitial(const std::string& unit,
+                                                     std::optional<AdError>* error = nullptr) {
         std::shared_ptr<InterstitialAd> loaded;
         bool answered = false;
-        InterstitialAd::Load(unit, AdRequest{}, [&](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> e) {
-            loaded = std::move(ad);
-            answered = true;
-            if (error != nullptr) {
-                *error = std::move(e);
-            }
-        });
+        InterstitialAd::Load(unit, AdRequest{},
+                             [&](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> e) {
+                                 loaded = std::move(ad);
+                                 answered = true;
+                                 if (error != nullptr) {
+                                     *error = std::move(e);
+                                 }
+                             });
         runFor(inventory.PolicyFor(unit).latency + 0.1);
         EXPECT_TRUE(answered);
         return loaded;

@@ -1,5 +1,5 @@
-#include "platform/services/AdInventory.h"
 #include "platform/services/PlacementAdsService.h"
+#include "platform/services/AdInventory.h"
 #include "platform/services/Reachability.h"
 #include "support/EngineFixture.h"
 
@@ -65,9 +65,9 @@ TEST_F(PlacementAdsServiceTest, LoadFailsBeforeInitialisationOfflineAndWithoutFi
     engine.system<Reachability>().set(NetworkReachability::NotReachable);
     sdk.Load("video", &journal);
     runFor(1.0);
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"load failed video INITIALIZE_FAILED", "init",
-                                                        "load failed empty NO_FILL",
-                                                        "load failed video INTERNAL_ERROR"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"load failed video INITIALIZE_FAILED", "init",
+                                        "load failed empty NO_FILL", "load failed video INTERNAL_ERROR"}));
 }
 
 TEST_F(PlacementAdsServiceTest, AShowEndsByWhatTheViewerDoesAndNeedsAFreshLoad) {
@@ -76,8 +76,9 @@ TEST_F(PlacementAdsServiceTest, AShowEndsByWhatTheViewerDoesAndNeedsAFreshLoad) 
         FillPolicy::Viewer viewer;
         const char* completion;
     };
-    for (const Case c : {Case{FillPolicy::Viewer::Watches, "COMPLETED"}, Case{FillPolicy::Viewer::Skips, "SKIPPED"},
-                         Case{FillPolicy::Viewer::Unknown, "UNKNOWN"}}) {
+    for (const Case c :
+         {Case{FillPolicy::Viewer::Watches, "COMPLETED"}, Case{FillPolicy::Viewer::Skips, "SKIPPED"},
+          Case{FillPolicy::Viewer::Unknown, "UNKNOWN"}}) {
         SCOPED_TRACE(c.completion);
         inventory.defaultPolicy.viewer = c.viewer;
         journal.lines.clear();
@@ -88,8 +89,8 @@ TEST_F(PlacementAdsServiceTest, AShowEndsByWhatTheViewerDoesAndNeedsAFreshLoad) 
         sdk.Show("video", &journal);
         runFor(0.1);
         EXPECT_EQ(journal.lines, (std::vector<std::string>{"loaded video", "start video",
-                                                            std::string("complete video ") + c.completion,
-                                                            "show failed video NOT_READY"}));
+                                                           std::string("complete video ") + c.completion,
+                                                           "show failed video NOT_READY"}));
     }
 }
 

@@ -1,0 +1,75 @@
+#include "ads/GDPR.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/Ref.h"
+#include "platform/services/ConsentInformation.h"
+#include "platform/services/ConsentRequestParameters.h"
+
+namespace tv {
+
+using services::ConsentForm;
+using services::ConsentInformation;
+using services::FormError;
+
+void GDPR::Start() {
+    // The request is made as for a player in the European Economic Area, with no test devices.
+    services::ConsentRequestParameters request;
+    request.tagForUnderAgeOfConsent = false;
+    request.debugSettings.geography = services::DebugGeography::EEA;
+    ConsentInformation::Update(request, [self = core::Ref<GDPR>(this)](std::optional<FormError> error) {
+        if (self) {
+            self->OnConsentInfoUpdated(std::move(error));
+        }
+    });
+}
+
+void GDPR::OnConsentInfoUpdated(std::optional<FormError> error) {
+    if (error) {
+        core::Debug::LogError(error->ToString());
+        return;
+    }
+    if (ConsentInformation::IsConsentFormAvailable()) {
+        LoadConsentForm();
+    }
+}
+
+void GDPR::LoadConsentForm() {
+    ConsentForm::Load(
+        [self = core::Ref<GDPR>(this)](std::shared_ptr<ConsentForm> form, std::optional<FormError> error) {
+            if (self) {
+                self->OnLoadConsentForm(std::move(form), std::move(error));
+            }
+        });
+}
+
+void GDPR::OnLoadConsentForm(std::shared_ptr<ConsentForm> consentForm, std::optional<FormError> error) {
+    if (error) {
+        core::Debug::LogError(error->ToString());
+        return;
+    }
+    _consentForm = std::move(consentForm);
+    if (_consentForm && ConsentInformation::ConsentStatus() == services::ConsentStatus::Required) {
+        _consentForm->Show([self = core::Ref<GDPR>(this)](std::optional<FormError> dismissed) {
+            if (self) {
+                self->OnShowForm(std::move(dismissed));
+            }
+        });
+    }
+}
+
+void GDPR::OnShowForm(std::optional<FormError> error) {
+    if (error) {
+        core::Debug::LogError(error->ToString());
+        return;
+    }
+    // The next load waits a frame: a form that answered at once would otherwise nest show, dismiss and load
+    // inside one another for as long as the player keeps dismissing it.
+    StartCoroutine(loadNextFrame());
+}
+
+core::Routine GDPR::loadNextFrame() {
+    co_await core::WaitForNextFrame{};
+    LoadConsentForm();
+}
+
+} // namespace tv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tv::app {
+
+class Pilot;
+
+// The front end's part of the autoplay road, played through the menus' own buttons: the start-up screen,
+// the privacy notice, the daily rewards, one rewarded view in the store, a graphics setting, then Play, the
+// mode screen and the garage (unlocking a car for coins when the balance allows) into the driving scene; and
+// at the end the way back to the main menu through the pause panel.
+class MenuRoad {
+public:
+    using Note = std::function<void(const std::string&)>;
+    // Records why the road stopped; answers false.
+    using Fail = std::function<bool(const std::string&)>;
+
+    MenuRoad(Pilot& pilot, Note note, Fail fail)
+        : pilot_(pilot), note_(std::move(note)), fail_(std::move(fail)) {}
+
+    // From the start-up screen into "GamePlay"; false when a screen did not come.
+    bool ToTheDrivingScene();
+    // From the driving scene back to "MainMenu" through the pause panel.
+    bool BackToTheMenu();
+
+private:
+    void comeBackTomorrow();
+    bool waitForScene(const char* name, double seconds);
+    void privacyNotice();
+    void dailyRewards();
+    void storeView();
+    void changeASetting();
+    bool garage();
+    void unlockACar();
+
+    Pilot& pilot_;
+    Note note_;
+    Fail fail_;
+};
+
+} // namespace tv::app

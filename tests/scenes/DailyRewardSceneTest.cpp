@@ -1,0 +1,216 @@
+#include "support/LogCapture.h"
+
+#include "ads/AdsManager.h"
+#include "frontend/dailyreward/DateMaster.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/packages/dailyrewards/DailyRewards.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceService.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/services/AnalyticsRecorder.h"
+#include "platform/services/DeviceClock.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneTable.h"
+#include "state/GameConstants.h"
+#include "state/SceneNames.h"
+#include "support/FakeAdHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tv::scenes {
+namespace {
+
+using prefs::PlayerPrefs;
+using services::DateTime;
+using services::DeviceClock;
+using services::TimeSpan;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Runs of the game one after another on one preference store, each starting in the main menu at a moment of
+// the device's clock counted in hours from the very first start.
+class DailyRewardRuns : public ::testing::Test {
+protected:
+    std::shared_ptr<prefs::PreferenceStore> store = prefs::PreferenceStore::InMemory();
+    std::unique_ptr<core::Engine> engine;
+
+    void TearDown() override {
+        engine.reset();
+        reset();
+    }
+
+    void start(double hours) {
+        engine.reset();
+        reset();
+        engine = std::make_unique<core::Engine>(1);
+        engine->system<prefs::PreferenceService>().Use(store);
+        SceneTable::RegisterAll(engine->scenes());
+        engine->system<DeviceClock>().SetNow(DeviceClock::DefaultStart() + TimeSpan::FromHours(hours));
+        core::SceneManager::LoadScene(SceneNames::kMainMenu);
+        step(2);
+    }
+    void quit() {
+        engine->RequestQuit();
+        step();
+    }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            engine->Step(kFrame);
+        }
+    }
+    static bool shown(const std::string& name) {
+        core::GameObject* object = core::GameObject::Find(name);
+        return object != nullptr && object->activeInHierarchy();
+    }
+    static bool tinted(int day) {
+        const auto* image =
+            core::GameObject::Find("DailyRewardDay" + std::to_string(day))->GetComponent<ui::Image>();
+        return image->color.r == 0.5f;
+    }
+    static int coins() { return PlayerPrefs::GetInt("currency", 0); }
+
+private:
+    static void reset() {
+        GameConstants::ResetForTests();
+        AdsManager::ResetForTests();
+        packages::DailyRewards::instance.reset();
+    }
+};
+
+TEST_F(DailyRewardRuns, FirstStartWritesTheReferenceAndOpensNothing) {
+    start(0);
+    const std::string saved = PlayerPrefs::GetString("savedTime", "");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.front(), '-'); // a local time's binary form has its top bit set
+    ASSERT_TRUE(DateMaster::savedTime());
+    EXPECT_LT(*DateMaster::savedTime() - DeviceClock::DefaultStart(), TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(shown("DailyRewardPanel"));
+}
+
+TEST_F(DailyRewardRuns, PanelOpensAWholeDayAfterTheReference) {
+    struct Case {
+        double hours;
+        bool panel;
+    };
+    for (const Case& c : {Case{23.0, false}, Case{24.0, true}, Case{72.0, true}, Case{-48.0, false}}) {
+        store->DeleteAll();
+        start(0);
+        start(c.hours);
+        EXPECT_EQ(shown("DailyRewardPanel"), c.panel) << c.hours;
+        if (c.panel) {
+            EXPECT_TRUE(shown("DailyRewardDay1Border"));
+            EXPECT_FALSE(shown("DailyRewardDay2Border"));
+            EXPECT_FALSE(tinted(1));
+        }
+    }
+}
+
+TEST_F(DailyRewardRuns, ClaimPaysTheDayOnceAndMovesOnRoundAfterNine) {
+    start(0);
+    PlayerPrefs::SetInt("lastDailyReward", 9);
+    start(24);
+    EXPECT_TRUE(shown("DailyRewardDay9Border"));
+    EXPECT_TRUE(tinted(8));
+    EXPECT_FALSE(tinted(9));
+    auto* calendar = core::FindObjectOfType<DateMaster>();
+    calendar->claimDailyReward();
+    calendar->claimDailyReward();
+    EXPECT_EQ(coins(), 150);
+    EXPECT_EQ(PlayerPrefs::GetInt("lastDailyReward", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("isDailyRewardGiven", 0), 1);
+    EXPECT_FALSE(shown("DailyRewardPanel"));
+}
+
+// The reference moves only on a quit after a claim, in a run whose start found the day passed.
+TEST_F(DailyRewardRuns, NextOfferComesADayAfterTheQuitThatFollowedTheClaim) {
+    start(0);
+    start(24);
+    ASSERT_TRUE(ui::ClickNamed("DailyRewardClaimButton"));
+    EXPECT_EQ(coins(), 25);
+    start(54); // no clean quit in between: the claim still stands
+    EXPECT_FALSE(shown("DailyRewardPanel"));
+    quit();
+    start(77);
+    EXPECT_FALSE(shown("DailyRewardPanel"));
+    start(78.01);
+    EXPECT_TRUE(shown("DailyRewardPanel"));
+    EXPECT_TRUE(shown("DailyRewardDay2Border"));
+    EXPECT_TRUE(tinted(1));
+}
+
+TEST_F(DailyRewardRuns, UnreadableReferenceStartsCountingAgainInsteadOfFailingEveryStart) {
+    for (const char* stored : {"yesterday", "", "12", "99999999999999999999999"}) {
+        store->DeleteAll();
+        store->SetString("savedTime", stored);
+        test::LogCapture log;
+        start(0);
+        EXPECT_TRUE(log.contains("savedTime")) << stored;
+        ASSERT_TRUE(DateMaster::savedTime()) << stored;
+        start(24);
+        EXPECT_TRUE(shown("DailyRewardPanel")) << stored;
+    }
+}
+
+TEST_F(DailyRewardRuns, StoredDayOutsideTheCalendarPaysNothingAndHighlightsNothing) {
+    for (const int day : {12, 0, -3}) {
+        store->DeleteAll();
+        start(0);
+        PlayerPrefs::SetInt("lastDailyReward", day);
+        test::LogCapture log;
+        start(24);
+        ASSERT_TRUE(shown("DailyRewardPanel")) << day;
+        for (int d = 1; d <= DateMaster::kDays; ++d) {
+            EXPECT_FALSE(shown("DailyRewardDay" + std::to_string(d) + "Border")) << day;
+        }
+        ASSERT_TRUE(ui::ClickNamed("DailyRewardClaimButton"));
+        EXPECT_EQ(coins(), 0) << day;
+        EXPECT_TRUE(log.contains("ReardSystem Default")) << day;
+    }
+}
+
+// The package's own calendar: one claim per calendar day, paid by the script and doubled once by a video.
+TEST_F(DailyRewardRuns, PackageClaimPaysItsDayAndAVideoDoublesItOnce) {
+    start(0);
+    step(10);
+    ASSERT_TRUE(shown("DailyRewardsWindow"));
+    auto& ads = engine->CreateObject("Ads").AddComponent<test::FakeAdHandler>();
+    ads.ready.rewardedAd = true;
+    services::AnalyticsRecorder recorder;
+    ASSERT_TRUE(ui::ClickNamed("DailyRewardsClaimButton"));
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(core::GameObject::Find("DailyRewardsText")->GetComponent<ui::Text>()->text,
+              "You got 100 Coins!");
+    EXPECT_EQ(core::GameObject::Find("DailyRewardsDay")->GetComponent<ui::Text>()->text, "Day 1");
+    EXPECT_EQ(recorder.names(),
+              (std::vector<std::string>{"MainMenu_NoThanks_2xDailyReward", "MainMenu_Claimed_DailyReward"}));
+    // Today's prize is taken: a second press pays nothing.
+    ui::ClickNamed("DailyRewardsClaimButton");
+    EXPECT_EQ(coins(), 100);
+    ASSERT_TRUE(ui::ClickNamed("DailyRewardsDoubleButton"));
+    ASSERT_TRUE(ads.GrantReward());
+    ads.GrantReward();
+    EXPECT_EQ(coins(), 200);
+    EXPECT_EQ(core::GameObject::Find("DailyRewardsAmount")->GetComponent<ui::Text>()->text, "200");
+    EXPECT_FALSE(shown("DailyRewardsDoubleButton"));
+    ASSERT_TRUE(ui::ClickNamed("DailyRewardsCloseButton"));
+    EXPECT_FALSE(shown("DailyRewardsWindow"));
+
+    start(12); // later the same day: nothing to claim
+    step(10);
+    EXPECT_FALSE(shown("DailyRewardsWindow"));
+    start(24);
+    step(10);
+    EXPECT_TRUE(shown("DailyRewardsWindow"));
+    ASSERT_TRUE(ui::ClickNamed("DailyRewardsClaimButton"));
+    EXPECT_EQ(coins(), 350);
+}
+
+} // namespace
+} // namespace tv::scenes
