@@ -68,7 +68,8 @@ double Percentile(std::vector<double> values, double share) {
         return 0.0;
     }
     std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+    return values[std::min(values.size() - 1,
+                           static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
 // Frames of the driving scene while the player laps the ring road through the drive buttons, with the

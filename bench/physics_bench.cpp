@@ -1,13 +1,14 @@
-// One physics step of 10, 30, 100 and 300 cars on four wheels each, circling on flat ground, timed in the same
-// iterations as three Bullet worlds on the same ground:
+// One physics step of 10, 30, 100 and 300 cars on four wheels each, circling on flat ground, timed in the
+// same iterations as three Bullet worlds on the same ground:
 //  - ours: our layer (components, transform sync, our wheel model, contact tracking);
 //  - bullet_vehicle: the same bodies driven by Bullet's own ray-cast vehicle;
 //  - floor: the same bodies alone, floating at ride height with no vehicles (what any wheel model adds to);
 //  - floor_rays: the floor plus Bullet's own ray per wheel, cast as a vehicle casts them.
-// The ground is a plane (Bullet's plane, whose ray test is exact; our ground is a box whose top is that plane,
-// also tested exactly) or a box in both worlds (where Bullet's convex ray test is iterative, slower and misses
-// some wheels). Beside the times: the share of wheels on the ground and the mean speed, so a world driving
-// different physics shows. Also whole engine frames of our world as simulated seconds per wall second.
+// The ground is a plane (Bullet's plane, whose ray test is exact; our ground is a box whose top is that
+// plane, also tested exactly) or a box in both worlds (where Bullet's convex ray test is iterative, slower
+// and misses some wheels). Beside the times: the share of wheels on the ground and the mean speed, so a world
+// driving different physics shows. Also whole engine frames of our world as simulated seconds per wall
+// second.
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -49,7 +50,8 @@ enum class Ground { Plane, Box };
 // A square grid, 40 m apart: the circles the cars drive (about 15 m across) never meet.
 glm::vec3 Place(int car, int cars, float height) {
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cars))));
-    return {kSpacing * static_cast<float>(car % columns), height, kSpacing * static_cast<float>(car / columns)};
+    return {kSpacing * static_cast<float>(car % columns), height,
+            kSpacing * static_cast<float>(car / columns)};
 }
 
 // The world through our layer; its ground is a box in both cases, tested exactly by our rays.
@@ -104,8 +106,8 @@ struct OurWorld {
     }
 };
 
-// The same ground and car bodies in a bare Bullet world: driven by Bullet's vehicle, or floating as the floor,
-// with or without the floor's rays.
+// The same ground and car bodies in a bare Bullet world: driven by Bullet's vehicle, or floating as the
+// floor, with or without the floor's rays.
 struct BulletWorld {
     enum class Mode { Vehicles, Floor, FloorAndRays };
 
@@ -184,8 +186,8 @@ struct BulletWorld {
         auto vehicle = std::make_unique<btRaycastVehicle>(tuning, &body, &raycaster);
         vehicle->setCoordinateSystem(0, 1, 2);
         for (std::size_t i = 0; i < kWheelTops.size(); ++i) {
-            vehicle->addWheel(kWheelTops[i], btVector3(0, -1, 0), btVector3(-1, 0, 0), kTravel, kRadius, tuning,
-                              i < 2);
+            vehicle->addWheel(kWheelTops[i], btVector3(0, -1, 0), btVector3(-1, 0, 0), kTravel, kRadius,
+                              tuning, i < 2);
         }
         for (int i = 0; i < 4; ++i) {
             vehicle->applyEngineForce(kMotorTorque / kRadius, i);
@@ -263,8 +265,8 @@ void PhysicsStepAgainstBullet(benchmark::State& state) {
         floor.step();
         floorRays.step();
     }
-    const std::array<std::function<void()>, 4> steps{
-        [&] { ours.step(); }, [&] { vehicles.step(); }, [&] { floor.step(); }, [&] { floorRays.step(); }};
+    const std::array<std::function<void()>, 4> steps{[&] { ours.step(); }, [&] { vehicles.step(); },
+                                                     [&] { floor.step(); }, [&] { floorRays.step(); }};
     std::array<double, 4> seconds{};
     double ourGround = 0.0;
     double bulletGround = 0.0;

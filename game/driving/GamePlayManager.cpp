@@ -483,7 +483,8 @@ void GamePlayManager::raceUnpressed() {
 
 void GamePlayManager::LateUpdate() {
     const int coins = CoinBalance::Get();
-    ui::SetText(cashText, cashShown_.Get(coins, [coins] { return core::TextFormat::Format("{0:#,###0}", {coins}); }));
+    ui::SetText(cashText,
+                cashShown_.Get(coins, [coins] { return core::TextFormat::Format("{0:#,###0}", {coins}); }));
     nitro_.Drain();
 }
 

@@ -70,7 +70,8 @@ void Timer::countDown() {
 void Timer::showTime() {
     if (text) {
         // The clock shows both parts rounded to whole numbers.
-        const std::pair shown{std::round(static_cast<double>(minutes)), std::round(static_cast<double>(seconds))};
+        const std::pair shown{std::round(static_cast<double>(minutes)),
+                              std::round(static_cast<double>(seconds))};
         text->text = shown_.Get(shown, [this] { return Format(minutes, seconds); });
     }
 }

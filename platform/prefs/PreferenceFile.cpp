@@ -358,9 +358,9 @@ void PreferenceFile::startCheckpointer() {
     checkpointer_ = WalCheckpointer::Start(path_, error);
     if (checkpointer_ == nullptr) {
         // SQLite's own checkpoints stay on: saves that run one are slower, and nothing is lost.
-        core::Debug::LogWarning(fmt::format(
-            "Preferences: no second connection to {} ({}); saves checkpoint the log themselves", path_.string(),
-            error));
+        core::Debug::LogWarning(
+            fmt::format("Preferences: no second connection to {} ({}); saves checkpoint the log themselves",
+                        path_.string(), error));
         return;
     }
     // Our hook replaces SQLite's automatic checkpoint inside the committing save.

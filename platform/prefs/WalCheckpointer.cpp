@@ -21,7 +21,8 @@ int QueryInt(sqlite3* db, const char* sql, int& out) {
 }
 } // namespace
 
-std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::filesystem::path& file,
+                                                        std::string& error) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -84,8 +85,9 @@ void WalCheckpointer::checkpoint() {
         rc = restartLog(before);
     }
     if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
-        core::Debug::LogWarning(fmt::format("Preferences: a checkpoint of {} failed ({}); the next one retries",
-                                            sqlite3_db_filename(db_, "main"), sqlite3_errmsg(db_)));
+        core::Debug::LogWarning(
+            fmt::format("Preferences: a checkpoint of {} failed ({}); the next one retries",
+                        sqlite3_db_filename(db_, "main"), sqlite3_errmsg(db_)));
     }
 }
 

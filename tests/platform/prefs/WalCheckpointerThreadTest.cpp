@@ -24,7 +24,9 @@ protected:
     }
     void TearDown() override { sqlite3_close(db); }
 
-    void Exec(const std::string& sql) { ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK); }
+    void Exec(const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
 
     // Bumped each time the log starts over from its beginning.
     std::uint32_t LogSequence() const {
@@ -52,7 +54,8 @@ TEST_F(WalCheckpointerThreadTest, ARequestCopiesTheLogIntoTheFileAndStartsTheLog
         checkpointer->Request();
     } // it finishes the checkpoint asked for before it stops
 
-    EXPECT_GT(std::filesystem::file_size(file), fileBefore + kRows * 1000u) << "the pages were not copied back";
+    EXPECT_GT(std::filesystem::file_size(file), fileBefore + kRows * 1000u)
+        << "the pages were not copied back";
     EXPECT_EQ(LogSequence(), sequenceBefore + 1) << "the log was not started over";
     // The writer carries on over the new log, and every row is there.
     Exec("INSERT INTO rows VALUES (" + std::to_string(kRows) + ", 'last')");
