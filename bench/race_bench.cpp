@@ -1,7 +1,7 @@
 // The racing kit's cost: one frame of a race (the player's car, three path-following rivals, the race
 // display, cameras and minimap, physics included) beside a floor of the same scene with only its physics
 // running (the same bodies, the same wheel rays, the same ground); the race autoplay's simulated seconds
-// per wall second; and from the race frame, the cost of one car for one simulated second.
+// per wall second beside the floor's; and from the race frame, the cost of one car for one simulated second.
 #include "app/RaceAutoplayRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -65,16 +65,18 @@ double MicrosPerFrame(core::Engine& engine, int frames) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames;
 }
 
+// The floor's cost of one frame, in its own engine.
+double FloorMicrosPerFrame() {
+    core::Engine engine(1);
+    LoadRace(engine);
+    engine.RunFor(6.0, kFrame);
+    PhysicsOnly(engine);
+    engine.RunFor(1.0, kFrame);
+    return MicrosPerFrame(engine, kFloorFrames);
+}
+
 void RaceFrame(benchmark::State& state) {
-    double floor = 0.0;
-    {
-        core::Engine engine(1);
-        LoadRace(engine);
-        engine.RunFor(6.0, kFrame);
-        PhysicsOnly(engine);
-        engine.RunFor(1.0, kFrame);
-        floor = MicrosPerFrame(engine, kFloorFrames);
-    }
+    const double floor = FloorMicrosPerFrame();
     core::Engine engine(1);
     LoadRace(engine);
     engine.RunFor(6.0, kFrame); // the countdown and the first seconds of the race
@@ -128,8 +130,13 @@ void RaceAutoplay(benchmark::State& state) {
         simulated += LastTime(out.str());
     }
     std::filesystem::remove_all(dir);
+    const double rate = wall > 0.0 ? simulated / wall : 0.0;
+    // The floor's pace: the same race scene with only its physics running, frame for frame.
+    const double floorRate = 1e6 / (FloorMicrosPerFrame() * 60.0);
     state.counters["sim_s"] = simulated / static_cast<double>(state.iterations());
-    state.counters["sim_s_per_wall_s"] = wall > 0.0 ? simulated / wall : 0.0;
+    state.counters["sim_s_per_wall_s"] = rate;
+    state.counters["floor_sim_s_per_wall_s"] = floorRate;
+    state.counters["vs_floor"] = floorRate / rate;
 }
 BENCHMARK(RaceAutoplay)->Unit(benchmark::kMillisecond)->Iterations(2);
 

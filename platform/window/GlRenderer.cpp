@@ -126,7 +126,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath, std:
 
 GlRenderer::GlRenderer(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> flat,
                        std::unique_ptr<TextCache> text)
-    : lit_(std::move(lit)), flat_(std::move(flat)), text_(std::move(text)) {
+    : lit_(std::move(lit)), flat_(std::move(flat)), text_(std::move(text)),
+      modelUniform_(lit_->uniform("uModel")), normalMatrixUniform_(lit_->uniform("uNormalMatrix")),
+      colorUniform_(lit_->uniform("uColor")) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     const std::vector<float> cube = UnitCube();
@@ -195,10 +197,10 @@ void GlRenderer::Draw(const DrawList& list, glm::ivec2 viewport) {
 }
 
 void GlRenderer::drawSolid(const DrawList::Solid& solid) {
-    glUniformMatrix4fv(lit_->uniform("uModel"), 1, GL_FALSE, glm::value_ptr(solid.model));
+    glUniformMatrix4fv(modelUniform_, 1, GL_FALSE, glm::value_ptr(solid.model));
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(solid.model)));
-    glUniformMatrix3fv(lit_->uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(lit_->uniform("uColor"), 1, glm::value_ptr(Vec(solid.color)));
+    glUniformMatrix3fv(normalMatrixUniform_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4fv(colorUniform_, 1, glm::value_ptr(Vec(solid.color)));
     if (!solid.mesh) {
         // A solid box never shows its inside, so its far faces are not rasterised at all; a see-through one
         // shows them. Its faces wind clockwise on screen when seen from outside.

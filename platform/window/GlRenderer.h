@@ -46,6 +46,10 @@ private:
     std::unique_ptr<GlProgram> lit_;
     std::unique_ptr<GlProgram> flat_;
     std::unique_ptr<TextCache> text_;
+    // Set for every shape, so looked up once.
+    int modelUniform_;
+    int normalMatrixUniform_;
+    int colorUniform_;
     unsigned int vertexArray_ = 0;
     unsigned int boxBuffer_ = 0;
     unsigned int streamBuffer_ = 0;
