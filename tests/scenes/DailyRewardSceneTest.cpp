@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,6 +211,27 @@ TEST_F(DailyRewardRuns, PackageClaimPaysItsDayAndAVideoDoublesItOnce) {
     EXPECT_TRUE(shown("DailyRewardsWindow"));
     ASSERT_TRUE(ui::ClickNamed("DailyRewardsClaimButton"));
     EXPECT_EQ(coins(), 350);
+}
+
+// A balance already at the top of the int range stays there: wrapping round would leave the player in debt.
+TEST_F(DailyRewardRuns, DailyPayersHoldAFullBalanceAtTheTop) {
+    constexpr int kFull = std::numeric_limits<int>::max();
+    start(0);
+    step(10);
+    auto& ads = engine->CreateObject("Ads").AddComponent<test::FakeAdHandler>();
+    ads.ready.rewardedAd = true;
+    PlayerPrefs::SetInt("currency", kFull - 50);
+    ASSERT_TRUE(ui::ClickNamed("DailyRewardsClaimButton"));
+    EXPECT_EQ(coins(), kFull);
+    EXPECT_EQ(core::GameObject::Find("CashText")->GetComponent<ui::Text>()->text, std::to_string(kFull));
+    ASSERT_TRUE(ui::ClickNamed("DailyRewardsDoubleButton"));
+    ASSERT_TRUE(ads.GrantReward());
+    EXPECT_EQ(coins(), kFull);
+
+    PlayerPrefs::SetInt("currency", kFull - 10);
+    start(24);
+    ASSERT_TRUE(ui::ClickNamed("DailyRewardClaimButton"));
+    EXPECT_EQ(coins(), kFull);
 }
 
 } // namespace
