@@ -20,6 +20,8 @@ constexpr float kStuckBelowKmh = 2.0f;
 constexpr double kStuckSeconds = 2.0;
 constexpr double kBackUpSeconds = 3.0;
 constexpr double kStuckAgainWithin = 10.0;
+// Longer than any full-screen advert stays up.
+constexpr double kLongestAdvertSeconds = 30.0;
 constexpr const char* kDriveButtons[] = {"GasButton", "BrakeButton", "LeftButton", "RightButton",
                                          "HandbrakeButton"};
 } // namespace
@@ -50,7 +52,17 @@ void Pilot::Wait(double seconds) {
 }
 
 bool Pilot::Tap(const std::string& buttonName) {
+    waitForTheScreen();
     return ui::ClickNamed(buttonName);
+}
+
+// A full-screen advert covers the game and pauses it until it closes; the player can tap nothing under it.
+void Pilot::waitForTheScreen() {
+    const double end = std::min(session_.now() + kLongestAdvertSeconds, deadline_);
+    while (session_.engine().applicationPaused() && session_.now() < end && !session_.engine().hasQuit() &&
+           !GameSession::interrupted()) {
+        session_.Step();
+    }
 }
 
 void Pilot::Stick(glm::vec2 direction) {
@@ -140,9 +152,12 @@ float Pilot::DriveTowards(glm::vec3 target, float speedKmh) {
     // Slow down for sharp turns so the car comes round instead of sliding wide.
     const float turnLimit = std::abs(error) > 45.0f ? 25.0f : speedKmh;
     const float desired = std::min(speedKmh, turnLimit);
-    const bool gas = car->speed < desired - 2.0f;
+    // Rolling backwards after a spin, the brake pedal would drive the car on in reverse, round and round the
+    // target at reverse top speed; the gas stops it and takes it forward again.
+    const bool rollingBack = car->direction < 0;
+    const bool gas = rollingBack || car->speed < desired - 2.0f;
     Hold("GasButton", gas);
-    Hold("BrakeButton", car->speed > desired + 6.0f);
+    Hold("BrakeButton", !rollingBack && car->speed > desired + 6.0f);
     if (!gas || car->speed >= kStuckBelowKmh) {
         crawlingSince_ = now;
     } else if (now - crawlingSince_ > kStuckSeconds) {

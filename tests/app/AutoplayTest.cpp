@@ -117,6 +117,9 @@ TEST_F(Autoplay, PlaysTheMenusIntoTheDrivingSceneAndComesBackThroughThePausePane
     const auto mode = first.timeline.find("scene  ModeSelection");
     const auto shown = first.timeline.find("interstitial tv-interstitial-high opened", mode);
     EXPECT_LT(shown, first.timeline.find("scene  GarageSelection"));
+    // The interstitial covers the garage as it opens; the player taps on only once it has closed.
+    EXPECT_LT(first.timeline.find("interstitial tv-interstitial-high closed", shown),
+              first.timeline.find("GarageSelection_ToGamePlayBTN_Clicked"));
 
     // The directory the first run left: the player comes back the next day, the calendar pays its day, and
     // the coins of two runs buy a car in the garage.
@@ -147,6 +150,15 @@ TEST_F(Autoplay, SucceedsRunAfterRunOnTheStoreItLeftThroughTheMissionResultsBein
         startedOver = startedOver || run.timeline.find("get out and in again") != std::string::npos;
     }
     EXPECT_TRUE(startedOver) << "six runs complete every mission at least once";
+}
+
+// On its second day seed 5 spins the car round at a checkpoint so that it rolls on backwards: braking for
+// the turn would then drive it round the gate in reverse until the mission's time ran out.
+TEST_F(Autoplay, ACarSpunIntoReverseAtAGateIsDrivenOnForwards) {
+    ASSERT_EQ(play(5).status, 0) << lastErr;
+    const Outcome second = play(5, 2400.0, nullptr, true);
+    ASSERT_EQ(second.status, 0) << second.timeline;
+    EXPECT_NE(second.timeline.find("mission 10 complete"), std::string::npos) << second.timeline;
 }
 
 TEST_F(Autoplay, AStepThatDoesNotSucceedIsNamedOnStderr) {
