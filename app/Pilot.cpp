@@ -149,15 +149,20 @@ float Pilot::DriveTowards(glm::vec3 target, float speedKmh) {
     }
     Hold("RightButton", error > kSteerDeadZoneDegrees);
     Hold("LeftButton", error < -kSteerDeadZoneDegrees);
+    if (car->direction < 0) {
+        // A car that has spun round rolls backwards, where the brake pedal would drive it on in reverse: the
+        // gas brakes it and, once it stands, drives it forward.
+        Hold("BrakeButton", false);
+        Hold("GasButton", true);
+        crawlingSince_ = now;
+        return distance;
+    }
     // Slow down for sharp turns so the car comes round instead of sliding wide.
     const float turnLimit = std::abs(error) > 45.0f ? 25.0f : speedKmh;
     const float desired = std::min(speedKmh, turnLimit);
-    // Rolling backwards after a spin, the brake pedal would drive the car on in reverse, round and round the
-    // target at reverse top speed; the gas stops it and takes it forward again.
-    const bool rollingBack = car->direction < 0;
-    const bool gas = rollingBack || car->speed < desired - 2.0f;
+    const bool gas = car->speed < desired - 2.0f;
     Hold("GasButton", gas);
-    Hold("BrakeButton", !rollingBack && car->speed > desired + 6.0f);
+    Hold("BrakeButton", car->speed > desired + 6.0f);
     if (!gas || car->speed >= kStuckBelowKmh) {
         crawlingSince_ = now;
     } else if (now - crawlingSince_ > kStuckSeconds) {

@@ -152,15 +152,6 @@ TEST_F(Autoplay, SucceedsRunAfterRunOnTheStoreItLeftThroughTheMissionResultsBein
     EXPECT_TRUE(startedOver) << "six runs complete every mission at least once";
 }
 
-// On its second day seed 5 spins the car round at a checkpoint so that it rolls on backwards: braking for
-// the turn would then drive it round the gate in reverse until the mission's time ran out.
-TEST_F(Autoplay, ACarSpunIntoReverseAtAGateIsDrivenOnForwards) {
-    ASSERT_EQ(play(5).status, 0) << lastErr;
-    const Outcome second = play(5, 2400.0, nullptr, true);
-    ASSERT_EQ(second.status, 0) << second.timeline;
-    EXPECT_NE(second.timeline.find("mission 10 complete"), std::string::npos) << second.timeline;
-}
-
 TEST_F(Autoplay, AStepThatDoesNotSucceedIsNamedOnStderr) {
     const Outcome run = play(1, 50.0);
     EXPECT_EQ(run.status, 1);

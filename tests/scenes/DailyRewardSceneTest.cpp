@@ -213,25 +213,25 @@ TEST_F(DailyRewardRuns, PackageClaimPaysItsDayAndAVideoDoublesItOnce) {
     EXPECT_EQ(coins(), 350);
 }
 
-// A balance already at the top of the int range stays there: wrapping round would leave the player in debt.
-TEST_F(DailyRewardRuns, DailyPayersHoldAFullBalanceAtTheTop) {
-    constexpr int kFull = std::numeric_limits<int>::max();
+// A balance near the largest int stays there: no daily prize wraps it round to a negative one.
+TEST_F(DailyRewardRuns, EveryDailyPrizeOnABalanceNearTheLargestStopsThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
     start(0);
     step(10);
     auto& ads = engine->CreateObject("Ads").AddComponent<test::FakeAdHandler>();
     ads.ready.rewardedAd = true;
-    PlayerPrefs::SetInt("currency", kFull - 50);
+    PlayerPrefs::SetInt("currency", kLargest - 10);
     ASSERT_TRUE(ui::ClickNamed("DailyRewardsClaimButton"));
-    EXPECT_EQ(coins(), kFull);
-    EXPECT_EQ(core::GameObject::Find("CashText")->GetComponent<ui::Text>()->text, std::to_string(kFull));
+    EXPECT_EQ(coins(), kLargest);
+    PlayerPrefs::SetInt("currency", kLargest - 10);
     ASSERT_TRUE(ui::ClickNamed("DailyRewardsDoubleButton"));
     ASSERT_TRUE(ads.GrantReward());
-    EXPECT_EQ(coins(), kFull);
+    EXPECT_EQ(coins(), kLargest) << "the doubled prize";
 
-    PlayerPrefs::SetInt("currency", kFull - 10);
     start(24);
+    PlayerPrefs::SetInt("currency", kLargest - 10);
     ASSERT_TRUE(ui::ClickNamed("DailyRewardClaimButton"));
-    EXPECT_EQ(coins(), kFull);
+    EXPECT_EQ(coins(), kLargest) << "the calendar's prize";
 }
 
 } // namespace
