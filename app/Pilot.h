@@ -42,6 +42,7 @@ public:
     bool timedOut() const { return session_.now() >= deadline_; }
 
 private:
+    void waitForTheScreen();
     void refuelWhenEmpty();
     void unstick(double now);
     GamePlayManager* manager();
