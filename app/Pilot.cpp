@@ -137,6 +137,14 @@ float Pilot::DriveTowards(glm::vec3 target, float speedKmh) {
     }
     Hold("RightButton", error > kSteerDeadZoneDegrees);
     Hold("LeftButton", error < -kSteerDeadZoneDegrees);
+    if (car->direction < 0) {
+        // A car that has spun round rolls backwards, where the brake pedal would drive it on in reverse: the
+        // gas brakes it and, once it stands, drives it forward.
+        Hold("BrakeButton", false);
+        Hold("GasButton", true);
+        crawlingSince_ = now;
+        return distance;
+    }
     // Slow down for sharp turns so the car comes round instead of sliding wide.
     const float turnLimit = std::abs(error) > 45.0f ? 25.0f : speedKmh;
     const float desired = std::min(speedKmh, turnLimit);
