@@ -20,6 +20,8 @@ constexpr float kStuckBelowKmh = 2.0f;
 constexpr double kStuckSeconds = 2.0;
 constexpr double kBackUpSeconds = 3.0;
 constexpr double kStuckAgainWithin = 10.0;
+// Longer than any full-screen advert stays up.
+constexpr double kLongestAdvertSeconds = 30.0;
 constexpr const char* kDriveButtons[] = {"GasButton", "BrakeButton", "LeftButton", "RightButton",
                                          "HandbrakeButton"};
 } // namespace
@@ -50,7 +52,17 @@ void Pilot::Wait(double seconds) {
 }
 
 bool Pilot::Tap(const std::string& buttonName) {
+    waitForTheScreen();
     return ui::ClickNamed(buttonName);
+}
+
+// A full-screen advert covers the game and pauses it until it closes; the player can tap nothing under it.
+void Pilot::waitForTheScreen() {
+    const double end = std::min(session_.now() + kLongestAdvertSeconds, deadline_);
+    while (session_.engine().applicationPaused() && session_.now() < end && !session_.engine().hasQuit() &&
+           !GameSession::interrupted()) {
+        session_.Step();
+    }
 }
 
 void Pilot::Stick(glm::vec2 direction) {

@@ -1,5 +1,6 @@
 #include "app/Pilot.h"
 #include "app/GameSession.h"
+#include "app/QuitSignals.h"
 
 #include "game/driving/GamePlayManager.h"
 #include "platform/core/GameObject.h"
@@ -30,6 +31,8 @@ protected:
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("tv-pilot-" + std::to_string(::getpid()));
     std::ostringstream timeline;
+    // As in every run: a quit signal asks the game to quit, and one an earlier run received is forgotten.
+    const QuitSignals signals;
     std::unique_ptr<GameSession> session;
     GamePlayManager* gpm = nullptr;
 
