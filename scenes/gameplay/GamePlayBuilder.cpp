@@ -1,5 +1,6 @@
 #include "scenes/gameplay/GamePlayBuilder.h"
 
+#include "ads/showBigBanner.h"
 #include "game/cameras/NitroFieldOfView.h"
 #include "game/cars/CarComponents.h"
 #include "game/cars/TrafficRetarget.h"
@@ -69,8 +70,9 @@ void GamePlayBuilder::Build() {
     character();
     cameras();
     displays();
-    panels();
     driveControls();
+    // The panels' canvas comes after the displays' and the controls', so the panels are drawn over them.
+    panels();
     missionOffer();
     cars();
     traffic();
@@ -315,6 +317,9 @@ void GamePlayBuilder::panels() {
     settingsPanel(pause);
 
     core::GameObject& fail = dialog("LevelFailPanel", overlay);
+    // The medium rectangle comes up with the panel and stays through the quit question; every way on from
+    // the panel leaves the scene through the scene-change screen, which takes it down again.
+    fail.AddComponent<showBigBanner>();
     button("RetryButton", fail).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::restartGameWithAd));
     button("SkipLevelButton", fail)
         .onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::showConsoliRewardedAd, 1));
