@@ -270,6 +270,9 @@ void AdsManager::ShowRewardedVideo(std::function<void()> Success, std::function<
 void AdsManager::showForRequest() {
     LogHelper::LogSender(Events::ShowRewardedVideo_High_Ecpm);
     core::Debug::Log("AdsManager_1");
+    if (rewarded_->video()) {
+        core::Debug::Log("AdsManager_2");
+    }
     if (IsRewardedAdReady()) {
         rewarded_->ShowVideoForRequest();
         return;

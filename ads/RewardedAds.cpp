@@ -113,7 +113,6 @@ void RewardedAds::rewardedInterstitialArrived(std::shared_ptr<services::Rewarded
 }
 
 void RewardedAds::ShowVideoForRequest() {
-    core::Debug::Log("AdsManager_2");
     core::Debug::Log("AdsManager_3");
     if (AppOpenAdManager::Instance) {
         core::Debug::Log("AdsManager_4");

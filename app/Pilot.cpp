@@ -20,6 +20,8 @@ constexpr float kStuckBelowKmh = 2.0f;
 constexpr double kStuckSeconds = 2.0;
 constexpr double kBackUpSeconds = 3.0;
 constexpr double kStuckAgainWithin = 10.0;
+// Longer than any full-screen advert stays up.
+constexpr double kLongestAdvertSeconds = 30.0;
 constexpr const char* kDriveButtons[] = {"GasButton", "BrakeButton", "LeftButton", "RightButton",
                                          "HandbrakeButton"};
 } // namespace
@@ -50,7 +52,17 @@ void Pilot::Wait(double seconds) {
 }
 
 bool Pilot::Tap(const std::string& buttonName) {
+    waitForTheScreen();
     return ui::ClickNamed(buttonName);
+}
+
+// A full-screen advert covers the game and pauses it until it closes; the player can tap nothing under it.
+void Pilot::waitForTheScreen() {
+    const double end = std::min(session_.now() + kLongestAdvertSeconds, deadline_);
+    while (session_.engine().applicationPaused() && session_.now() < end && !session_.engine().hasQuit() &&
+           !GameSession::interrupted()) {
+        session_.Step();
+    }
 }
 
 void Pilot::Stick(glm::vec2 direction) {
@@ -137,6 +149,14 @@ float Pilot::DriveTowards(glm::vec3 target, float speedKmh) {
     }
     Hold("RightButton", error > kSteerDeadZoneDegrees);
     Hold("LeftButton", error < -kSteerDeadZoneDegrees);
+    if (car->direction < 0) {
+        // A car that has spun round rolls backwards, where the brake pedal would drive it on in reverse: the
+        // gas brakes it and, once it stands, drives it forward.
+        Hold("BrakeButton", false);
+        Hold("GasButton", true);
+        crawlingSince_ = now;
+        return distance;
+    }
     // Slow down for sharp turns so the car comes round instead of sliding wide.
     const float turnLimit = std::abs(error) > 45.0f ? 25.0f : speedKmh;
     const float desired = std::min(speedKmh, turnLimit);

@@ -46,6 +46,7 @@ public:
     bool timedOut() const { return session_.now() >= deadline_; }
 
 private:
+    void waitForTheScreen();
     ui::PointerHold* touch(const std::string& name);
     void refuelWhenEmpty();
     void unstick(double now);

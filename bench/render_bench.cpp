@@ -119,7 +119,8 @@ void DrivingSceneFrame(benchmark::State& state) {
     state.counters["step_only_p99_ms"] = Percentile(steps, 0.99);
     state.counters["clear_floor_ms"] = clearFloor;
     state.counters["p99_over_clear"] = clearFloor > 0.0 ? p99 / clearFloor : 0.0;
-    state.SetLabel(std::to_string(window->size().x) + "x" + std::to_string(window->size().y));
+    state.SetLabel(std::to_string(window->size().x) + "x" + std::to_string(window->size().y) + " " +
+                   window->rendererName());
 
     window.reset();
     session.reset();

@@ -19,7 +19,7 @@ struct Notice {
 // A hidden panel with a text and a close button.
 Notice MakeNotice(core::Engine& engine, core::GameObject& canvas, const std::string& name,
                   const std::string& text) {
-    core::GameObject& panel = SceneKit::Panel(engine, name, canvas, {0, 0}, {700, 360});
+    core::GameObject& panel = SceneKit::Dialog(engine, name, canvas, {0, 0}, {700, 360});
     Notice notice{&panel, &SceneKit::Text(engine, name + "Text", panel, text, {0, 60}),
                   &SceneKit::Button(engine, name + "CloseButton", panel, {0, -110})};
     panel.SetActive(false);

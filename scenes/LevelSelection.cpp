@@ -54,7 +54,7 @@ void BuildLevelSelection(core::Engine& engine) {
     SceneKit::Button(engine, "StoreCloseButton", store.gameObject(), {500, 280}, {80, 80})
         .onClick.AddListener(ui::Bind(list, &LevelSelection::toggleStorePanel, false));
 
-    core::GameObject& loading = SceneKit::Panel(engine, "LoadingOverlay", canvas);
+    core::GameObject& loading = SceneKit::Dialog(engine, "LoadingOverlay", canvas);
     SceneKit::Text(engine, "LoadingText", loading, "Loading...");
     loading.SetActive(false);
     list.loading = &loading;

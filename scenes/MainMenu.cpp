@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kPrivacyLink = "https://tarmacvane.example/privacy";
 
 void Privacy(core::Engine& engine, core::GameObject& canvas) {
-    core::GameObject& panel = SceneKit::Panel(engine, "PrivacyPanel", canvas, {0, 0}, {900, 560});
+    core::GameObject& panel = SceneKit::Dialog(engine, "PrivacyPanel", canvas, {0, 0}, {900, 560});
     SceneKit::Text(engine, "PrivacyText", panel, "We respect your privacy.", {0, 150});
     auto& policy = SceneKit::Object(engine, "PrivacyPolicy").AddComponent<PrivacyPolicy>();
     policy.privacyPanel = &panel;
@@ -42,7 +42,7 @@ void Privacy(core::Engine& engine, core::GameObject& canvas) {
 
 // The game's own nine-day calendar: its panel of day tiles, each with its highlight frame, and the claim.
 void Calendar(core::Engine& engine, core::GameObject& canvas) {
-    core::GameObject& panel = SceneKit::Panel(engine, "DailyRewardPanel", canvas, {0, 0}, {1100, 560});
+    core::GameObject& panel = SceneKit::Dialog(engine, "DailyRewardPanel", canvas, {0, 0}, {1100, 560});
     auto& calendar = SceneKit::Object(engine, "DateMaster").AddComponent<DateMaster>();
     calendar.rewardPanel = &panel;
     for (int day = 1; day <= DateMaster::kDays; ++day) {
@@ -79,7 +79,7 @@ void RewardsPackage(core::Engine& engine, core::GameObject& canvas, ui::Button& 
     auto& panel = holder.AddComponent<DailyRewardsPanel>();
     panel.dailyRewardScript = &script;
     panel.garageButton = &garageButton;
-    core::GameObject& window = SceneKit::Panel(engine, "DailyRewardsWindow", holder, {0, 0}, {900, 560});
+    core::GameObject& window = SceneKit::Dialog(engine, "DailyRewardsWindow", holder, {0, 0}, {900, 560});
     panel.window = &window;
     panel.placed = &window;
     panel.rewardText = &SceneKit::Text(engine, "DailyRewardsText", window, "", {0, 160});
@@ -105,7 +105,7 @@ void RewardsPackage(core::Engine& engine, core::GameObject& canvas, ui::Button& 
 // The star-rating prompt: it opens over the exit dialog while the player has not rated. Rating three stars or
 // more shows the review hand-off, whose first frame asks the store for its in-app review.
 void Rating(core::Engine& engine, core::GameObject& canvas, core::GameObject& exitPanel) {
-    core::GameObject& panel = SceneKit::Panel(engine, "RatingPanel", canvas, {0, 0}, {800, 480});
+    core::GameObject& panel = SceneKit::Dialog(engine, "RatingPanel", canvas, {0, 0}, {800, 480});
     auto& stars = panel.AddComponent<ReviewHandling>();
     stars.ReviewPannel = &panel;
     stars.Hand = &SceneKit::Image(engine, "RatingHand", panel, "hand", {200, -120}).gameObject();
@@ -129,7 +129,7 @@ void Rating(core::Engine& engine, core::GameObject& canvas, core::GameObject& ex
         .onClick.AddListener(ui::Bind(panel, &core::GameObject::SetActive, false));
     panel.SetActive(false);
 
-    core::GameObject& review = SceneKit::Panel(engine, "ReviewObject", canvas, {0, 0}, {600, 300});
+    core::GameObject& review = SceneKit::Dialog(engine, "ReviewObject", canvas, {0, 0}, {600, 300});
     review.AddComponent<ReviewManger>();
     SceneKit::Text(engine, "ReviewText", review, "Thank you!", {0, 60});
     SceneKit::Button(engine, "ReviewCloseButton", review, {0, -90})
@@ -168,21 +168,29 @@ void BuildMainMenu(core::Engine& engine) {
     bind("RateUsButton", {-300, -240}, &MainMenu::RateUs);
     bind("MoreGamesButton", {0, -240}, &MainMenu::MoreApps);
 
+    // The top row's buttons lie behind the panels they open, which reach up to them.
+    ui::Button& storeButton = SceneKit::Button(engine, "StoreButton", canvas, {-560, 310}, {120, 60});
+    ui::Button& settingsButton = SceneKit::Button(engine, "SettingsButton", canvas, {-420, 310}, {120, 60});
+    ui::Button& exitButton = SceneKit::Button(engine, "ExitButton", canvas, {560, 310}, {120, 60});
+
+    // The daily rewards open by themselves as the menu starts, so they lie behind every panel the player
+    // opens over them.
+    Calendar(engine, canvas);
+    RewardsPackage(engine, canvas, garage, *menu.cashText);
+
     StoreScene& store = StorePanel::Build(engine, canvas);
     menu.store = &store.gameObject();
-    SceneKit::Button(engine, "StoreButton", canvas, {-560, 310}, {120, 60})
-        .onClick.AddListener(ui::Bind(menu, &MainMenu::toggleStorePanel, true));
+    storeButton.onClick.AddListener(ui::Bind(menu, &MainMenu::toggleStorePanel, true));
     SceneKit::Button(engine, "StoreCloseButton", store.gameObject(), {500, 280}, {80, 80})
         .onClick.AddListener(ui::Bind(menu, &MainMenu::toggleStorePanel, false));
 
     Settings& settings = SettingsPanel::Build(engine, canvas);
     menu.setting = &settings.gameObject();
-    SceneKit::Button(engine, "SettingsButton", canvas, {-420, 310}, {120, 60})
-        .onClick.AddListener(ui::Bind(menu, &MainMenu::toggleSettings, true));
+    settingsButton.onClick.AddListener(ui::Bind(menu, &MainMenu::toggleSettings, true));
     SceneKit::Button(engine, "SettingsCloseButton", settings.gameObject(), {400, 240}, {80, 80})
         .onClick.AddListener(ui::Bind(menu, &MainMenu::toggleSettings, false));
 
-    core::GameObject& exit = SceneKit::Panel(engine, "ExitPanel", canvas, {0, 0}, {700, 400});
+    core::GameObject& exit = SceneKit::Dialog(engine, "ExitPanel", canvas, {0, 0}, {700, 400});
     SceneKit::Text(engine, "ExitText", exit, "Leave the game?", {0, 100});
     SceneKit::Button(engine, "ExitYesButton", exit, {-160, -100})
         .onClick.AddListener(ui::Bind(menu, &MainMenu::YesExit));
@@ -190,14 +198,11 @@ void BuildMainMenu(core::Engine& engine) {
         .onClick.AddListener(ui::Bind(menu, &MainMenu::NoResumePlay));
     exit.SetActive(false);
     menu.exitPanel = &exit;
-    ui::Button& exitButton = SceneKit::Button(engine, "ExitButton", canvas, {560, 310}, {120, 60});
     exitButton.onClick.AddListener(ui::Bind(menu, &MainMenu::toggleExitScreen, true));
     menu.ExitBtn = &exitButton;
 
     Privacy(engine, canvas);
     SceneKit::Object(engine, "GDPR").AddComponent<GDPR>();
-    Calendar(engine, canvas);
-    RewardsPackage(engine, canvas, garage, *menu.cashText);
     Rating(engine, canvas, exit);
 }
 

@@ -36,6 +36,13 @@ core::GameObject& SceneKit::Panel(core::Engine& engine, const std::string& name,
     return panel;
 }
 
+core::GameObject& SceneKit::Dialog(core::Engine& engine, const std::string& name, core::GameObject& parent,
+                                   glm::vec2 position, glm::vec2 size) {
+    core::GameObject& panel = Panel(engine, name, parent, position, size);
+    panel.AddComponent<ui::Image>().sprite = "panel";
+    return panel;
+}
+
 ui::Image& SceneKit::Image(core::Engine& engine, const std::string& name, core::GameObject& parent,
                            const std::string& sprite, glm::vec2 position, glm::vec2 size) {
     core::GameObject& object = Panel(engine, name, parent, position, size);

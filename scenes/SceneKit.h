@@ -26,6 +26,10 @@ public:
     static core::GameObject& Canvas(core::Engine& engine, const std::string& name);
     static core::GameObject& Panel(core::Engine& engine, const std::string& name, core::GameObject& parent,
                                    glm::vec2 position = {0, 0}, glm::vec2 size = {1280, 720});
+    // A panel that opens over the screen: its backdrop covers what is behind it and takes the touches that
+    // land on it, so a finger on the panel never presses a button under it.
+    static core::GameObject& Dialog(core::Engine& engine, const std::string& name, core::GameObject& parent,
+                                    glm::vec2 position = {0, 0}, glm::vec2 size = {1280, 720});
     static ui::Image& Image(core::Engine& engine, const std::string& name, core::GameObject& parent,
                             const std::string& sprite, glm::vec2 position = {0, 0},
                             glm::vec2 size = {100, 100});

@@ -8,6 +8,10 @@
 namespace tv::scenes {
 namespace {
 
+// A tab's selected or unselected look is a strip along the foot of its button, under the caption.
+constexpr glm::vec2 kTabLookAt{0.0f, -34.0f};
+constexpr glm::vec2 kTabLook{220.0f, 12.0f};
+
 // One tab: its selected and unselected looks on the tab button, and its page.
 std::array<core::Ref<core::GameObject>, 3> Tab(core::Engine& engine, core::GameObject& panel,
                                                StoreScene& store, const std::string& name, int number,
@@ -15,9 +19,11 @@ std::array<core::Ref<core::GameObject>, 3> Tab(core::Engine& engine, core::GameO
     auto& button = SceneKit::Button(engine, "StoreTab" + name + "Button", panel, {x, 230});
     button.onClick.AddListener(ui::Bind(store, &StoreScene::panels, number));
     core::GameObject& selected =
-        SceneKit::Image(engine, "StoreTab" + name + "On", button.gameObject(), "tab_on").gameObject();
-    core::GameObject& unselected =
-        SceneKit::Image(engine, "StoreTab" + name + "Off", button.gameObject(), "tab_off").gameObject();
+        SceneKit::Image(engine, "StoreTab" + name + "On", button.gameObject(), "tab_on", kTabLookAt, kTabLook)
+            .gameObject();
+    core::GameObject& unselected = SceneKit::Image(engine, "StoreTab" + name + "Off", button.gameObject(),
+                                                   "tab_off", kTabLookAt, kTabLook)
+                                       .gameObject();
     core::GameObject& page = SceneKit::Panel(engine, "StorePage" + name, panel, {0, -40}, {1000, 440});
     return {&selected, &unselected, &page};
 }
@@ -25,7 +31,7 @@ std::array<core::Ref<core::GameObject>, 3> Tab(core::Engine& engine, core::GameO
 } // namespace
 
 StoreScene& StorePanel::Build(core::Engine& engine, core::GameObject& parent) {
-    core::GameObject& panel = SceneKit::Panel(engine, "StorePanel", parent, {0, 0}, {1100, 640});
+    core::GameObject& panel = SceneKit::Dialog(engine, "StorePanel", parent, {0, 0}, {1100, 640});
     auto& store = panel.AddComponent<StoreScene>();
     store.WatchAd = Tab(engine, panel, store, "Watch", 1, -300);
     store.Curencies = Tab(engine, panel, store, "Currencies", 2, 0);
@@ -41,7 +47,7 @@ StoreScene& StorePanel::Build(core::Engine& engine, core::GameObject& parent) {
             &SceneKit::Text(engine, "StoreOffer" + n + "Progress", button.gameObject(), "", {0, -50});
     }
     store.panels(1);
-    core::GameObject& congrats = SceneKit::Panel(engine, "StoreCongrats", panel, {0, 0}, {600, 300});
+    core::GameObject& congrats = SceneKit::Dialog(engine, "StoreCongrats", panel, {0, 0}, {600, 300});
     store.congrats = &congrats;
     store.congratsText = &SceneKit::Text(engine, "StoreCongratsText", congrats, "", {0, 40});
     // The congratulation panel stays until the player closes it.

@@ -3,7 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/packages/dailyrewards/DailyRewards.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "state/GameConstants.h"
+#include "state/CoinBalance.h"
 
 #include <string>
 
@@ -36,8 +36,7 @@ void DailyRewardScript::OnClaimPrizeDailyRewards(int day) {
     }
     const packages::DailyReward prize = rewards->GetReward(day);
     core::Debug::Log(prize.unit + " " + std::to_string(prize.reward));
-    const int balance = PlayerPrefs::GetInt(GameConstants::currency, 0) + prize.reward;
-    PlayerPrefs::SetInt(GameConstants::currency, balance);
+    const int balance = CoinBalance::Add(prize.reward);
     if (cash) {
         cash->text = std::to_string(balance);
     }

@@ -6,6 +6,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/packages/dailyrewards/DailyRewards.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"
 
@@ -130,7 +131,7 @@ void DailyRewardsPanel::payDouble() {
     }
     const int amount = claimedAmount;
     claimedAmount = 0;
-    PlayerPrefs::SetInt(GameConstants::currency, PlayerPrefs::GetInt(GameConstants::currency, 0) + amount);
+    CoinBalance::Add(amount);
     PlayerPrefs::Save();
     setText(rewardText, "You got 2X Reward !");
     setText(amountText, std::to_string(amount * 2));

@@ -4,6 +4,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/DeviceClock.h"
 #include "platform/ui/Image.h"
+#include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 
 #include <charconv>
@@ -111,9 +112,7 @@ void DateMaster::giveReward() {
         core::Debug::Log("ReardSystem Default");
         return;
     }
-    PlayerPrefs::SetInt(GameConstants::currency,
-                        PlayerPrefs::GetInt(GameConstants::currency, 0) +
-                            kDayCoins[static_cast<std::size_t>(activeRewardDay - 1)]);
+    CoinBalance::Add(kDayCoins[static_cast<std::size_t>(activeRewardDay - 1)]);
     PlayerPrefs::Save();
 }
 

@@ -1,12 +1,12 @@
 #include "game/cars/CarEnterExitSteps.h"
 
 #include "game/cameras/ChaseCameraPlaces.h"
+#include "game/cars/CarEntry.h"
 #include "game/cars/TrafficRetarget.h"
 #include "game/cars/carSelected.h"
 #include "game/driving/DriftScoreManager.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
-#include "game/missions/MissionManager.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/car/CarCamera.h"
 #include "platform/packages/car/CarController.h"
@@ -78,12 +78,7 @@ void CarEnterExitSteps::OnGetIn(packages::CarController& vehicle) {
     if (gpm->lm) {
         gpm->lm->attachParkingCamera(car);
     }
-    if (gpm->Mm) {
-        gpm->Mm->startmission();
-    }
-    vehicle.StartEngine();
-    vehicle.UpdateBehaviour();
-    GamePlayManager::sendEvent("_CarEnterBtn_Clicked");
+    CarEntry::StartDriving(*gpm, &vehicle);
 }
 
 void CarEnterExitSteps::placeCamera(packages::CarController& vehicle) const {
@@ -103,23 +98,8 @@ void CarEnterExitSteps::OnGetOut(packages::CarController& vehicle) {
     if (!gpm) {
         return;
     }
-    GameConstants::speedMeterCheck = false;
-    if (gpm->DSM) {
-        gpm->DSM->EndRunningDrift();
-    }
-    vehicle.KillEngine();
-    vehicle.audioType = packages::EngineAudioMode::Off;
-    vehicle.UpdateBehaviour();
-    gpm->player = gpm->human;
-    if (gpm->Mm) {
-        gpm->Mm->stopmission();
-    }
-    if (gpm->lm && gpm->lm->missionManager) {
-        gpm->lm->missionManager->SetActive(false);
-    }
-    if (gpm->TC) {
-        gpm->TC->NewCar();
-    }
+    CarEntry::StopDriving(*gpm, vehicle);
+    CarEntry::BackOnFoot(*gpm);
     if (hiddenPart) {
         hiddenPart->SetActive(true);
     }

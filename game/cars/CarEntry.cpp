@@ -88,12 +88,16 @@ void CarEntry::GetIn(GamePlayManager& gpm) {
     if (gpm.TC) {
         gpm.TC->NewCar();
     }
+    StartDriving(gpm, controller);
+}
+
+void CarEntry::StartDriving(GamePlayManager& gpm, packages::CarController* car) {
     if (gpm.Mm) {
         gpm.Mm->startmission();
     }
-    if (controller != nullptr) {
-        controller->StartEngine();
-        controller->UpdateBehaviour();
+    if (car != nullptr) {
+        car->StartEngine();
+        car->UpdateBehaviour();
     }
     GamePlayManager::sendEvent("_CarEnterBtn_Clicked");
 }
@@ -142,19 +146,29 @@ void CarEntry::GetOut(GamePlayManager& gpm) {
         gpm.human->transform().setPosition(car.position() - glm::vec3(0.0f, 0.0f, kStepOutBehind));
         gpm.human->transform().setRotation(car.rotation());
     }
-    GameConstants::speedMeterCheck = false;
-    if (gpm.DSM) {
-        gpm.DSM->EndRunningDrift();
-    }
-    controller->KillEngine();
-    controller->audioType = packages::EngineAudioMode::Off;
-    controller->UpdateBehaviour();
+    StopDriving(gpm, *controller);
     gpm.player->SetActive(false);
     core::SetActive(gpm.human, true);
     core::SetActive(gpm.tpsCanvas, true);
     core::SetActive(gpm.raceCanvas, false);
     core::SetActive(gpm.TPSCam, true);
     core::SetActive(gpm.mainCam, false);
+    BackOnFoot(gpm);
+    core::SetActive(gpm.particles, true);
+    GamePlayManager::sendEvent("_CarExitBtn_Clicked");
+}
+
+void CarEntry::StopDriving(GamePlayManager& gpm, packages::CarController& car) {
+    GameConstants::speedMeterCheck = false;
+    if (gpm.DSM) {
+        gpm.DSM->EndRunningDrift();
+    }
+    car.KillEngine();
+    car.audioType = packages::EngineAudioMode::Off;
+    car.UpdateBehaviour();
+}
+
+void CarEntry::BackOnFoot(GamePlayManager& gpm) {
     gpm.player = gpm.human;
     if (gpm.Mm) {
         gpm.Mm->stopmission();
@@ -165,8 +179,6 @@ void CarEntry::GetOut(GamePlayManager& gpm) {
     if (gpm.TC) {
         gpm.TC->NewCar();
     }
-    core::SetActive(gpm.particles, true);
-    GamePlayManager::sendEvent("_CarExitBtn_Clicked");
 }
 
 } // namespace tv

@@ -1,12 +1,11 @@
 #include "game/driving/GamePlayManager.h"
 
 #include "ads/AdHandler.h"
-#include "ads/AdsManager.h"
 #include "ads/LogHelper.h"
-#include "ads/Q7MAdHandler.h"
 #include "game/cars/CarComponents.h"
 #include "game/cars/CarEntry.h"
-#include "game/cars/CarReset.h"
+#include "game/cars/CarResetButton.h"
+#include "game/cars/FuelWatch.h"
 #include "game/cars/TrafficRetarget.h"
 #include "game/driving/DoneSceneFadeInOut.h"
 #include "game/driving/DriftScoreManager.h"
@@ -19,10 +18,8 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
-#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/TextFormat.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/ColorGrading.h"
@@ -48,14 +45,10 @@ constexpr const char* kOpenWorld = "Open_World";
 constexpr float kMusicVolume = 0.15f;
 constexpr float kNoThanksAfter = 2.0f;
 constexpr float kContinueAfter = 3.0f;
-constexpr int kCompletionPay = 500;
 constexpr int kCompletionBonus = 100;
-constexpr int kDoubleRewardPay = 500;
 constexpr float kOfferSlowMotion = 0.4f;
 constexpr float kOfferSlowMotionSeconds = 0.8f;
 constexpr float kDeathSlowMotion = 0.3f;
-constexpr float kResetLockSeconds = 1.0f;
-constexpr int kResetsAfterInterstitial = 2;
 
 // Every scene change leaves through the scene-change screen, whose bar runs on scaled time: leaving at time
 // scale 0 (from the pause or fail panel) would leave that bar standing still for good, so the scale goes back
@@ -112,7 +105,7 @@ void GamePlayManager::Start() {
 }
 
 void GamePlayManager::Update() {
-    checkFuel();
+    FuelWatch::Check(*this);
     if (GameConstants::isLevelFail && !oneTimeCheck && Mm && Mm->isInMission) {
         GameOver();
         oneTimeCheck = true;
@@ -188,56 +181,7 @@ void GamePlayManager::continueBtn1() {
 // The scene's rewarded advert, interstitials and the rate prompt
 
 void GamePlayManager::showConsoliRewardedAd(int val) {
-    if (oneTimeRewardCheck && !rewardGuard_.LapsedWhileStill()) {
-        return;
-    }
-    AdsManager* ads = AdsManager::instance();
-    if (ads == nullptr) {
-        return;
-    }
-    GameConstants::activeReward = val;
-    // The ad manager outlives this scene; its stored actions must not reach a manager that is gone.
-    core::Ref<GamePlayManager> self(this);
-    ads->ShowRewardedVideo(
-        [self] {
-            if (self) {
-                self->grantReward();
-            }
-        },
-        [self] {
-            if (self) {
-                self->handleRewardFail();
-            }
-        });
-    oneTimeRewardCheck = true;
-    rewardGuard_.Asked();
-    CancelInvoke("setBackCheck");
-    Invoke("setBackCheck", RewardedRequestGuard::kSeconds, [this] { setBackCheck(); });
-}
-
-void GamePlayManager::grantReward() {
-    switch (GameConstants::activeReward) {
-    case 1:
-        handOff(SceneNames::kLevelSelection);
-        sendEvent("_RewardedVideo_skip_level");
-        break;
-    case 2:
-        CoinBalance::Add(kDoubleRewardPay);
-        ui::SetText(completeText, std::to_string(2 * kCompletionPay));
-        core::SetActive(Button2x, false);
-        core::SetActive(buttons, true);
-        sendEvent("_RewardedVideo_2x_Reward");
-        break;
-    case 3:
-        sendEvent("_RewardedVideo_CarEnterORCarExit");
-        break;
-    case 4:
-        nitro_.Refill(kNitroCharges);
-        sendEvent("_RewardedVideo_Nos_Reward");
-        break;
-    default:
-        break;
-    }
+    rewards_.Request(val);
 }
 
 void GamePlayManager::handleRewardFail() {
@@ -459,72 +403,16 @@ void GamePlayManager::raceUnpressed() {
 }
 
 void GamePlayManager::LateUpdate() {
-    const int coins = CoinBalance::Get();
-    ui::SetText(cashText,
-                cashShown_.Get(coins, [coins] { return core::TextFormat::Format("{0:#,###0}", {coins}); }));
+    coins_.Show(cashText);
     nitro_.Drain();
 }
 
 void GamePlayManager::refueled() {
-    if (auto* car = playerCar()) {
-        car->setFuelTank(1.0f);
-    }
-    core::SetActive(fuelPanel, false);
-    core::Time::setTimeScale(1.0f);
-    fuelChecked = false;
-    Q7MAdHandler::hideMREC();
-    sendEvent("_RewardedVideo_Refueling_Car");
-}
-
-void GamePlayManager::checkFuel() {
-    packages::CarController* car = playerCar();
-    if (car == nullptr) {
-        return;
-    }
-    const float level = car->fuelTank();
-    if (level >= kEmptyTank) {
-        if (fillFuel) {
-            fillFuel->setFillAmount(level);
-        }
-        return;
-    }
-    if (!fuelChecked) {
-        core::SetActive(fuelPanel, true);
-        Q7MAdHandler::showMREC();
-        core::Time::setTimeScale(0.0f);
-        fuelChecked = true;
-    }
+    FuelWatch::Refuel(*this);
 }
 
 void GamePlayManager::resetCar() {
-    if (resetBtnCheck) {
-        return;
-    }
-    packages::CarController* car = playerCar();
-    if (car == nullptr) {
-        core::Debug::LogWarning("resetCar: the player is not in a car");
-        return;
-    }
-    if (resetBtn) {
-        resetBtn->interactable = false;
-    }
-    CarReset::PutBackOnWheels(*car, player->transform());
-    sendEvent("_CarResetBTN_Clicked");
-    resetBtnCheck = true;
-    Invoke("pausedResetBtn", kResetLockSeconds, [this] { pausedResetBtn(); });
-    if (resetCount > 0) {
-        resetCount -= 1;
-    } else {
-        showInterstitial();
-        resetCount = kResetsAfterInterstitial;
-    }
-}
-
-void GamePlayManager::pausedResetBtn() {
-    if (resetBtn) {
-        resetBtn->interactable = true;
-    }
-    resetBtnCheck = false;
+    CarResetButton::Press(*this);
 }
 
 void GamePlayManager::startMode() {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/driving/CoinDisplay.h"
 #include "game/driving/NitroBoost.h"
-#include "game/driving/RewardedRequestGuard.h"
+#include "game/driving/RewardedAdvert.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/KeptComponent.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TextCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -134,10 +134,8 @@ public:
     static constexpr int kHiddenWhileDrivingLayer = 17;
     // Where the mission offer panel rests when it is out of sight.
     static constexpr float kMissionPanelHiddenY = -686.0f;
-    // Nitro charges after the nitro reward.
-    static constexpr int kNitroCharges = 3;
-    // Below this fuel level the tank counts as empty.
-    static constexpr float kEmptyTank = 0.01f;
+    // Coins a completed mission of mode 1 pays before its bonus (and shows on the completion panel).
+    static constexpr int kCompletionPay = 500;
 
     void Awake() override;
     void Start() override;
@@ -207,17 +205,14 @@ public:
 private:
     void onthnaks();
     void endFade();
-    void pausedResetBtn();
-    void grantReward();
-    void checkFuel();
     void choosePreset(int index, bool driftScoring);
     void slideMissionPanel(glm::vec2 to, float seconds);
     void playClick() const;
 
     NitroBoost nitro_{*this};
     mutable core::KeptComponent<packages::CarController> playerCar_;
-    core::TextCache<int> cashShown_;
-    RewardedRequestGuard rewardGuard_;
+    RewardedAdvert rewards_{*this, nitro_};
+    CoinDisplay coins_;
 };
 
 } // namespace tv

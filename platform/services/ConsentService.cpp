@@ -11,8 +11,12 @@ namespace tv::services {
 ConsentService::ConsentService(core::Engine& engine) : engine_(engine) {}
 
 void ConsentService::answer(std::function<void()> call) {
-    const auto delay = static_cast<std::uint64_t>(std::max(latencyFrames, 1));
-    answers_.push_back(Answer{engine_.frameTime().frameCount + delay, std::move(call)});
+    if (latencyFrames <= 0) {
+        call();
+        return;
+    }
+    answers_.push_back(
+        Answer{engine_.frameTime().frameCount + static_cast<std::uint64_t>(latencyFrames), std::move(call)});
 }
 
 void ConsentService::Update(const ConsentRequestParameters& parameters,

@@ -19,7 +19,8 @@ namespace tv::services {
 // The first ad network's consent module, simulated. An information update finds out whether the player
 // must consent (in the European Economic Area, real or forced by the debug geography, until consent is
 // obtained); the form is then loaded and shown. Every call answers on the main thread after LateUpdate, a
-// settable number of frames later (at least one). The device's region, form availability, injected errors
+// settable number of frames later, or inside the call itself at 0 frames, as the module may when it has the
+// answer at hand. The device's region, form availability, injected errors
 // and how often the player dismisses the form before consenting are settable. Main thread only; get it with
 // engine.system<ConsentService>().
 class ConsentService final : public core::EngineSystem {

@@ -82,14 +82,14 @@ void MobileAdsService::EndFullScreen(std::string_view kind, const std::string& u
 }
 
 void MobileAdsService::Track(const std::shared_ptr<BannerView>& view) {
-    std::erase_if(banners_, [](const std::weak_ptr<BannerView>& banner) { return banner.expired(); });
+    std::erase_if(banners_, [](const std::shared_ptr<BannerView>& banner) { return banner->destroyed(); });
     banners_.push_back(view);
 }
 
 std::vector<std::string> MobileAdsService::VisibleBanners() const {
     std::vector<std::string> visible;
-    for (const auto& weak : banners_) {
-        if (const auto view = weak.lock(); view && view->onScreen()) {
+    for (const auto& view : banners_) {
+        if (view->onScreen()) {
             visible.push_back(fmt::format("{}@{}", view->unitId(), ToString(view->position())));
         }
     }

@@ -99,7 +99,9 @@ private:
     bool initialized_ = false;
     int initializeCalls_ = 0;
     int fullScreenDepth_ = 0;
-    std::vector<std::weak_ptr<BannerView>> banners_;
+    // Every view made and not yet destroyed. As on a phone, a view stays on the screen until it is destroyed,
+    // whether or not the game still holds it.
+    std::vector<std::shared_ptr<BannerView>> banners_;
     std::vector<std::string> reportedBanners_;
     DisplayListener displayListener_;
     SdkThread thread_;

@@ -41,6 +41,8 @@ public:
     InputMapper& input() { return input_; }
     glm::ivec2 size() const { return window_->drawableSize(); }
     unsigned int windowId() const { return window_->id(); }
+    // The GL's own name for what draws, as "llvmpipe (LLVM 15.0.6, 256 bits)".
+    std::string rendererName() const { return window_->rendererName(); }
 
 private:
     GameWindow(core::Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<GlRenderer> renderer);

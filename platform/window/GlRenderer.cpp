@@ -79,6 +79,14 @@ glm::vec4 Vec(core::Color c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+constexpr glm::vec2 kShadowOffset{1.0f, -1.0f};
+
+glm::vec4 Shadow(core::Color text) {
+    const float luminance = 0.2126f * text.r + 0.7152f * text.g + 0.0722f * text.b;
+    const float alpha = 0.6f * text.a;
+    return luminance < 0.5f ? glm::vec4(1.0f, 1.0f, 1.0f, alpha) : glm::vec4(0.0f, 0.0f, 0.0f, alpha);
+}
+
 // The unit cube, -0.5..0.5, as 36 vertices of position, face normal and white.
 std::vector<float> UnitCube() {
     const glm::vec3 normals[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
@@ -313,6 +321,9 @@ void GlRenderer::drawUi(const DrawList& list) {
         const glm::vec2 size(texture->size);
         const glm::vec2 low = glm::floor(item.rect.center() - size * 0.5f);
         std::vector<FlatVertex> glyphs;
+        // A faint copy one pixel down and to the right, in the opposite lightness, keeps a text readable on
+        // whatever lies behind it: dark texts over the road, light ones over the sky.
+        quad(glyphs, low + kShadowOffset, low + kShadowOffset + size, Shadow(item.color));
         quad(glyphs, low, low + size, Vec(item.color));
         flushFlat(glyphs, texture->id);
     }

@@ -23,6 +23,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -41,17 +42,34 @@ constexpr core::Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 // apart before the scenes carry art.
 constexpr core::Color kCaptionColor{0.08f, 0.08f, 0.1f, 1.0f};
 constexpr float kCaptionSize = 18.0f;
+// A generous mean advance of the UI font's glyphs, in ems, and how much of its control a caption may span.
+constexpr float kGlyphAdvance = 0.62f;
+constexpr float kCaptionSpan = 0.9f;
 
 bool IsControl(const core::GameObject& object) {
     return object.GetComponent<ui::Button>() != nullptr || object.GetComponent<ui::PointerHold>() != nullptr;
 }
 
-// "GetInButton" reads "GetIn".
-std::string Caption(const std::string& name) {
+// "GetInButton" reads "GetIn"; a name too long for its control keeps the last of its words that fit, so
+// "DailyRewardsCrossButton" on a small button reads "Cross".
+std::string Caption(const std::string& name, float width, float pixelSize) {
     constexpr std::string_view kSuffix = "Button";
-    return name.size() > kSuffix.size() && name.ends_with(kSuffix)
-               ? name.substr(0, name.size() - kSuffix.size())
-               : name;
+    std::string caption = name.size() > kSuffix.size() && name.ends_with(kSuffix)
+                              ? name.substr(0, name.size() - kSuffix.size())
+                              : name;
+    const auto fits = [&](const std::string& text) {
+        return kGlyphAdvance * pixelSize * static_cast<float>(text.size()) <= kCaptionSpan * width;
+    };
+    while (!fits(caption)) {
+        const auto word = std::find_if(caption.begin() + 1, caption.end(), [](char c) {
+            return std::isupper(static_cast<unsigned char>(c)) != 0;
+        });
+        if (word == caption.end()) {
+            break;
+        }
+        caption.erase(caption.begin(), word);
+    }
+    return caption;
 }
 
 core::Color Times(core::Color a, core::Color b) {
@@ -277,8 +295,9 @@ void SceneCapture::captureUi(DrawList& list) const {
             list.ui.push_back({placed.rect, text->color, text->text,
                                static_cast<float>(text->fontSize) * placed.pixelsPerUnit.y});
         } else if (IsControl(object) && object.GetComponentInChildren<ui::Text>() == nullptr) {
+            const float size = kCaptionSize * placed.pixelsPerUnit.y;
             list.ui.push_back(
-                {placed.rect, kCaptionColor, Caption(object.name), kCaptionSize * placed.pixelsPerUnit.y});
+                {placed.rect, kCaptionColor, Caption(object.name, placed.rect.size().x, size), size});
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "scenes/gameplay/GamePlayBuilder.h"
 
+#include "ads/showBigBanner.h"
 #include "game/cameras/NitroFieldOfView.h"
 #include "game/cars/CarComponents.h"
 #include "game/cars/TrafficRetarget.h"
@@ -52,6 +53,8 @@ namespace {
 
 using Layout = GamePlayLayout;
 constexpr int kUiLayer = 5;
+// The mission offer's card: its name, its timer and the accept and decline buttons.
+constexpr glm::vec2 kMissionOfferSize{620.0f, 220.0f};
 
 std::shared_ptr<render::Material> Paint(const std::string& name, core::Color colour) {
     auto material = std::make_shared<render::Material>(name);
@@ -86,6 +89,12 @@ core::GameObject& GamePlayBuilder::object(const std::string& name, core::GameObj
 core::GameObject& GamePlayBuilder::panel(const std::string& name, core::GameObject& parent, bool shown) {
     core::GameObject& made = SceneKit::Panel(engine_, name, parent);
     made.SetActive(shown);
+    return made;
+}
+
+core::GameObject& GamePlayBuilder::dialog(const std::string& name, core::GameObject& parent) {
+    core::GameObject& made = SceneKit::Dialog(engine_, name, parent);
+    made.SetActive(false);
     return made;
 }
 
@@ -299,14 +308,17 @@ void GamePlayBuilder::panels() {
     core::GameObject& overlay = SceneKit::Canvas(engine_, "PanelCanvas");
     overlay_ = &overlay;
 
-    core::GameObject& pause = panel("PausePanel", overlay);
+    core::GameObject& pause = dialog("PausePanel", overlay);
     button("ResumeButton", pause).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::resumeGame));
     button("RestartButton", pause).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::restartGame));
     button("MainMenuButton", pause).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toMainMenu));
     gpm_->pausePanel = &pause;
     settingsPanel(pause);
 
-    core::GameObject& fail = panel("LevelFailPanel", overlay);
+    core::GameObject& fail = dialog("LevelFailPanel", overlay);
+    // The medium rectangle comes up with the panel and stays through the quit question; every way on from
+    // the panel leaves the scene through the scene-change screen, which takes it down again.
+    fail.AddComponent<showBigBanner>();
     button("RetryButton", fail).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::restartGameWithAd));
     button("SkipLevelButton", fail)
         .onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::showConsoliRewardedAd, 1));
@@ -314,14 +326,14 @@ void GamePlayBuilder::panels() {
         .onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toggleConfirmPanel, true));
     gpm_->levelFailPanel = &fail;
 
-    core::GameObject& confirm = panel("ConfirmPanel", overlay);
+    core::GameObject& confirm = dialog("ConfirmPanel", overlay);
     button("ConfirmYesButton", confirm)
         .onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toMainMenuWithAd));
     button("ConfirmNoButton", confirm)
         .onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toggleConfirmPanel, false));
     gpm_->confirmPanel = &confirm;
 
-    core::GameObject& complete = panel("LevelCompletePanel", overlay);
+    core::GameObject& complete = dialog("LevelCompletePanel", overlay);
     gpm_->completeText = &text("CompleteText", complete, "0");
     gpm_->bonusText = &text("BonusText", complete, "0");
     ui::Button& twice = button("DoubleRewardButton", complete);
@@ -337,20 +349,20 @@ void GamePlayBuilder::panels() {
     gpm_->buttons = &others;
     gpm_->levelCompletePanel = &complete;
 
-    core::GameObject& rate = panel("RateUsPanel", overlay);
+    core::GameObject& rate = dialog("RateUsPanel", overlay);
     button("RateButton", rate).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::RateUs));
     button("RateLaterButton", rate)
         .onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toggleRatePanel, false));
     gpm_->rateUsPanel = &rate;
 
-    core::GameObject& fuel = panel("FuelPanel", overlay);
+    core::GameObject& fuel = dialog("FuelPanel", overlay);
     button("RefuelButton", fuel).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::refueled));
     gpm_->fuelPanel = &fuel;
 
-    gpm_->loadingPanel = &panel("MissionLoadingPanel", overlay);
-    gpm_->loadingPanel1 = &panel("ContinueLoadingPanel", overlay);
+    gpm_->loadingPanel = &dialog("MissionLoadingPanel", overlay);
+    gpm_->loadingPanel1 = &dialog("ContinueLoadingPanel", overlay);
 
-    core::GameObject& objective = panel("ObjectiveBox", overlay);
+    core::GameObject& objective = dialog("ObjectiveBox", overlay);
     auto& dialog = objective.AddComponent<DialogScript>();
     dialog.gpm = gpm_;
     dialog.dialogText = &text("ObjectiveText", objective, "");
@@ -379,7 +391,8 @@ void GamePlayBuilder::settingsPanel(core::GameObject& pause) {
 void GamePlayBuilder::missionOffer() {
     core::GameObject& offer = panel("MissionPanel", *overlay_);
     core::GameObject& slide =
-        SceneKit::Panel(engine_, "MissionOfferSlide", offer, {0.0f, GamePlayManager::kMissionPanelHiddenY});
+        SceneKit::Dialog(engine_, "MissionOfferSlide", offer, {0.0f, GamePlayManager::kMissionPanelHiddenY},
+                         kMissionOfferSize);
     gpm_->missionPanel = &offer;
     gpm_->missionPanel1 = slide.GetComponent<ui::RectTransform>();
     mm_->missionText = &text("MissionName", slide, "");

@@ -49,6 +49,8 @@ private:
     core::GameObject& object(const std::string& name, core::GameObject* parent = nullptr, glm::vec3 at = {},
                              float yaw = 0.0f);
     core::GameObject& panel(const std::string& name, core::GameObject& parent, bool shown = false);
+    // A hidden panel over the screen, its backdrop taking the touches that land on it.
+    core::GameObject& dialog(const std::string& name, core::GameObject& parent);
     ui::Text& text(const std::string& name, core::GameObject& parent, const std::string& value);
     ui::Button& button(const std::string& name, core::GameObject& parent);
     ui::PointerHold& touchButton(const std::string& name, core::GameObject& parent);

@@ -44,6 +44,8 @@ constexpr Placement kPlacements[] = {
     {"LeftButton", {-560, -260}, kPedal},
     {"RightButton", {-400, -260}, kPedal},
     {"GetOutButton", {-560, 120}, {140, 56}},
+    {"SpeedText", {0, -270}, {200, 40}},
+    {"GearText", {0, -310}, {200, 40}},
     {"DriftModeButton", {-240, 320}, {150, 50}},
     {"RaceModeButton", {-80, 320}, {150, 50}},
     // The panels over everything.

@@ -107,6 +107,20 @@ TEST_F(AppOpen, OverlappingLoadsKeepOneAdvertAndDestroyTheOther) {
     EXPECT_TRUE(first->destroyed());
 }
 
+// The banners are reached through the ad manager; without one the advert still shows, closes and reloads.
+TEST_F(AppOpen, WithoutItsAdManagerTheAdvertStillShowsAndReloads) {
+    warmUp();
+    appOpen->handler.reset();
+    const auto shown = appOpen->advert();
+    appOpen->ShowAppOpenAd();
+    step();
+    EXPECT_TRUE(sdk.fullScreenShowing());
+    watch();
+    runFor(1.0);
+    EXPECT_NE(appOpen->advert(), shown);
+    EXPECT_TRUE(appOpen->IsAdAvailable());
+}
+
 TEST_F(AppOpen, RemovedAdsLoadAndShowNothingButTheResumeStillClearsTheFlag) {
     prefs::PlayerPrefs::SetInt("RemoveAds", 1);
     warmUp();

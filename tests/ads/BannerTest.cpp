@@ -54,14 +54,30 @@ TEST_F(Banners, AFailedMediumUnitLoadsTheLowUnitInItsPlace) {
 
 // A load that replaces a view must take the old one off the screen, or no hide could ever reach it.
 TEST_F(Banners, AReloadDestroysTheViewItReplaces) {
-    build();
-    runFor(0.5);
-    ads->Load_SmallBanner1();
-    ads->Show_SmallBanner1();
-    ads->Load_SmallBanner1();
-    runFor(1.0);
-    ads->Hide_SmallBanner1Event();
-    EXPECT_TRUE(banners().empty());
+    struct Kind {
+        const char* name;
+        void (AdHandler::*load)();
+        void (AdHandler::*show)();
+        void (AdHandler::*hide)();
+    };
+    for (const Kind kind : {Kind{"small banner 1", &AdHandler::Load_SmallBanner1,
+                                 &AdHandler::Show_SmallBanner1, &AdHandler::Hide_SmallBanner1Event},
+                            Kind{"medium rectangle", &AdHandler::LoadMediumBanner,
+                                 static_cast<void (AdHandler::*)()>(&AdHandler::ShowMediumBanner),
+                                 &AdHandler::HideMediumBannerEvent}}) {
+        SCOPED_TRACE(kind.name);
+        AdsManager::ResetForTests();
+        build(kind.name);
+        runFor(0.5);
+        (ads->*kind.load)();
+        (ads->*kind.show)();
+        (ads->*kind.load)();
+        runFor(1.0);
+        (ads->*kind.hide)();
+        EXPECT_TRUE(banners().empty());
+        core::Destroy(&ads->gameObject());
+        step();
+    }
 }
 
 TEST_F(Banners, RemovedAdsOnlyHideWhatIsThere) {

@@ -103,6 +103,42 @@ TEST_F(Rewarded, TheSecondNetworkPaysACompletedShowOnly) {
     }
 }
 
+// A game request that ends on the second network and fails to show there is answered like a first-network
+// failure, through Fail, and hands the rewarded video back to the first network.
+TEST_F(Rewarded, ASecondNetworkShowFailureRunsFailAndHandsTheVideoBack) {
+    set("rewarded-high", Fill::FailsToShow);
+    set("rewarded-int", Fill::NoFill);
+    set("vantor-rewarded", Fill::FailsToShow);
+    warmUp();
+    request();
+    runFor(1.0);
+    ASSERT_TRUE(AdsManager::VantorRewarded);
+    answers.clear();
+    request();
+    runFor(1.0);
+    EXPECT_EQ(answers, std::vector<std::string>{"fail"});
+    EXPECT_TRUE(AdsManager::RewardVideo_High_Ecpm);
+    EXPECT_FALSE(AdsManager::VantorRewarded);
+    EXPECT_EQ(AdHandler::rAdStatus.load(), AdsLoadingStatus::Loaded);
+}
+
+// A scene button's callback-style request is paid through its own callback (the video as it opens, the
+// rewarded interstitial when it grants its reward), never through a game request left unanswered before it.
+TEST_F(Rewarded, ACallbackStyleRequestIsPaidThroughItsOwnCallback) {
+    build();
+    request();
+    runFor(kWarmUp);
+    int paid = 0;
+    ads->ShowRewardedAdsBoth([&] { ++paid; });
+    step(2);
+    EXPECT_EQ(paid, 1) << "the video pays as it opens";
+    watch();
+    ads->ShowRewardedAdsBoth([&] { ++paid; });
+    watch();
+    EXPECT_EQ(paid, 2) << "the rewarded interstitial pays when it grants its reward";
+    EXPECT_TRUE(answers.empty());
+}
+
 // The screen that asked is gone once another scene is up: its reward must not reach it.
 TEST_F(Rewarded, ARequestIsDroppedWhenAnotherSceneLoadsBeforeItIsAnswered) {
     engine.scenes().Register("Next", [](core::Engine& e) { e.CreateObject("NextScreen"); });

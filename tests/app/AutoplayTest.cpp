@@ -117,6 +117,9 @@ TEST_F(Autoplay, PlaysTheMenusIntoTheDrivingSceneAndComesBackThroughThePausePane
     const auto mode = first.timeline.find("scene  ModeSelection");
     const auto shown = first.timeline.find("interstitial tv-interstitial-high opened", mode);
     EXPECT_LT(shown, first.timeline.find("scene  GarageSelection"));
+    // The interstitial covers the garage as it opens; the player taps on only once it has closed.
+    EXPECT_LT(first.timeline.find("interstitial tv-interstitial-high closed", shown),
+              first.timeline.find("GarageSelection_ToGamePlayBTN_Clicked"));
 
     // The directory the first run left: the player comes back the next day, the calendar pays its day, and
     // the coins of two runs buy a car in the garage.

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tv::app {
 namespace {
@@ -70,6 +71,31 @@ TEST_F(HeadlessRuns, ReachesTheMainMenuAfterFiveSecondsAndSavesOnQuit) {
     auto reopened = prefs::PreferenceStore::Open(dir / "prefs.sqlite3");
     ASSERT_TRUE(reopened.store) << reopened.error;
     EXPECT_EQ(reopened.store->GetInt("loadInterstitialAD", 0), 5);
+}
+
+// The default road's timeline shows every analytics event, each also a line of the --analytics file.
+TEST_F(HeadlessRuns, TheTimelineShowsEachAnalyticsEventThatTheFileHolds) {
+    const std::filesystem::path events = dir / "events.jsonl";
+    ASSERT_EQ(run(6.0, dir.string(), events.string()), 0) << err.str();
+    std::istringstream timeline(out.str());
+    std::vector<std::string> shown;
+    for (std::string line; std::getline(timeline, line);) {
+        const auto at = line.find(" s  event  ");
+        if (at != std::string::npos) {
+            shown.push_back(line.substr(at + 11));
+        }
+    }
+    std::ifstream file(events);
+    std::vector<std::string> written;
+    const std::string key = "\"event\":\"";
+    for (std::string line; std::getline(file, line);) {
+        const auto start = line.find(key);
+        ASSERT_NE(start, std::string::npos) << line;
+        const auto name = start + key.size();
+        written.push_back(line.substr(name, line.find('"', name) - name));
+    }
+    EXPECT_FALSE(shown.empty()) << out.str();
+    EXPECT_EQ(shown, written);
 }
 
 TEST_F(HeadlessRuns, UnusableDataDirectoryFailsWithAMessage) {

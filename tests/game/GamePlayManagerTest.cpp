@@ -50,8 +50,11 @@ protected:
 TEST_F(GamePlayManagerMission, ARunOutCountdownFailsTheMissionOnceAndStopsTime) {
     GameConstants::activeLevel = 4;
     GameConstants::isLevelFail = true;
+    const int mediumRectangles = ads->count("ShowMediumBanner(BottomLeft)");
     step();
     EXPECT_TRUE(shown(gpm->levelFailPanel));
+    EXPECT_EQ(ads->count("ShowMediumBanner(BottomLeft)"), mediumRectangles + 1) << "the panel brings it up";
+    EXPECT_EQ(ads->count("showWaitInterstitial"), 0);
     EXPECT_FALSE(cars[2]->activeSelf());
     EXPECT_TRUE(GameConstants::isDead);
     EXPECT_EQ(core::Time::timeScale(), 0.0f);

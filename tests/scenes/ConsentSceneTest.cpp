@@ -30,6 +30,18 @@ TEST_F(ConsentScene, FormComesBackWhileConsentIsStillRequired) {
     EXPECT_TRUE(asked.debugSettings.testDeviceHashedIds.empty());
 }
 
+// A module that answers inside the call would nest show, dismissal and load in one another for as long as
+// the player dismisses the form; the flow asks again on the next frame instead, so the stack stays flat.
+TEST_F(ConsentScene, AFormThatAnswersAtOnceIsAskedAgainOncePerFrame) {
+    consent().latencyFrames = 0;
+    consent().dismissalsBeforeConsent = 1'000'000;
+    open(SceneNames::kMainMenu);
+    step(30);
+    EXPECT_GE(consent().showCount(), 25);
+    EXPECT_LE(consent().showCount(), 35);
+    EXPECT_EQ(consent().status(), ConsentStatus::Required);
+}
+
 TEST_F(ConsentScene, AnErrorEndsTheFlowWithALogLine) {
     struct Case {
         std::optional<FormError> ConsentService::*error;

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,6 +211,27 @@ TEST_F(DailyRewardRuns, PackageClaimPaysItsDayAndAVideoDoublesItOnce) {
     EXPECT_TRUE(shown("DailyRewardsWindow"));
     ASSERT_TRUE(ui::ClickNamed("DailyRewardsClaimButton"));
     EXPECT_EQ(coins(), 350);
+}
+
+// A balance near the largest int stays there: no daily prize wraps it round to a negative one.
+TEST_F(DailyRewardRuns, EveryDailyPrizeOnABalanceNearTheLargestStopsThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    start(0);
+    step(10);
+    auto& ads = engine->CreateObject("Ads").AddComponent<test::FakeAdHandler>();
+    ads.ready.rewardedAd = true;
+    PlayerPrefs::SetInt("currency", kLargest - 10);
+    ASSERT_TRUE(ui::ClickNamed("DailyRewardsClaimButton"));
+    EXPECT_EQ(coins(), kLargest);
+    PlayerPrefs::SetInt("currency", kLargest - 10);
+    ASSERT_TRUE(ui::ClickNamed("DailyRewardsDoubleButton"));
+    ASSERT_TRUE(ads.GrantReward());
+    EXPECT_EQ(coins(), kLargest) << "the doubled prize";
+
+    start(24);
+    PlayerPrefs::SetInt("currency", kLargest - 10);
+    ASSERT_TRUE(ui::ClickNamed("DailyRewardClaimButton"));
+    EXPECT_EQ(coins(), kLargest) << "the calendar's prize";
 }
 
 } // namespace

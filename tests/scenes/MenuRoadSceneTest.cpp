@@ -27,9 +27,9 @@ protected:
 };
 
 TEST_F(MenuRoad, EveryButtonOfTheMenuScenesIsBound) {
-    for (const char* scene : {SceneNames::kMainMenu, SceneNames::kModeSelection, SceneNames::kVehicleSelection,
-                              SceneNames::kGarageSelection, SceneNames::kCharacterSelection,
-                              SceneNames::kLevelSelection}) {
+    for (const char* scene :
+         {SceneNames::kMainMenu, SceneNames::kModeSelection, SceneNames::kVehicleSelection,
+          SceneNames::kGarageSelection, SceneNames::kCharacterSelection, SceneNames::kLevelSelection}) {
         open(scene);
         const auto buttons = core::FindObjectsOfType<ui::Button>(true);
         EXPECT_FALSE(buttons.empty()) << scene;
@@ -100,6 +100,29 @@ TEST_F(MenuRoad, LevelListOpensTheUnlockedLevelsAndLoadsTheGarage) {
     EXPECT_TRUE(shown("LoadingOverlay"));
     runFor(4.0);
     EXPECT_EQ(running(), SceneNames::kGarageSelection);
+}
+
+// The ad manager outlives the screens; a video that ends after its screen has gone must reach nothing.
+TEST_F(MenuRoad, ARewardArrivingAfterItsScreenHasGonePaysNothing) {
+    auto& ads = addAds();
+    struct Case {
+        const char* opener;
+        const char* button;
+    };
+    for (const Case& c : {Case{nullptr, "RewardCoinsButton"}, Case{"StoreButton", "StoreOffer2Button"}}) {
+        open(SceneNames::kMainMenu);
+        if (c.opener != nullptr) {
+            ASSERT_TRUE(click(c.opener));
+        }
+        ASSERT_TRUE(click(c.button)) << c.button;
+        open(SceneNames::kModeSelection);
+        ads.GrantReward();
+        if (ads.failAction) {
+            ads.failAction();
+        }
+        EXPECT_EQ(PlayerPrefs::GetInt("currency", 0), 0) << c.button;
+        EXPECT_EQ(PlayerPrefs::GetInt("tuktuk2Counter", 0), 0) << c.button;
+    }
 }
 
 // Scenes that the hand-offs name but the build does not hold end on the main menu rather than on a

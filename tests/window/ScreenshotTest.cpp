@@ -18,6 +18,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <limits>
+#include <vector>
 
 namespace tv::test {
 namespace {
@@ -129,10 +130,14 @@ TEST_F(DrivingSceneScreenshot, ThePlayerCarShowsInItsPaintWithinItsProjectedBoun
 TEST_F(DrivingSceneScreenshot, TheGroundBandsAreNeitherWashedOutNorNoisy) {
     getInAndDrive();
     const window::Pixels picture = shot();
-    // The lower half is ground and road seen from the chase camera; medium precision shading turns it to
-    // speckle under software GL.
+    const glm::vec3 sky = Rgb(window->capture().latest().clearColor);
+    // The lower half is ground and road seen from the chase camera, not the sky left by the clear; medium
+    // precision shading turns it to speckle under software GL.
     for (int y = picture.height / 2; y + 40 <= picture.height; y += 40) {
         SCOPED_TRACE("rows " + std::to_string(y));
+        const int fromBottom = picture.height - y - 40;
+        EXPECT_LT(Region::PaintedFraction(picture, {0, fromBottom}, {picture.width, fromBottom + 40}, sky),
+                  0.2);
         EXPECT_LT(Region::MeanLuminance(picture, y, y + 40), 0.9);
         EXPECT_GT(Region::MeanLuminance(picture, y, y + 40), 0.05);
         EXPECT_LT(Region::MeanStep(picture, y, y + 40), 0.02);
@@ -145,7 +150,7 @@ TEST_F(DrivingSceneScreenshot, TheCoinCounterIsDrawnInItsBox) {
     ExpectDrawnInItsBox(*this, *gpm->cashText, "12,345");
 }
 
-// The main menu as the start-up screen opens it.
+// The main menu as the start-up screen opens it, with the daily rewards window over it.
 class MainMenuScreenshot : public WindowFixture {
 protected:
     void SetUp() override {
@@ -153,11 +158,23 @@ protected:
         start(SceneNames::kStartUp);
         session->RunFor(6.0);
         ASSERT_EQ(session->engine().scenes().activeScene().name, SceneNames::kMainMenu);
+        ASSERT_TRUE(shown("DailyRewardsWindow"));
     }
     std::string scene() const { return session->engine().scenes().activeScene().name; }
+    static bool shown(const std::string& name) {
+        const core::GameObject* object = core::GameObject::Find(name);
+        return object != nullptr && object->activeInHierarchy();
+    }
+    // Closes the daily rewards window by a click at its cross, as the player does.
+    void closeDailyRewards() {
+        click(RectOf(*window, "DailyRewardsCrossButton").center());
+        session->RunFor(0.5);
+        ASSERT_FALSE(shown("DailyRewardsWindow")) << "the click at the cross did not close the window";
+    }
 };
 
 TEST_F(MainMenuScreenshot, EveryButtonShowsItsColourInsideItsRectangle) {
+    closeDailyRewards();
     const window::Pixels picture = shot();
     const ui::CanvasLayout layout(glm::vec2(window->size()));
     int checked = 0;
@@ -177,12 +194,45 @@ TEST_F(MainMenuScreenshot, EveryButtonShowsItsColourInsideItsRectangle) {
     EXPECT_GE(checked, 6) << "the menu's buttons";
 }
 
+// Each panel a menu button opens is drawn over the menu in its backdrop's colour, and its close button, in
+// front of the menu's own, closes it.
+TEST_F(MainMenuScreenshot, EachPanelOpensOverTheMenuAndClosesByItsButton) {
+    closeDailyRewards();
+    const glm::vec3 backdrop = Rgb(window->capture().SpriteColor("panel"));
+    const struct {
+        const char* opener;
+        const char* panel;
+        std::vector<const char*> closers; // the exit dialog brings the rating prompt over it
+    } kPanels[] = {{"StoreButton", "StorePanel", {"StoreCloseButton"}},
+                   {"SettingsButton", "SettingsPanel", {"SettingsCloseButton"}},
+                   {"PrivacyButton", "PrivacyPanel", {"PrivacyCloseButton"}},
+                   {"ExitButton", "ExitPanel", {"RatingCloseButton", "ExitNoButton"}}};
+    for (const auto& each : kPanels) {
+        SCOPED_TRACE(each.panel);
+        click(RectOf(*window, each.opener).center());
+        session->RunFor(0.5);
+        ASSERT_TRUE(shown(each.panel));
+        const ui::ScreenRect rect = RectOf(*window, each.panel);
+        EXPECT_GT(Region::PaintedFraction(shot(), glm::ivec2(rect.min), glm::ivec2(rect.max), backdrop),
+                  0.25);
+        for (const char* closer : each.closers) {
+            click(RectOf(*window, closer).center());
+            session->RunFor(0.5);
+        }
+        EXPECT_FALSE(shown(each.panel)) << "its close button did not close it";
+    }
+}
+
 TEST_F(MainMenuScreenshot, TheCoinCounterIsDrawnInItsBox) {
     ExpectDrawnInItsBox(*this, *core::GameObject::Find("CashText")->GetComponent<ui::Text>(), "1,500");
 }
 
 TEST_F(MainMenuScreenshot, AClickLandsWhereItIsAndAtPlayLeadsToTheModeScreen) {
     const ui::ScreenRect play = RectOf(*window, "PlayButton");
+    click(play.center()); // on the daily rewards window over it
+    session->RunFor(1.0);
+    EXPECT_EQ(scene(), SceneNames::kMainMenu);
+    closeDailyRewards();
     click({play.center().x, play.max.y + 20.0f}); // just above it, on the backdrop
     session->RunFor(1.0);
     EXPECT_EQ(scene(), SceneNames::kMainMenu);

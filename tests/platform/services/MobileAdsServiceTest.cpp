@@ -183,6 +183,11 @@ TEST_F(MobileAdsServiceTest, BannersAreOnScreenOnlyWhileShownWithAnAdvertAndNotD
     view->Destroy();
     view->Show();
     EXPECT_TRUE(sdk.VisibleBanners().empty());
+
+    BannerView::Create("dropped", AdSize::Banner(), AdPosition::Bottom)->LoadAd(AdRequest{});
+    runFor(1.0);
+    EXPECT_EQ(sdk.VisibleBanners(), std::vector<std::string>{"dropped@Bottom"})
+        << "a view stays up until it is destroyed, whether or not anyone holds it";
 }
 
 } // namespace
