@@ -10,7 +10,7 @@ void SpritePalette::Apply(window::SceneCapture& capture) {
         {"loading_bg_0", {0.72f, 0.70f, 0.82f, 1.0f}},  {"loading_bg_1", {0.70f, 0.82f, 0.74f, 1.0f}},
         {"loading_bar", {0.30f, 0.85f, 0.35f, 1.0f}},   {"button", {0.95f, 0.55f, 0.10f, 1.0f}},
         {"touch_button", {0.85f, 0.88f, 0.92f, 0.55f}}, {"black", {0.0f, 0.0f, 0.0f, 1.0f}},
-        {"panel", {0.93f, 0.94f, 0.96f, 0.88f}},        {"fuel_gauge", {0.95f, 0.80f, 0.15f, 1.0f}},
+        {"panel", {0.93f, 0.94f, 0.96f, 0.96f}},        {"fuel_gauge", {0.95f, 0.80f, 0.15f, 1.0f}},
         {"nitro_bar", {0.20f, 0.65f, 1.0f, 1.0f}},      {"multiplier_bar", {0.90f, 0.30f, 0.75f, 1.0f}},
     };
 }

@@ -70,8 +70,9 @@ void GamePlayBuilder::Build() {
     character();
     cameras();
     displays();
-    panels();
     driveControls();
+    // The panels' canvas comes after the displays' and the controls', so the panels are drawn over them.
+    panels();
     missionOffer();
     cars();
     traffic();

@@ -173,7 +173,7 @@ void KitRaceBuilder::display() {
     gp.penaltyText = &SceneKit::Text(engine_, "PenaltyText", play, "PENALTY", {500, 320});
     driveControls(play, canvas);
 
-    core::GameObject& gauges = SceneKit::Panel(engine_, "CarUI", play, {520, -260}, {240, 240});
+    core::GameObject& gauges = SceneKit::Panel(engine_, "CarUI", play, {-200, -240}, {240, 240});
     GameUI::CarUI& car = display_->carUI;
     car.tachometerNeedle = &SceneKit::Image(engine_, "Needle", gauges, "needle", {0, 0}, {10, 100});
     car.barShiftGUI = &SceneKit::Image(engine_, "ShiftBar", gauges, "boost_bar", {0, -110}, {200, 16});
@@ -182,8 +182,8 @@ void KitRaceBuilder::display() {
     play.SetActive(false);
 }
 
-ui::PointerHold& KitRaceBuilder::pedal(const std::string& name, core::GameObject& parent) {
-    core::GameObject& control = SceneKit::Panel(engine_, name, parent, {0, 0}, {140, 140});
+ui::PointerHold& KitRaceBuilder::pedal(const std::string& name, core::GameObject& parent, glm::vec2 at) {
+    core::GameObject& control = SceneKit::Panel(engine_, name, parent, at, {140, 140});
     control.AddComponent<ui::Image>().sprite = name;
     return control.AddComponent<ui::PointerHold>();
 }
@@ -196,15 +196,15 @@ void KitRaceBuilder::driveControls(core::GameObject& panel, core::GameObject& ca
         control.onPointerUp.AddListener(ui::Bind(m, method, up));
     };
     auto pedals = [&](core::GameObject& set, const std::string& prefix) {
-        hold(pedal(prefix + "AccelButton", set), &MobileControl::CarAccelForward, 1.0f, 0.0f);
-        hold(pedal(prefix + "BackButton", set), &MobileControl::CarAccelBack, -1.0f, 0.0f);
-        hold(pedal(prefix + "HandBrakeButton", set), &MobileControl::CarHandBrake, true, false);
-        hold(pedal(prefix + "NitroButton", set), &MobileControl::CarShift, true, false);
+        hold(pedal(prefix + "AccelButton", set, {560, -260}), &MobileControl::CarAccelForward, 1.0f, 0.0f);
+        hold(pedal(prefix + "BackButton", set, {400, -260}), &MobileControl::CarAccelBack, -1.0f, 0.0f);
+        hold(pedal(prefix + "HandBrakeButton", set, {240, -260}), &MobileControl::CarHandBrake, true, false);
+        hold(pedal(prefix + "NitroButton", set, {560, -100}), &MobileControl::CarShift, true, false);
     };
     core::GameObject& buttons = SceneKit::Panel(engine_, "ButtonsUI", panel);
     pedals(buttons, "");
-    hold(pedal("LeftButton", buttons), &MobileControl::CarSteer, -1.0f, 0.0f);
-    hold(pedal("RightButton", buttons), &MobileControl::CarSteer, 1.0f, 0.0f);
+    hold(pedal("LeftButton", buttons, {-560, -260}), &MobileControl::CarSteer, -1.0f, 0.0f);
+    hold(pedal("RightButton", buttons, {-400, -260}), &MobileControl::CarSteer, 1.0f, 0.0f);
     buttons.SetActive(false);
     display_->panels.gamePlay.buttonsUI = &buttons;
 
@@ -225,12 +225,12 @@ void KitRaceBuilder::cameras() {
     chase.lineOfSightMask = 1 << kSceneryLayer;
 
     core::GameObject& play = *display_->panels.gamePlay.root;
-    auto& view =
-        SceneKit::Panel(engine_, "CameraButton", play, {560, 300}, {100, 100}).AddComponent<ui::Button>();
+    auto& view = SceneKit::Button(engine_, "CameraButton", play, {-560, 220}, {100, 100});
     view.onClick.AddListener(ui::Bind(chase, &VehicleCamera::CameraSwitch));
 
     core::GameObject& mapCamera = object("MiniMapCamera", nullptr, {0.0f, 25.0f, 0.0f});
-    mapCamera.AddComponent<render::Camera>().depth = 1.0f;
+    // It draws the minimap's picture, not the screen: the race camera's view stays in front.
+    mapCamera.AddComponent<render::Camera>().depth = -1.0f;
     auto& map = object("MiniMap").AddComponent<MiniMap>();
     map.mapPlane = &ground_->transform();
     map.miniMapCamera = &mapCamera.transform();

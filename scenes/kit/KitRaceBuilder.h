@@ -44,7 +44,7 @@ private:
     void cars();
     void display();
     void driveControls(core::GameObject& panel, core::GameObject& canvas);
-    ui::PointerHold& pedal(const std::string& name, core::GameObject& parent);
+    ui::PointerHold& pedal(const std::string& name, core::GameObject& parent, glm::vec2 at);
     void cameras();
     void managers();
 
