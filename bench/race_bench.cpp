@@ -5,6 +5,7 @@
 #include "app/RaceAutoplayRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "racingkit/VehicleControl.h"
@@ -30,6 +31,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFloorFrames = 600;
+// Enough to keep the floor's cars rolling on, little enough that they stay on the ground for its whole run.
+constexpr float kFloorTorque = 60.0f;
 
 void LoadRace(core::Engine& engine) {
     GameConstants::ResetForTests();
@@ -39,22 +42,32 @@ void LoadRace(core::Engine& engine) {
 }
 
 // Everything but the physics is switched off, and the wheels are held at a steady torque: the cars roll on
-// along the same ground, the world stepping the same bodies and casting the same wheels' rays, with none of
-// the kit's own work on top.
+// along the same ground, the world stepping the same bodies and colliders and casting the same wheels' rays,
+// with none of the kit's own work on top. The colliders stay on: without them the cars would fall through
+// the ground and the rays would find nothing, a far cheaper world than the race's.
 void PhysicsOnly(core::Engine& engine) {
     for (physics::WheelCollider* wheel : core::FindObjectsOfType<physics::WheelCollider>()) {
-        wheel->motorTorque = 300.0f;
+        wheel->motorTorque = kFloorTorque;
         wheel->brakeTorque = 0.0f;
     }
     for (const auto& object : engine.objects()) {
         for (const auto& component : object->components()) {
             auto* behaviour = dynamic_cast<core::Behaviour*>(component.get());
             if (behaviour && !dynamic_cast<physics::Rigidbody*>(behaviour) &&
-                !dynamic_cast<physics::WheelCollider*>(behaviour)) {
+                !dynamic_cast<physics::WheelCollider*>(behaviour) &&
+                !dynamic_cast<physics::Collider*>(behaviour)) {
                 behaviour->setEnabled(false);
             }
         }
     }
+}
+
+// The share of wheels on the ground: 1 when the floor casts the same rays onto the same ground as the race.
+double GroundedShare() {
+    const std::vector<physics::WheelCollider*> wheels = core::FindObjectsOfType<physics::WheelCollider>();
+    const auto grounded = std::count_if(wheels.begin(), wheels.end(),
+                                        [](const physics::WheelCollider* w) { return w->isGrounded(); });
+    return wheels.empty() ? 0.0 : static_cast<double>(grounded) / static_cast<double>(wheels.size());
 }
 
 double MicrosPerFrame(core::Engine& engine, int frames) {
@@ -65,18 +78,26 @@ double MicrosPerFrame(core::Engine& engine, int frames) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames;
 }
 
+struct Floor {
+    double micros = 0.0;   // per frame
+    double grounded = 0.0; // share of wheels on the ground at its end
+};
+
 // The floor's cost of one frame, in its own engine.
-double FloorMicrosPerFrame() {
+Floor MeasureFloor() {
     core::Engine engine(1);
     LoadRace(engine);
     engine.RunFor(6.0, kFrame);
     PhysicsOnly(engine);
     engine.RunFor(1.0, kFrame);
-    return MicrosPerFrame(engine, kFloorFrames);
+    Floor floor;
+    floor.micros = MicrosPerFrame(engine, kFloorFrames);
+    floor.grounded = GroundedShare();
+    return floor;
 }
 
 void RaceFrame(benchmark::State& state) {
-    const double floor = FloorMicrosPerFrame();
+    const Floor floor = MeasureFloor();
     core::Engine engine(1);
     LoadRace(engine);
     engine.RunFor(6.0, kFrame); // the countdown and the first seconds of the race
@@ -93,8 +114,9 @@ void RaceFrame(benchmark::State& state) {
         total += f;
     }
     const double mean = total / static_cast<double>(frames.size());
-    state.counters["physics_floor_us"] = floor;
-    state.counters["vs_floor"] = mean / floor;
+    state.counters["physics_floor_us"] = floor.micros;
+    state.counters["floor_grounded"] = floor.grounded;
+    state.counters["vs_floor"] = mean / floor.micros;
     state.counters["p99_us"] = frames[frames.size() * 99 / 100];
     state.counters["cars"] = cars;
     // One simulated second is 60 frames; shared out over the cars on track.
@@ -132,7 +154,7 @@ void RaceAutoplay(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     const double rate = wall > 0.0 ? simulated / wall : 0.0;
     // The floor's pace: the same race scene with only its physics running, frame for frame.
-    const double floorRate = 1e6 / (FloorMicrosPerFrame() * 60.0);
+    const double floorRate = 1e6 / (MeasureFloor().micros * 60.0);
     state.counters["sim_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["sim_s_per_wall_s"] = rate;
     state.counters["floor_sim_s_per_wall_s"] = floorRate;
