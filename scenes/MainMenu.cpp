@@ -107,6 +107,7 @@ void RewardsPackage(core::Engine& engine, core::GameObject& canvas, ui::Button& 
 void Rating(core::Engine& engine, core::GameObject& canvas, core::GameObject& exitPanel) {
     core::GameObject& panel = SceneKit::Dialog(engine, "RatingPanel", canvas, {0, 0}, {800, 480});
     auto& stars = panel.AddComponent<ReviewHandling>();
+    SceneKit::Text(engine, "RatingTitle", panel, "How do you like the game?", {0, 170});
     stars.ReviewPannel = &panel;
     stars.Hand = &SceneKit::Image(engine, "RatingHand", panel, "hand", {200, -120}).gameObject();
     for (int star = 1; star <= 5; ++star) {

@@ -310,6 +310,7 @@ void GamePlayBuilder::panels() {
     overlay_ = &overlay;
 
     core::GameObject& pause = dialog("PausePanel", overlay);
+    text("PauseTitle", pause, "Paused");
     button("ResumeButton", pause).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::resumeGame));
     button("RestartButton", pause).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::restartGame));
     button("MainMenuButton", pause).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toMainMenu));
@@ -317,6 +318,7 @@ void GamePlayBuilder::panels() {
     settingsPanel(pause);
 
     core::GameObject& fail = dialog("LevelFailPanel", overlay);
+    text("FailTitle", fail, "Mission failed");
     // The medium rectangle comes up with the panel and stays through the quit question; every way on from
     // the panel leaves the scene through the scene-change screen, which takes it down again.
     fail.AddComponent<showBigBanner>();
@@ -328,6 +330,7 @@ void GamePlayBuilder::panels() {
     gpm_->levelFailPanel = &fail;
 
     core::GameObject& confirm = dialog("ConfirmPanel", overlay);
+    text("ConfirmTitle", confirm, "Leave for the main menu?");
     button("ConfirmYesButton", confirm)
         .onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toMainMenuWithAd));
     button("ConfirmNoButton", confirm)
@@ -335,6 +338,7 @@ void GamePlayBuilder::panels() {
     gpm_->confirmPanel = &confirm;
 
     core::GameObject& complete = dialog("LevelCompletePanel", overlay);
+    text("CompleteTitle", complete, "Mission complete");
     gpm_->completeText = &text("CompleteText", complete, "0");
     gpm_->bonusText = &text("BonusText", complete, "0");
     ui::Button& twice = button("DoubleRewardButton", complete);
@@ -351,17 +355,21 @@ void GamePlayBuilder::panels() {
     gpm_->levelCompletePanel = &complete;
 
     core::GameObject& rate = dialog("RateUsPanel", overlay);
+    text("RateUsTitle", rate, "Enjoying the game? Rate it!");
     button("RateButton", rate).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::RateUs));
     button("RateLaterButton", rate)
         .onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::toggleRatePanel, false));
     gpm_->rateUsPanel = &rate;
 
     core::GameObject& fuel = dialog("FuelPanel", overlay);
+    text("FuelTitle", fuel, "Out of fuel");
     button("RefuelButton", fuel).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::refueled));
     gpm_->fuelPanel = &fuel;
 
     gpm_->loadingPanel = &dialog("MissionLoadingPanel", overlay);
+    text("MissionLoadingText", *gpm_->loadingPanel, "Loading...");
     gpm_->loadingPanel1 = &dialog("ContinueLoadingPanel", overlay);
+    text("ContinueLoadingText", *gpm_->loadingPanel1, "Loading...");
 
     core::GameObject& objective = dialog("ObjectiveBox", overlay);
     auto& dialog = objective.AddComponent<DialogScript>();
@@ -382,11 +390,12 @@ void GamePlayBuilder::panels() {
 }
 
 void GamePlayBuilder::settingsPanel(core::GameObject& pause) {
+    // The button that opens the settings comes first, so the settings are drawn over it.
+    ui::Button& open = button("SettingsButton", pause);
     core::GameObject& settings = SettingsPanel::Build(engine_, pause).gameObject();
+    open.onClick.AddListener(ui::Bind(settings, &core::GameObject::SetActive, true));
     button("SettingsBackButton", settings)
         .onClick.AddListener(ui::Bind(settings, &core::GameObject::SetActive, false));
-    button("SettingsButton", pause)
-        .onClick.AddListener(ui::Bind(settings, &core::GameObject::SetActive, true));
 }
 
 void GamePlayBuilder::missionOffer() {
