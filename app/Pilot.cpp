@@ -5,7 +5,6 @@
 #include "platform/input/InputState.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/ui/Interaction.h"
-#include "platform/ui/PointerHold.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,32 +70,17 @@ void Pilot::Stick(glm::vec2 direction) {
     input.SetAxis("Vertical", direction.y);
 }
 
-ui::PointerHold* Pilot::touch(const std::string& name) {
-    core::Ref<ui::PointerHold>& kept = touches_[name];
-    if (!kept || !kept->gameObject().activeInHierarchy()) {
-        core::GameObject* object = core::GameObject::Find(name);
-        kept = object ? object->GetComponent<ui::PointerHold>() : nullptr;
-    }
-    return kept.get();
-}
-
 GamePlayManager* Pilot::manager() {
-    if (!manager_ || !manager_->gameObject().activeInHierarchy()) {
-        manager_ = core::FindObjectOfType<GamePlayManager>();
+    const int loads = session_.engine().scenes().loadCount();
+    if (!manager_ && loads != managerSoughtAtLoad_) {
+        manager_ = core::FindObjectOfType<GamePlayManager>(true);
+        managerSoughtAtLoad_ = loads;
     }
-    return manager_.get();
+    return manager_ && manager_->gameObject().activeInHierarchy() ? manager_.get() : nullptr;
 }
 
 void Pilot::Hold(const std::string& touchButtonName, bool held) {
-    ui::PointerHold* button = touch(touchButtonName);
-    if (button == nullptr || button->held() == held) {
-        return;
-    }
-    if (held) {
-        ui::PointerDown(*button);
-    } else {
-        ui::PointerUp(*button);
-    }
+    touches_.Hold(touchButtonName, held);
 }
 
 void Pilot::ReleaseDriveButtons() {

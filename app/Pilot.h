@@ -1,20 +1,16 @@
 #pragma once
 
 #include "app/GameSession.h"
+#include "app/TouchButtons.h"
 #include "platform/core/Ref.h"
 
 #include <glm/glm.hpp>
 
 #include <functional>
-#include <map>
 #include <string>
 
 namespace tv {
 class GamePlayManager;
-}
-
-namespace tv::ui {
-class PointerHold;
 }
 
 namespace tv::app {
@@ -47,7 +43,6 @@ public:
 
 private:
     void waitForTheScreen();
-    ui::PointerHold* touch(const std::string& name);
     void refuelWhenEmpty();
     void unstick(double now);
     GamePlayManager* manager();
@@ -57,9 +52,11 @@ private:
     double lastDrive_ = 0.0;
     double crawlingSince_ = 0.0;
     double backingUpUntil_ = -1e9;
-    // Kept between frames, and found again only once gone or switched off: the driver steers every frame.
-    std::map<std::string, core::Ref<ui::PointerHold>, std::less<>> touches_;
+    TouchButtons touches_;
+    // The driving scene's manager, looked for once per scene load: the driver reads it every frame, and the
+    // menus have none.
     core::Ref<GamePlayManager> manager_;
+    int managerSoughtAtLoad_ = -1;
 };
 
 } // namespace tv::app

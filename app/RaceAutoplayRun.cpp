@@ -6,7 +6,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Interaction.h"
-#include "platform/ui/PointerHold.h"
 #include "racingkit/AIControl.h"
 #include "racingkit/AINode.h"
 #include "racingkit/AIVehicle.h"
@@ -30,25 +29,6 @@ constexpr float kSteerDeadZone = 0.12f;
 constexpr double kCountdownSeconds = 10.0;
 constexpr double kMenuSettle = 0.5;
 constexpr double kLevelLoadSeconds = 10.0;
-
-void Hold(const char* name, bool held) {
-    core::GameObject* object = core::GameObject::Find(name);
-    ui::PointerHold* button = object ? object->GetComponent<ui::PointerHold>() : nullptr;
-    if (button == nullptr || button->held() == held) {
-        return;
-    }
-    if (held) {
-        ui::PointerDown(*button);
-    } else {
-        ui::PointerUp(*button);
-    }
-}
-
-void ReleaseAll() {
-    for (const char* name : {"AccelButton", "BackButton", "LeftButton", "RightButton"}) {
-        Hold(name, false);
-    }
-}
 
 // How far round the chain a car has come: laps, then the number of its last node in order (nodes are
 // numbered along the chain), then closeness to the node it drives to.
@@ -166,7 +146,9 @@ bool RaceAutoplayRun::race(GameSession& session) {
         noteLaps(session);
         if (!finished && ui->gameFinished) {
             finished = true;
-            ReleaseAll();
+            for (const char* name : {"AccelButton", "BackButton", "LeftButton", "RightButton"}) {
+                buttons_.Hold(name, false);
+            }
             notePlaces(session);
             note(session, "step", "the autopilot drives every car on");
         }
@@ -184,10 +166,10 @@ void RaceAutoplayRun::driveThePlayersCar(GameSession&) {
     }
     const AIVehicle& follower = *car->AIVehicle;
     const bool bend = follower.AIAccel < 0.0f;
-    Hold("AccelButton", !bend && car->speed < kCruiseSpeed);
-    Hold("BackButton", bend);
-    Hold("LeftButton", follower.AISteer < -kSteerDeadZone);
-    Hold("RightButton", follower.AISteer > kSteerDeadZone);
+    buttons_.Hold("AccelButton", !bend && car->speed < kCruiseSpeed);
+    buttons_.Hold("BackButton", bend);
+    buttons_.Hold("LeftButton", follower.AISteer < -kSteerDeadZone);
+    buttons_.Hold("RightButton", follower.AISteer > kSteerDeadZone);
 }
 
 void RaceAutoplayRun::noteLaps(GameSession& session) {

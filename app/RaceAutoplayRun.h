@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RunOptions.h"
+#include "app/TouchButtons.h"
 
 #include <ostream>
 #include <string>
@@ -49,6 +50,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::vector<Car> cars_;
+    TouchButtons buttons_;
 };
 
 } // namespace tv::app

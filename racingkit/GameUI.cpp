@@ -144,14 +144,18 @@ void GameUI::ShowCarUI() {
     }
     gearst = car->currentGear;
     if (carUI.speedText) {
-        carUI.speedText->text = std::to_string(static_cast<int>(car->speed));
+        const int speed = static_cast<int>(car->speed);
+        carUI.speedText->text = speedShown_.Get(speed, [speed] { return std::to_string(speed); });
     }
     if (ui::Text* gear = carUI.GearText.get()) {
         const bool moving = car->speed > 1.0f;
         gear->color = !moving ? kWhite : gearst >= 1 ? kGreen : kRed;
-        gear->text = !moving       ? std::string(kNeutral)
-                     : gearst >= 1 ? std::to_string(gearst)
-                                   : std::string(kReverse);
+        const int shown = gearst;
+        gear->text = gearShown_.Get({moving, shown}, [moving, shown] {
+            return !moving      ? std::string(kNeutral)
+                   : shown >= 1 ? std::to_string(shown)
+                                : std::string(kReverse);
+        });
     }
     thisAngle = core::Mathf::Clamp(car->motorRPM / 20.0f - 175.0f, -180.0f, 90.0f);
     if (carUI.tachometerNeedle) {
@@ -175,7 +179,9 @@ void GameUI::showMarks() {
         play.brakeWarning->color = carBrakeWarning ? kWhite : kDimmed;
     }
     if (play.driftCoins) {
-        play.driftCoins->text = "Drift Coins: " + std::to_string(totalDriftCoins);
+        const int coins = totalDriftCoins;
+        play.driftCoins->text =
+            driftCoinsShown_.Get(coins, [coins] { return "Drift Coins: " + std::to_string(coins); });
     }
 }
 
@@ -192,7 +198,8 @@ void GameUI::showDrift() {
             {0.0f, 0.0f, core::Time::deltaTime() * kDriftWheelDegreesPerSecond});
     }
     if (play.driftText) {
-        play.driftText->text = std::to_string(driftAmount);
+        const int drift = driftAmount;
+        play.driftText->text = driftShown_.Get(drift, [drift] { return std::to_string(drift); });
     }
     showOf(play.driftXText, true);
     setMultiplier();

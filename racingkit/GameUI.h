@@ -3,8 +3,11 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TextCache.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+#include <utility>
 
 namespace tv {
 
@@ -82,6 +85,11 @@ private:
     float thisAngle = -150.0f;
     float startTimer = 1.0f;
     int startCont = 3;
+    // The shown values the display's texts were last made from: they change far less often than every frame.
+    core::TextCache<int> speedShown_;
+    core::TextCache<std::pair<bool, int>> gearShown_;
+    core::TextCache<int> driftCoinsShown_;
+    core::TextCache<int> driftShown_;
 };
 
 } // namespace tv

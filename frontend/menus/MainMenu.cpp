@@ -59,8 +59,10 @@ void MainMenu::Start() {
 
 void MainMenu::Update() {
     if (cashText) {
-        cashText->text = core::TextFormat::FormatNumber(
-            static_cast<std::int64_t>(PlayerPrefs::GetInt(GameConstants::currency, 0)), "#,###0");
+        const int coins = PlayerPrefs::GetInt(GameConstants::currency, 0);
+        cashText->text = cashShown_.Get(coins, [coins] {
+            return core::TextFormat::FormatNumber(static_cast<std::int64_t>(coins), "#,###0");
+        });
     }
     // The back key waits until the privacy notice is out of the way.
     if (GameConstants::policyPanelOn && input::Input::GetKeyUp(input::KeyCode::Escape)) {

@@ -4,6 +4,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TextCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -64,6 +65,8 @@ private:
     void leave(const std::string& target, const char* eventSuffix);
     void playClick();
     static void logEvent(const char* suffix);
+
+    core::TextCache<int> cashShown_;
 };
 
 } // namespace tv

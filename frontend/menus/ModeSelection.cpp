@@ -21,8 +21,10 @@ void ModeSelection::Start() {
 
 void ModeSelection::FixedUpdate() {
     if (cashText) {
-        cashText->text = core::TextFormat::FormatNumber(
-            static_cast<std::int64_t>(PlayerPrefs::GetInt(GameConstants::currency, 0)), "#,###0");
+        const int coins = PlayerPrefs::GetInt(GameConstants::currency, 0);
+        cashText->text = cashShown_.Get(coins, [coins] {
+            return core::TextFormat::FormatNumber(static_cast<std::int64_t>(coins), "#,###0");
+        });
     }
 }
 

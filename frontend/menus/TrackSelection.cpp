@@ -22,7 +22,8 @@ void TrackSelection::Start() {
 
 void TrackSelection::Update() {
     if (cash) {
-        cash->text = std::to_string(PlayerPrefs::GetInt(GameConstants::currency, 0));
+        const int coins = PlayerPrefs::GetInt(GameConstants::currency, 0);
+        cash->text = cashShown_.Get(coins, [coins] { return std::to_string(coins); });
     }
 }
 

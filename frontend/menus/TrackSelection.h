@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/core/TextCache.h"
 #include "platform/ui/Text.h"
 
 #include <array>
@@ -63,6 +64,8 @@ private:
     core::Routine backgroundLoad();
     void playClick();
     void showLoading();
+
+    core::TextCache<int> cashShown_;
 };
 
 } // namespace tv

@@ -117,9 +117,12 @@ void DriftScoreManager::UpdateScore() {
         driftScore = static_cast<int>(std::floor(rated));
     }
     if (scoreText) {
-        scoreText->text = std::to_string(driftScore);
+        const int score = driftScore;
+        scoreText->text = scoreShown_.Get(score, [score] { return std::to_string(score); });
         if (Multiplier) {
-            Multiplier->text = fmt::format("{}X", driftMultiplier);
+            const int multiplier = driftMultiplier;
+            Multiplier->text =
+                multiplierShown_.Get(multiplier, [multiplier] { return fmt::format("{}X", multiplier); });
         }
     }
 }

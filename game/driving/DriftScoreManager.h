@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TextCache.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -69,6 +70,8 @@ private:
 
     // The bar's progress, kept here too so the multiplier still steps when a scene has no bar image.
     float barFill_ = 0.0f;
+    core::TextCache<int> scoreShown_;
+    core::TextCache<int> multiplierShown_;
 };
 
 } // namespace tv

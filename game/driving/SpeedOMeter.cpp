@@ -21,10 +21,12 @@ void SpeedOMeter::FixedUpdate() {
     }
     // A speed that is not a number cannot be rounded; the display keeps its last value rather than show junk.
     if (speedText && std::isfinite(car->speed)) {
-        speedText->text = std::to_string(core::Mathf::RoundToInt(car->speed));
+        const int speed = core::Mathf::RoundToInt(car->speed);
+        speedText->text = speedShown_.Get(speed, [speed] { return std::to_string(speed); });
     }
     if (gearText) {
-        gearText->text = std::to_string(car->currentGear);
+        const int gear = car->currentGear;
+        gearText->text = gearShown_.Get(gear, [gear] { return std::to_string(gear); });
     }
 }
 

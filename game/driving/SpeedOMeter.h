@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TextCache.h"
 #include "platform/ui/Text.h"
 
 namespace tv {
@@ -22,6 +23,10 @@ public:
     void FixedUpdate() override;
 
     void setSpeed();
+
+private:
+    core::TextCache<int> speedShown_;
+    core::TextCache<int> gearShown_;
 };
 
 } // namespace tv

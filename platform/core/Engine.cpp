@@ -4,6 +4,7 @@
 #include "platform/core/Debug.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <ranges>
 
@@ -11,6 +12,11 @@ namespace tv::core {
 namespace {
 Engine* gCurrent = nullptr;
 } // namespace
+
+std::size_t NewSystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 Engine::Engine(std::uint64_t seed) : random_(seed), previous_(gCurrent) {
     gCurrent = this;
@@ -20,6 +26,7 @@ Engine::~Engine() {
     // Tear down in a defined order: routines and systems go before the objects their frames may name.
     routines_.Clear();
     systems_.clear();
+    systemsBySlot_.clear();
     objects_.clear();
     gCurrent = previous_;
 }
@@ -184,11 +191,11 @@ void Engine::Step(float unscaledDeltaTime) {
     timedCalls_.RunDue(time_.time);
     routines_.ResumeReady(time_);
     for (std::size_t i = 0; i < systems_.size(); ++i) {
-        systems_[i].second->AfterUpdate(time_.deltaTime);
+        systems_[i]->AfterUpdate(time_.deltaTime);
     }
     runEach(lateUpdaters_, &Behaviour::LateUpdate);
     for (std::size_t i = 0; i < systems_.size(); ++i) {
-        systems_[i].second->AfterLateUpdate();
+        systems_[i]->AfterLateUpdate();
     }
     endOfFrame();
 }
@@ -239,7 +246,7 @@ void Engine::runFixedSteps() {
         time_.fixedTime += step;
         runEach(fixedUpdaters_, &Behaviour::FixedUpdate);
         for (std::size_t i = 0; i < systems_.size(); ++i) {
-            systems_[i].second->FixedStep(time_.fixedDeltaTime);
+            systems_[i]->FixedStep(time_.fixedDeltaTime);
         }
     }
     time_.inFixedStep = false;
@@ -248,7 +255,7 @@ void Engine::runFixedSteps() {
 
 void Engine::endOfFrame() {
     for (std::size_t i = 0; i < systems_.size(); ++i) {
-        systems_[i].second->EndOfFrame();
+        systems_[i]->EndOfFrame();
     }
     freeDestroyed();
     // A direct load goes first; a background load that is ready waits for the next frame, so it is not
@@ -405,7 +412,7 @@ void Engine::SetApplicationPaused(bool paused) {
         }
     }
     for (std::size_t i = 0; i < systems_.size(); ++i) {
-        systems_[i].second->ApplicationPause(paused);
+        systems_[i]->ApplicationPause(paused);
     }
 }
 
@@ -417,7 +424,7 @@ void Engine::quitNow() {
         }
     }
     for (std::size_t i = 0; i < systems_.size(); ++i) {
-        systems_[i].second->ApplicationQuit();
+        systems_[i]->ApplicationQuit();
     }
     quit_ = true;
 }

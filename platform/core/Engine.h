@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -125,7 +124,10 @@ private:
     std::vector<Behaviour*> awakeQueue_;
     int buildDepth_ = 0;
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+    // In creation order, which is the order they run in; looked up by their type's slot, as systems are read
+    // many times a frame (every preference read asks for the preference service).
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<EngineSystem*> systemsBySlot_;
 
     bool paused_ = false;
     bool quitRequested_ = false;
@@ -134,23 +136,31 @@ private:
     Engine* previous_ = nullptr;
 };
 
+// A small number of its own for each system type, the same in every engine.
+std::size_t NewSystemSlot();
+template <class S> std::size_t SystemSlot() {
+    static const std::size_t slot = NewSystemSlot();
+    return slot;
+}
+
 template <class S> S& Engine::system() {
     if (S* found = findSystem<S>()) {
         return *found;
     }
     auto created = std::make_unique<S>(*this);
     S& ref = *created;
-    systems_.emplace_back(std::type_index(typeid(S)), std::move(created));
+    const std::size_t slot = SystemSlot<S>();
+    if (slot >= systemsBySlot_.size()) {
+        systemsBySlot_.resize(slot + 1, nullptr);
+    }
+    systemsBySlot_[slot] = &ref;
+    systems_.push_back(std::move(created));
     return ref;
 }
 
 template <class S> S* Engine::findSystem() const {
-    for (const auto& [type, system] : systems_) {
-        if (type == std::type_index(typeid(S))) {
-            return static_cast<S*>(system.get());
-        }
-    }
-    return nullptr;
+    const std::size_t slot = SystemSlot<S>();
+    return slot < systemsBySlot_.size() ? static_cast<S*>(systemsBySlot_[slot]) : nullptr;
 }
 
 // The one live instance of T (derived types count) among active objects, or null.

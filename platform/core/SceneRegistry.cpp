@@ -101,6 +101,7 @@ void SceneRegistry::finishActivatedLoad() {
 void SceneRegistry::setActive(int buildIndex) {
     active_.buildIndex = buildIndex;
     active_.name = nameOf(buildIndex);
+    ++loads_;
 }
 
 } // namespace tv::core

@@ -40,6 +40,9 @@ public:
     std::shared_ptr<AsyncOperation> RequestLoadAsync(int buildIndex);
 
     const Scene& activeScene() const { return active_; }
+    // Scenes loaded so far: what one scene's objects held changes only when this does, so a reader that keeps
+    // what it found in a scene knows when to look again.
+    int loadCount() const { return loads_; }
 
     // Told after each load, once the new scene's objects are awake; the program's timeline listens here.
     using LoadedListener = std::function<void(const Scene&)>;
@@ -68,6 +71,7 @@ private:
 
     std::vector<Entry> entries_;
     Scene active_;
+    int loads_ = 0;
     std::optional<int> pending_;
     std::vector<std::shared_ptr<AsyncOperation>> background_;
     std::shared_ptr<AsyncOperation> activating_;

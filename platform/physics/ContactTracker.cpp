@@ -10,18 +10,24 @@ void ContactTracker::BeginStep() {
 
 void ContactTracker::Add(Collider& a, std::uint32_t idA, Collider& b, std::uint32_t idB, bool trigger,
                          glm::vec3 point, glm::vec3 normalTowardA, float separation) {
+    const auto order = static_cast<std::uint32_t>(entries_.size());
     if (idA < idB) {
-        entries_.push_back({Key(idA, idB), &a, &b, trigger, {point, normalTowardA, separation}});
+        entries_.push_back({Key(idA, idB), order, &a, &b, trigger, {point, normalTowardA, separation}});
     } else {
-        entries_.push_back({Key(idB, idA), &b, &a, trigger, {point, -normalTowardA, separation}});
+        entries_.push_back({Key(idB, idA), order, &b, &a, trigger, {point, -normalTowardA, separation}});
     }
 }
 
 std::vector<ContactTracker::Event> ContactTracker::Compare() {
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& x, const Entry& y) { return x.key < y.key; });
-    std::vector<Pair> current;
+    // A pair's points stay in the order they were found. Sorting on the order too keeps them so without the
+    // buffer a stable sort takes every step.
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& x, const Entry& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+    std::vector<Pair>& current = current_;
+    current.clear();
     std::vector<Event> events;
+    events.reserve(entries_.size() + previous_.size());
     auto old = previous_.begin();
     auto exitBefore = [&](std::uint64_t key) {
         for (; old != previous_.end() && old->key < key; ++old) {
@@ -50,7 +56,7 @@ std::vector<ContactTracker::Event> ContactTracker::Compare() {
     for (; old != previous_.end(); ++old) {
         events.push_back({Phase::Exit, old->first, old->second, old->trigger, {}});
     }
-    previous_ = std::move(current);
+    previous_.swap(current);
     entries_.clear();
     return events;
 }

@@ -45,6 +45,7 @@ public:
 private:
     struct Entry {
         std::uint64_t key = 0;
+        std::uint32_t order = 0; // among the step's points
         Collider* first = nullptr;
         Collider* second = nullptr;
         bool trigger = false;
@@ -63,6 +64,7 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<Pair> previous_; // sorted by key
+    std::vector<Pair> current_;  // the step's pairs as they are gathered, kept for its storage
 };
 
 } // namespace tv::physics

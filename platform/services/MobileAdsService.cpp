@@ -12,6 +12,22 @@
 #include <utility>
 
 namespace tv::services {
+namespace {
+
+// "unit@Position": how a banner on screen is named on the timeline.
+std::string BannerName(const BannerView& view) {
+    return fmt::format("{}@{}", view.unitId(), ToString(view.position()));
+}
+
+// Whether `name` is the view's BannerName, read without making it.
+bool IsBannerName(std::string_view name, const BannerView& view) {
+    const std::string_view unit = view.unitId();
+    const std::string_view where = ToString(view.position());
+    return name.size() == unit.size() + 1 + where.size() && name.starts_with(unit) &&
+           name[unit.size()] == '@' && name.ends_with(where);
+}
+
+} // namespace
 
 MobileAdsService::MobileAdsService(core::Engine& engine)
     : engine_(engine), executor_(engine.system<MainThreadExecutor>()),
@@ -90,7 +106,7 @@ std::vector<std::string> MobileAdsService::VisibleBanners() const {
     std::vector<std::string> visible;
     for (const auto& view : banners_) {
         if (view->onScreen()) {
-            visible.push_back(fmt::format("{}@{}", view->unitId(), ToString(view->position())));
+            visible.push_back(BannerName(*view));
         }
     }
     return visible;
@@ -110,12 +126,13 @@ void MobileAdsService::EndOfFrame() {
 void MobileAdsService::runDue() {
     // Work that falls due while due work runs (a zero-delay follow-up) runs in the same pass.
     const double now = engine_.frameTime().unscaledTime + 1e-9;
+    const auto waiting = [now](const Work& w) { return w.due > now; };
     for (;;) {
-        auto due =
-            std::stable_partition(work_.begin(), work_.end(), [now](const Work& w) { return w.due > now; });
-        if (due == work_.end()) {
+        // Most frames nothing is due: the partition, which takes a buffer of its own, is skipped then.
+        if (std::all_of(work_.begin(), work_.end(), waiting)) {
             return;
         }
+        auto due = std::stable_partition(work_.begin(), work_.end(), waiting);
         std::vector<Work> ready(std::make_move_iterator(due), std::make_move_iterator(work_.end()));
         work_.erase(due, work_.end());
         std::sort(ready.begin(), ready.end(), [](const Work& a, const Work& b) {
@@ -134,8 +151,21 @@ void MobileAdsService::runDue() {
     }
 }
 
+bool MobileAdsService::bannersAsReported() const {
+    std::size_t next = 0;
+    for (const auto& view : banners_) {
+        if (view->onScreen()) {
+            if (next == reportedBanners_.size() || !IsBannerName(reportedBanners_[next], *view)) {
+                return false;
+            }
+            ++next;
+        }
+    }
+    return next == reportedBanners_.size();
+}
+
 void MobileAdsService::reportBannerChanges() {
-    if (!displayListener_) {
+    if (!displayListener_ || bannersAsReported()) {
         return;
     }
     std::vector<std::string> visible = VisibleBanners();

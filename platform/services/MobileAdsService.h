@@ -89,6 +89,9 @@ private:
     void schedule(double delay, bool onSdkThread, std::function<void()> task);
     void runDue();
     void reportBannerChanges();
+    // Whether the banners on screen are those last reported, in the same order: most frames, found without
+    // naming them.
+    bool bannersAsReported() const;
 
     core::Engine& engine_;
     MainThreadExecutor& executor_;

@@ -34,12 +34,17 @@ protected:
 TEST_F(Scenes, LoadTakesEffectAtTheEndOfTheFrame) {
     EXPECT_TRUE(SceneManager::LoadScene("Menu"));
     EXPECT_TRUE(built.empty());
+    EXPECT_EQ(engine.scenes().loadCount(), 0);
     step();
     EXPECT_EQ(built, (std::vector<std::string>{"Menu"}));
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
     EXPECT_EQ(sceneSeenOnAwake, "Menu");
     EXPECT_NE(GameObject::Find("MenuRoot"), nullptr);
+    EXPECT_EQ(engine.scenes().loadCount(), 1);
+    SceneManager::LoadScene("Menu");
+    step();
+    EXPECT_EQ(engine.scenes().loadCount(), 2) << "a scene loaded again is a new load: its objects are new";
 }
 
 TEST_F(Scenes, LoadReplacesTheSceneButKeepsMarkedObjects) {

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -188,6 +189,26 @@ TEST_F(MobileAdsServiceTest, BannersAreOnScreenOnlyWhileShownWithAnAdvertAndNotD
     runFor(1.0);
     EXPECT_EQ(sdk.VisibleBanners(), std::vector<std::string>{"dropped@Bottom"})
         << "a view stays up until it is destroyed, whether or not anyone holds it";
+}
+
+TEST_F(MobileAdsServiceTest, TheDisplayListenerHearsEachBannerChangeOnce) {
+    std::vector<std::string> heard;
+    sdk.SetDisplayListener([&heard](std::string_view line) { heard.emplace_back(line); });
+    const auto view = BannerView::Create("banner", AdSize::Banner(), AdPosition::Bottom);
+    view->LoadAd(AdRequest{});
+    runFor(1.0);
+    view->SetPosition(AdPosition::Top);
+    runFor(0.5);
+    // A unit whose name starts with the first one's is a banner of its own.
+    const auto longer = BannerView::Create("banner2", AdSize::Banner(), AdPosition::Top);
+    longer->LoadAd(AdRequest{});
+    runFor(1.0);
+    view->Destroy();
+    runFor(0.5);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"banner banner@Bottom on screen", "banner banner@Top on screen",
+                                        "banner banner@Bottom off screen", "banner banner2@Top on screen",
+                                        "banner banner@Top off screen"}));
 }
 
 } // namespace
