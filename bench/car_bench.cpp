@@ -1,5 +1,6 @@
 // The cost of one frame of the driving scene's physics-heavy part: flat ground, the player's car driven on
-// its wheels in a wide circle, and the traffic on a grid of lanes around it (kinematic lane followers).
+// its wheels in a wide circle, and the traffic on a grid of lanes around it (kinematic lane followers). The
+// traffic cases print the frame without traffic beside their own, and the cost of each traffic car.
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -10,6 +11,8 @@
 #include "platform/physics/BoxCollider.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -71,11 +74,24 @@ void DrivingFrame(benchmark::State& state) {
         BuildTraffic(engine, player.transform(), trafficCars);
     }
     engine.RunFor(3.0, kFrame); // settle, get going, fill the traffic
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     for (auto _ : state) {
         engine.Step(kFrame);
     }
+    const double frameUs = std::chrono::duration<double, std::micro>(Clock::now() - start).count() /
+                           static_cast<double>(state.iterations());
+    // The frame without traffic, run first, is the baseline the traffic cases are compared with.
+    static double noTrafficUs = 0.0;
+    if (trafficCars == 0) {
+        noTrafficUs = frameUs;
+    } else if (noTrafficUs > 0.0) {
+        state.counters["no_traffic_frame_us"] = noTrafficUs;
+        state.counters["us_per_traffic_car"] = (frameUs - noTrafficUs) / trafficCars;
+        state.counters["over_no_traffic"] = frameUs / noTrafficUs;
+    }
     state.counters["speed_kmh"] = car.speed;
 }
-BENCHMARK(DrivingFrame)->Arg(0)->Arg(12)->Arg(24)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrivingFrame)->ArgName("traffic")->Arg(0)->Arg(12)->Arg(24)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "state/CoinBalance.h"
 
+#include "platform/core/TextFormat.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 
@@ -19,6 +20,10 @@ int CoinBalance::Add(int coins) {
         std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     prefs::PlayerPrefs::SetInt(GameConstants::currency, balance);
     return balance;
+}
+
+std::string CoinBalance::Text(int coins) {
+    return core::TextFormat::FormatNumber(static_cast<std::int64_t>(coins), "#,###0");
 }
 
 } // namespace tv

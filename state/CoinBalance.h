@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tv {
 
 // The player's coins under the preference "currency". Every payer and every purchase goes through Add, so a
@@ -11,6 +13,8 @@ public:
     static int Get();
     // Adds `coins` (negative to spend), held within the range of int, and returns the new balance.
     static int Add(int coins);
+    // How every coin counter shows a balance: digits grouped by thousands ("12,345").
+    static std::string Text(int coins);
 };
 
 } // namespace tv

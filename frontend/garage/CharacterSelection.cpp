@@ -7,7 +7,6 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/TextFormat.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/CoinBalance.h"
 #include "state/GameConstants.h"
@@ -305,9 +304,7 @@ void CharacterSelection::showLockedLook(int car) {
 }
 
 void CharacterSelection::showCash() {
-    setText(cashText,
-            core::TextFormat::FormatNumber(
-                static_cast<std::int64_t>(PlayerPrefs::GetInt(GameConstants::currency, 0)), "#,###0"));
+    setText(cashText, CoinBalance::Text(CoinBalance::Get()));
 }
 
 void CharacterSelection::setBadge(int car, bool shown) {

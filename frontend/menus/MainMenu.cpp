@@ -8,7 +8,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/TextFormat.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -59,10 +58,8 @@ void MainMenu::Start() {
 
 void MainMenu::Update() {
     if (cashText) {
-        const int coins = PlayerPrefs::GetInt(GameConstants::currency, 0);
-        cashText->text = cashShown_.Get(coins, [coins] {
-            return core::TextFormat::FormatNumber(static_cast<std::int64_t>(coins), "#,###0");
-        });
+        const int coins = CoinBalance::Get();
+        cashText->text = cashShown_.Get(coins, [coins] { return CoinBalance::Text(coins); });
     }
     // The back key waits until the privacy notice is out of the way.
     if (GameConstants::policyPanelOn && input::Input::GetKeyUp(input::KeyCode::Escape)) {

@@ -2,9 +2,9 @@
 
 #include "ads/LogHelper.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/TextFormat.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screen.h"
+#include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
@@ -21,10 +21,8 @@ void ModeSelection::Start() {
 
 void ModeSelection::FixedUpdate() {
     if (cashText) {
-        const int coins = PlayerPrefs::GetInt(GameConstants::currency, 0);
-        cashText->text = cashShown_.Get(coins, [coins] {
-            return core::TextFormat::FormatNumber(static_cast<std::int64_t>(coins), "#,###0");
-        });
+        const int coins = CoinBalance::Get();
+        cashText->text = cashShown_.Get(coins, [coins] { return CoinBalance::Text(coins); });
     }
 }
 

@@ -19,9 +19,32 @@ bool AskedForDriver(std::string_view driver) {
     return asked != nullptr && driver == asked;
 }
 
+constexpr const char* kDisplayVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+constexpr const char* kHeadlessHint = "; the headless commands 'run' and 'autoplay' need none";
+
+// The display variables that are set, as "DISPLAY=:0", or empty.
+std::string SetDisplayVariables() {
+    std::string named;
+    for (const char* name : kDisplayVariables) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            named += (named.empty() ? "" : ", ") + std::string(name) + "=" + value;
+        }
+    }
+    return named;
+}
+
 } // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    // Without any display variable SDL could only fall back to a headless driver, and would first probe for
+    // a compositor and print its own complaints.
+    const std::string named = SetDisplayVariables();
+    if (named.empty()) {
+        error = std::string("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)") +
+                kHeadlessHint;
+        return nullptr;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on: ") + SDL_GetError();
         return nullptr;
@@ -29,8 +52,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr || (HeadlessDriver(driver) && !AskedForDriver(driver))) {
         SDL_Quit();
-        error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); the headless "
-                "commands 'run' and 'autoplay' need none";
+        error = "no display to open a window on (" + named + " gave none)" + kHeadlessHint;
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

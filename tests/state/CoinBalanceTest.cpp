@@ -28,5 +28,11 @@ TEST_F(CoinBalanceTest, AddsAndSpendsWithinTheRangeOfInt) {
     }
 }
 
+TEST(CoinBalanceText, GroupsTheDigitsByThousandsUpToTheLargestBalance) {
+    EXPECT_EQ(CoinBalance::Text(0), "0");
+    EXPECT_EQ(CoinBalance::Text(12345), "12,345");
+    EXPECT_EQ(CoinBalance::Text(std::numeric_limits<int>::max()), "2,147,483,647");
+}
+
 } // namespace
 } // namespace tv

@@ -78,10 +78,26 @@ TEST_F(PlayRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
 }
 
 TEST_F(PlayRunTest, WithoutADisplayPlayFailsAtOnceWithAClearMessage) {
-    const NoDisplay none;
-    EXPECT_EQ(PlayRun(options(), out, err).Run(), 2);
-    EXPECT_NE(err.str().find("no display to open a window on"), std::string::npos) << err.str();
-    EXPECT_EQ(out.str().find("scene"), std::string::npos) << "no frame may run: " << out.str();
+    const struct {
+        const char* display; // null: unset
+        const char* says;
+    } kCases[] = {{nullptr, "(DISPLAY and WAYLAND_DISPLAY are unset)"},
+                  {":4242", "(DISPLAY=:4242 gave none)"}};
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.says);
+        const NoDisplay none;
+        if (each.display != nullptr) {
+            ::setenv("DISPLAY", each.display, 1);
+        }
+        std::ostringstream runOut;
+        std::ostringstream runErr;
+        EXPECT_EQ(PlayRun(options(), runOut, runErr).Run(), 2);
+        EXPECT_NE(runErr.str().find(std::string("no display to open a window on ") + each.says),
+                  std::string::npos)
+            << runErr.str();
+        EXPECT_EQ(runOut.str().find("scene"), std::string::npos) << "no frame may run: " << runOut.str();
+        ::unsetenv("DISPLAY");
+    }
 }
 
 TEST(PlayCommandTest, ScreenSizesAreWidthByHeight) {
