@@ -110,8 +110,8 @@ int CommandLine::Main(int argc, char** argv) {
     bool race = false;
     autoplay->add_flag(
         "--race", race,
-        "Play a race of the racing kit instead: the countdown, the laps with their times and each "
-        "car's place at the finish");
+        "Play a race of the racing kit instead: the countdown, the laps with their times, each "
+        "car's place at the finish and how often each car was put back on the track");
 
     RunOptions kitOptions;
     kitOptions.startScene = SceneNames::kKitMenu; // no screen of the game opens the kit's menu

@@ -29,6 +29,8 @@ constexpr float kSteerDeadZone = 0.12f;
 constexpr double kCountdownSeconds = 10.0;
 constexpr double kMenuSettle = 0.5;
 constexpr double kLevelLoadSeconds = 10.0;
+// A car that moved further than this in one frame was put back on the track: no car drives that fast.
+constexpr float kPutBackJump = 5.0f;
 
 // How far round the chain a car has come: laps, then the number of its last node in order (nodes are
 // numbered along the chain), then closeness to the node it drives to.
@@ -104,7 +106,7 @@ bool RaceAutoplayRun::startTheFirstLevel(GameSession& session) {
     }
     for (VehicleControl* car : core::FindObjectsOfType<VehicleControl>()) {
         if (car->AIVehicle) {
-            cars_.push_back({car});
+            cars_.push_back({car, 0, car->transform().position()});
         }
     }
     return !cars_.empty();
@@ -123,6 +125,7 @@ bool RaceAutoplayRun::countDown(GameSession& session) {
             return false;
         }
         session.Step();
+        notePutBacks(session);
         if (count.gameObject().activeInHierarchy() && count.text != shown) {
             shown = count.text;
             note(session, "count", shown);
@@ -144,6 +147,7 @@ bool RaceAutoplayRun::race(GameSession& session) {
         }
         session.Step();
         noteLaps(session);
+        notePutBacks(session);
         if (!finished && ui->gameFinished) {
             finished = true;
             for (const char* name : {"AccelButton", "BackButton", "LeftButton", "RightButton"}) {
@@ -153,9 +157,11 @@ bool RaceAutoplayRun::race(GameSession& session) {
             note(session, "step", "the autopilot drives every car on");
         }
         if (finished && player->AIVehicle->currentLap >= kPlayerLaps) {
+            notePutBackCounts(session);
             return true;
         }
     }
+    notePutBackCounts(session);
     return false;
 }
 
@@ -182,6 +188,26 @@ void RaceAutoplayRun::noteLaps(GameSession& session) {
                              car.laps, follower.playerLastTime, follower.playerBestTime));
         }
     }
+}
+
+void RaceAutoplayRun::notePutBacks(GameSession& session) {
+    for (Car& car : cars_) {
+        const glm::vec3 at = car.control->transform().position();
+        if (glm::length(at - car.at) > kPutBackJump) {
+            ++car.putBacks;
+            note(session, "put back", car.control->gameObject().name);
+        }
+        car.at = at;
+    }
+}
+
+void RaceAutoplayRun::notePutBackCounts(GameSession& session) {
+    std::string counts;
+    for (const Car& car : cars_) {
+        counts +=
+            fmt::format("{}{} {}", counts.empty() ? "" : ", ", car.control->gameObject().name, car.putBacks);
+    }
+    note(session, "put backs", counts);
 }
 
 void RaceAutoplayRun::notePlaces(GameSession& session) {

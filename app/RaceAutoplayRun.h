@@ -3,6 +3,8 @@
 #include "app/RunOptions.h"
 #include "app/TouchButtons.h"
 
+#include <glm/glm.hpp>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,8 +21,9 @@ class GameSession;
 // play, level and start buttons, the countdown runs
 // with the player's car on its autopilot, the player then drives with the on-screen pedals and steering
 // buttons until the first lap anywhere ends the race, and the autopilot brings the cars on home. The
-// timeline shows the countdown, every lap with its time, and each car's place at the finish. `seconds` of
-// the options caps the simulated time.
+// timeline shows the countdown, every lap with its time, each car's place at the finish, every time a car
+// is put back on the track and, at the end, how often each car was. `seconds` of the options caps the
+// simulated time.
 class RaceAutoplayRun {
 public:
     RaceAutoplayRun(RunOptions options, std::ostream& out, std::ostream& err);
@@ -36,6 +39,8 @@ private:
     struct Car {
         VehicleControl* control;
         int laps = 0;
+        glm::vec3 at{0.0f};
+        int putBacks = 0;
     };
 
     bool startTheFirstLevel(GameSession& session);
@@ -43,6 +48,8 @@ private:
     bool race(GameSession& session);
     void driveThePlayersCar(GameSession& session);
     void noteLaps(GameSession& session);
+    void notePutBacks(GameSession& session);
+    void notePutBackCounts(GameSession& session);
     void notePlaces(GameSession& session);
     void note(GameSession& session, const std::string& what, const std::string& detail);
 

@@ -90,6 +90,8 @@ VehicleControl& KitCarBuilder::Build(const std::string& name, glm::vec3 at, floa
     shell(car, colour);
 
     auto& follower = car.AddComponent<AIVehicle>();
+    follower.nextNodeDistance = kNextNodeDistance;
+    follower.steerSpeed = kSteerSpeed;
     follower.frontPoint = &child("FrontPoint", car, {0.0f, 0.5f, kFrontPointAhead}).transform();
 
     auto& control = car.AddComponent<VehicleControl>();
@@ -135,6 +137,8 @@ void KitCarBuilder::wheels(core::GameObject& car, VehicleControl& control) {
     control.carWheels.setting.extremumValue = kTyreGrip;
     control.carSetting.brakePower = kBrakePower;
     control.carSetting.shiftDownRPM = kShiftDownRPM;
+    control.carSetting.maxSteerAngle = kMaxSteerAngle;
+    control.carSetting.shiftCentre.y = kCentreOfMassHeight;
 }
 
 void KitCarBuilder::cameraPoints(core::GameObject& car, VehicleControl& control) {

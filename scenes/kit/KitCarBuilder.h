@@ -20,21 +20,35 @@ namespace tv::scenes {
 class KitCarBuilder {
 public:
     static constexpr float kMass = 1200.0f;
-    // Air resistance, and the damping that keeps the controller's yaw torque from spinning the car.
-    static constexpr float kDrag = 0.05f;
+    // Air resistance that holds the autopilot's top speed near the bends' speed, so its braking for a bend
+    // (a full brake that also costs grip) is short.
+    static constexpr float kDrag = 0.15f;
+    // The damping that keeps the controller's yaw torque from spinning the car.
     static constexpr float kAngularDrag = 2.0f;
-    static constexpr glm::vec3 kInertia{2500.0f, 6000.0f, 1200.0f};
+    // Light enough in yaw for the controller's yaw torque to bring the car round a bend.
+    static constexpr glm::vec3 kInertia{2500.0f, 4500.0f, 1200.0f};
     static constexpr glm::vec3 kBodySize{1.8f, 1.0f, 4.2f};
     static constexpr float kBodyClearance = 0.35f;
     static constexpr float kWheelHeight = 0.5f; // the wheel models' resting height, the suspension's top
     static constexpr float kTrack = 1.6f;
-    // Sticky tyres: the controller's yaw torque and weight shift are tuned against a grip of about three
-    // times the wheel's load.
-    static constexpr float kTyreGrip = 9000.0f;
-    // Brakes that slow the car without locking its wheels, so a braking car keeps its gear and its line.
-    static constexpr float kBrakePower = 2500.0f;
+    // Sticky tyres: about four and a half times the wheel's load, so a car that has just braked, or been
+    // touched by another (both cost grip), still holds its line.
+    static constexpr float kTyreGrip = 14000.0f;
+    // Brakes that slow the car for a bend in a short stretch without locking its wheels.
+    static constexpr float kBrakePower = 4500.0f;
     // Late down-shifts, so braking for a bend does not drop the car into a gear that spins its wheels.
     static constexpr float kShiftDownRPM = 900.0f;
+    // The steering lock. Steering is cut with speed (by the lock over the speed), so a wide lock keeps
+    // enough of it at racing speed to take the bends.
+    static constexpr float kMaxSteerAngle = 42.0f;
+    // A low centre of mass, so the car does not lean off its outer wheels in a bend.
+    static constexpr float kCentreOfMassHeight = -1.25f;
+    // The path follower takes a node within this distance: about the road's half width, so a car anywhere
+    // on the road takes its node, and it aims further ahead, which steadies its line.
+    static constexpr float kNextNodeDistance = 8.0f;
+    // The follower's steering catches up with its target faster, so it lags the car's turn less and does
+    // not weave.
+    static constexpr float kSteerSpeed = 2.0f;
     static constexpr float kWheelBase = 2.6f;
     static constexpr float kFrontPointAhead = 2.2f;
     // Surfaces by tag: the road, and the grass beside it where driving is a penalty.
