@@ -6,6 +6,7 @@
 #include "app/SpritePalette.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/PngFile.h"
+#include "platform/window/Window.h"
 #include "state/SceneNames.h"
 
 #include <algorithm>
@@ -43,6 +44,11 @@ bool PlayRun::openWindow(GameSession& session) {
 }
 
 int PlayRun::Run() {
+    // Without any display the run stops before its timeline begins.
+    if (const std::string missing = window::Window::MissingDisplay(); !missing.empty()) {
+        err_ << "tarmacvane: " << missing << "\n";
+        return 2;
+    }
     const QuitSignals signals;
     if (options_.autoplay) {
         AutoplayRun watched(options_.run, out_, err_, [this](GameSession& session) {

@@ -36,15 +36,22 @@ std::string SetDisplayVariables() {
 
 } // namespace
 
+std::string Window::MissingDisplay() {
+    if (!SetDisplayVariables().empty()) {
+        return {};
+    }
+    return std::string("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)") +
+           kHeadlessHint;
+}
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     // Without any display variable SDL could only fall back to a headless driver, and would first probe for
     // a compositor and print its own complaints.
-    const std::string named = SetDisplayVariables();
-    if (named.empty()) {
-        error = std::string("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)") +
-                kHeadlessHint;
+    error = MissingDisplay();
+    if (!error.empty()) {
         return nullptr;
     }
+    const std::string named = SetDisplayVariables();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on: ") + SDL_GetError();
         return nullptr;

@@ -26,6 +26,9 @@ class Window {
 public:
     // Null, with the reason in `error`, when there is no display or no OpenGL ES 3.0.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    // Why no window can open when no display variable is set at all, or empty when one is: the check that
+    // needs no SDL, so a program can refuse before it starts anything else.
+    static std::string MissingDisplay();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

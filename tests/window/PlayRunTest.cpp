@@ -96,6 +96,9 @@ TEST_F(PlayRunTest, WithoutADisplayPlayFailsAtOnceWithAClearMessage) {
                   std::string::npos)
             << runErr.str();
         EXPECT_EQ(runOut.str().find("scene"), std::string::npos) << "no frame may run: " << runOut.str();
+        if (each.display == nullptr) {
+            EXPECT_EQ(runOut.str(), "") << "without any display nothing may start";
+        }
         ::unsetenv("DISPLAY");
     }
 }
