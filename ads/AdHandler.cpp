@@ -18,11 +18,7 @@ void AdHandler::ShowRewardedAdsBoth(RewardUserDelegate _delegate) {
 
 void AdHandler::ShowRewardVideo() {
     // The ad manager keeps the reward callback after this object may be gone, so it holds a weak reference.
-    ShowRewardedAdsBoth([self = core::Ref<AdHandler>(this)] {
-        if (self) {
-            self->GiveReward();
-        }
-    });
+    ShowRewardedAdsBoth(core::WhileAlive(this, &AdHandler::GiveReward));
 }
 
 void AdHandler::GiveReward() {

@@ -30,11 +30,7 @@ void AppOpenAdManager::LoadAppOpenAd() {
     }
     core::Debug::Log("Loading the app open ad.");
     services::AppOpenAd::Load(_adUnitId, services::AdRequest{},
-                              [self = core::Ref<AppOpenAdManager>(this)](auto ad, auto error) {
-                                  if (self) {
-                                      self->loaded(std::move(ad), std::move(error));
-                                  }
-                              });
+                              core::WhileAlive(this, &AppOpenAdManager::loaded));
 }
 
 void AppOpenAdManager::loaded(std::shared_ptr<services::AppOpenAd> ad,

@@ -16,11 +16,7 @@ void GDPR::Start() {
     services::ConsentRequestParameters request;
     request.tagForUnderAgeOfConsent = false;
     request.debugSettings.geography = services::DebugGeography::EEA;
-    ConsentInformation::Update(request, [self = core::Ref<GDPR>(this)](std::optional<FormError> error) {
-        if (self) {
-            self->OnConsentInfoUpdated(std::move(error));
-        }
-    });
+    ConsentInformation::Update(request, core::WhileAlive(this, &GDPR::OnConsentInfoUpdated));
 }
 
 void GDPR::OnConsentInfoUpdated(std::optional<FormError> error) {
@@ -34,12 +30,7 @@ void GDPR::OnConsentInfoUpdated(std::optional<FormError> error) {
 }
 
 void GDPR::LoadConsentForm() {
-    ConsentForm::Load(
-        [self = core::Ref<GDPR>(this)](std::shared_ptr<ConsentForm> form, std::optional<FormError> error) {
-            if (self) {
-                self->OnLoadConsentForm(std::move(form), std::move(error));
-            }
-        });
+    ConsentForm::Load(core::WhileAlive(this, &GDPR::OnLoadConsentForm));
 }
 
 void GDPR::OnLoadConsentForm(std::shared_ptr<ConsentForm> consentForm, std::optional<FormError> error) {
@@ -49,11 +40,7 @@ void GDPR::OnLoadConsentForm(std::shared_ptr<ConsentForm> consentForm, std::opti
     }
     _consentForm = std::move(consentForm);
     if (_consentForm && ConsentInformation::ConsentStatus() == services::ConsentStatus::Required) {
-        _consentForm->Show([self = core::Ref<GDPR>(this)](std::optional<FormError> dismissed) {
-            if (self) {
-                self->OnShowForm(std::move(dismissed));
-            }
-        });
+        _consentForm->Show(core::WhileAlive(this, &GDPR::OnShowForm));
     }
 }
 

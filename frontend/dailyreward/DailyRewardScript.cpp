@@ -14,11 +14,8 @@ using prefs::PlayerPrefs;
 
 void DailyRewardScript::OnEnable() {
     if (DailyRewards* rewards = DailyRewards::instance.get()) {
-        listener = rewards->onClaimPrize.AddListener([self = core::Ref<DailyRewardScript>(this)](int day) {
-            if (self) {
-                self->OnClaimPrizeDailyRewards(day);
-            }
-        });
+        listener = rewards->onClaimPrize.AddListener(
+            core::WhileAlive(this, &DailyRewardScript::OnClaimPrizeDailyRewards));
     }
 }
 

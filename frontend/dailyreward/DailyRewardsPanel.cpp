@@ -113,13 +113,7 @@ void DailyRewardsPanel::showConsoliRewardedAd() {
         return;
     }
     // The ad manager outlives this panel; its stored actions must not reach a panel that is gone.
-    ads->ShowRewardedVideo(
-        [self = core::Ref<DailyRewardsPanel>(this)] {
-            if (self) {
-                self->payDouble();
-            }
-        },
-        [] {});
+    ads->ShowRewardedVideo(core::WhileAlive(this, &DailyRewardsPanel::payDouble), [] {});
     oneTimeRewardCheck = true;
     Invoke("setBackCheck", kRewardGuardSeconds, [this] { setBackCheck(); });
 }

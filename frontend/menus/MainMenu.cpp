@@ -114,17 +114,8 @@ void MainMenu::showConsoliRewardedAd() {
         return;
     }
     // The ad manager outlives this scene; its stored actions must not reach a menu that is gone.
-    ads->ShowRewardedVideo(
-        [self = core::Ref<MainMenu>(this)] {
-            if (self) {
-                self->testReward();
-            }
-        },
-        [self = core::Ref<MainMenu>(this)] {
-            if (self) {
-                self->handleRewardFail();
-            }
-        });
+    ads->ShowRewardedVideo(core::WhileAlive(this, &MainMenu::testReward),
+                           core::WhileAlive(this, &MainMenu::handleRewardFail));
     oneTimeRewardCheck = true;
     Invoke("setBackCheck", kRewardGuardSeconds, [this] { setBackCheck(); });
 }

@@ -85,17 +85,8 @@ void StoreScene::showConsoliRewardedAd(int val) {
     }
     GameConstants::activeTrack = val;
     // The ad manager outlives the store panel; its stored actions must not reach a store that is gone.
-    ads->ShowRewardedVideo(
-        [self = core::Ref<StoreScene>(this)] {
-            if (self) {
-                self->testReward();
-            }
-        },
-        [self = core::Ref<StoreScene>(this)] {
-            if (self) {
-                self->handleRewardFail();
-            }
-        });
+    ads->ShowRewardedVideo(core::WhileAlive(this, &StoreScene::testReward),
+                           core::WhileAlive(this, &StoreScene::handleRewardFail));
     oneTimeRewardCheck = true;
     Invoke("setBackCheck", kRewardGuardSeconds, [this] { setBackCheck(); });
 }

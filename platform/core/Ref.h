@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace tv::core {
 
@@ -39,5 +40,16 @@ private:
     T* ptr_ = nullptr;
     std::shared_ptr<LifeToken> token_;
 };
+
+// A callback that runs `method` on `target` while the target lives and does nothing once it is gone: for
+// answers (an advert's reward, a consent form, a prize) that may arrive after their screen has been
+// destroyed.
+template <class T, class... Args> auto WhileAlive(T* target, void (T::*method)(Args...)) {
+    return [self = Ref<T>(target), method](Args... args) {
+        if (T* live = self.get()) {
+            (live->*method)(std::forward<Args>(args)...);
+        }
+    };
+}
 
 } // namespace tv::core

@@ -11,6 +11,12 @@ namespace {
 
 class Marker : public Behaviour {};
 
+class Counter : public Behaviour {
+public:
+    void Add(int amount) { total += amount; }
+    int total = 0;
+};
+
 // Process-wide caches (a singleton's static reference) outlive the engine whose object they name; once that
 // engine is gone they must read empty rather than point into freed memory.
 TEST(RefLifetime, ReferencesReadEmptyOnceTheirEngineIsGone) {
@@ -28,6 +34,22 @@ TEST(RefLifetime, ReferencesReadEmptyOnceTheirEngineIsGone) {
     EXPECT_FALSE(object);
     EXPECT_FALSE(component);
     EXPECT_EQ(component.get(), nullptr);
+}
+
+// A callback held by something longer-lived (an ad network, a consent form) answers its component only while
+// the component lives; after the frame that destroys it the answer is dropped.
+TEST(RefLifetime, AWhileAliveCallbackReachesItsComponentOnlyUntilItIsDestroyed) {
+    Engine engine{1};
+    Counter& counter = engine.CreateObject("counter").AddComponent<Counter>();
+    const auto add = WhileAlive(&counter, &Counter::Add);
+    add(2);
+    add(3);
+    EXPECT_EQ(counter.total, 5);
+    engine.Destroy(counter);
+    engine.Step(0.02f);
+    // The component is freed now: a call that still reached it is a use after free, which the address
+    // sanitizer build reports.
+    add(7);
 }
 
 } // namespace
