@@ -3,7 +3,6 @@
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
 #include "app/PlayCommand.h"
-#include "app/PlayRun.h"
 #include "app/RaceAutoplayRun.h"
 #include "app/RunOptions.h"
 #include "platform/services/AdInventory.h"
@@ -89,7 +88,7 @@ void AddRunOptions(CLI::App& command, RunOptions& options) {
 
 } // namespace
 
-int CommandLine::Main(int argc, char** argv) {
+int CommandLine::Main(int argc, char** argv, PlayStarter startPlay) {
     CLI::App cli{"Tarmac Vane: the driving and drifting game"};
     cli.require_subcommand(1);
     cli.set_version_flag("--version", std::string("tarmacvane ") + TV_VERSION);
@@ -143,7 +142,7 @@ int CommandLine::Main(int argc, char** argv) {
         return AutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
     }
     if (play->parsed()) {
-        return PlayRun(playOptions, std::cout, std::cerr).Run();
+        return startPlay(playOptions, argc, argv);
     }
     return 0;
 }

@@ -4,7 +4,7 @@
 // the screen alone, the least any frame costs to show.
 #include "app/GameSession.h"
 #include "app/Pilot.h"
-#include "app/SpritePalette.h"
+#include "app/play/SpritePalette.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
 #include "platform/core/GameObject.h"

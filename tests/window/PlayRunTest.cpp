@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include "app/PlayCommand.h"
-#include "app/PlayRun.h"
+#include "app/play/PlayRun.h"
 #include "platform/window/PngFile.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/GameSession.h"
-#include "app/SpritePalette.h"
+#include "app/play/SpritePalette.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/Pixels.h"
 #include "state/GameConstants.h"

@@ -24,6 +24,8 @@ public:
     static constexpr int kFirstRaceLevel = 1;
 
     PlayRun(PlayOptions options, std::ostream& out, std::ostream& err);
+    // The window's program's `play`: runs the parsed options on the standard streams.
+    static int Start(const PlayOptions& options, int argc, char** argv);
     ~PlayRun();
 
     // 0 after a clean run; 2 without a display, on an unusable data directory or analytics file, or when the

@@ -1,4 +1,4 @@
-#include "app/SpritePalette.h"
+#include "app/play/SpritePalette.h"
 
 #include "platform/window/SceneCapture.h"
 

@@ -1,9 +1,9 @@
-#include "app/PlayRun.h"
+#include "app/play/PlayRun.h"
 
 #include "app/AutoplayRun.h"
 #include "app/GameSession.h"
 #include "app/QuitSignals.h"
-#include "app/SpritePalette.h"
+#include "app/play/SpritePalette.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/Window.h"
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 
 namespace tv::app {
 namespace {
@@ -22,6 +23,10 @@ constexpr float kLongestFrame = 0.25f;
 constexpr int kPausedWaitMilliseconds = 100;
 
 } // namespace
+
+int PlayRun::Start(const PlayOptions& options, int /*argc*/, char** /*argv*/) {
+    return PlayRun(options, std::cout, std::cerr).Run();
+}
 
 PlayRun::PlayRun(PlayOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {}

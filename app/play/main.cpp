@@ -1,0 +1,6 @@
+#include "app/CommandLine.h"
+#include "app/play/PlayRun.h"
+
+int main(int argc, char** argv) {
+    return tv::app::CommandLine::Main(argc, argv, &tv::app::PlayRun::Start);
+}
