@@ -223,7 +223,15 @@ std::optional<Failure> OpenDatabase(const std::filesystem::path& path, Database&
     if (auto failure = CheckSchema(db.get(), empty)) {
         return failure;
     }
-    if (auto failure = empty ? CreateSchema(db.get()) : LoadValues(db.get(), path, values)) {
+    // A new file takes the log first, so its schema is one unsynced commit to the log and not a rollback
+    // journal's written, synced and deleted.
+    if (empty) {
+        if (auto failure = UseJournal(db.get())) {
+            return failure;
+        }
+        return CreateSchema(db.get());
+    }
+    if (auto failure = LoadValues(db.get(), path, values)) {
         return failure;
     }
     return UseJournal(db.get());
