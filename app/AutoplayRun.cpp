@@ -116,10 +116,8 @@ bool AutoplayRun::fail(Pilot& pilot, const std::string& why) {
 
 int AutoplayRun::Run() {
     const QuitSignals signals;
-    std::string error;
-    auto session = GameSession::Open(options_, out_, error);
+    auto session = GameSession::Open(options_, out_, err_);
     if (!session) {
-        err_ << "tarmacvane: " << error << "\n";
         return 2;
     }
     if (watch_ && !watch_(*session)) {

@@ -32,6 +32,16 @@ bool IsPartOfTheStore(const std::filesystem::path& candidate, const std::filesys
 } // namespace
 
 std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::ostream& out,
+                                               std::ostream& err) {
+    std::string error;
+    auto session = Open(options, out, error);
+    if (!session) {
+        err << "tarmacvane: " << error << "\n";
+    }
+    return session;
+}
+
+std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, std::ostream& out,
                                                std::string& error) {
     auto opened = prefs::DataDirectory::OpenStore(options.dataDir.value_or(""),
                                                   prefs::DataDirectory::Environment::FromProcess());

@@ -23,6 +23,8 @@ public:
     // writing events into it would destroy the player's progress).
     static std::unique_ptr<GameSession> Open(const RunOptions& options, std::ostream& out,
                                              std::string& error);
+    // The same, reporting the reason on `err` as the program's own error line.
+    static std::unique_ptr<GameSession> Open(const RunOptions& options, std::ostream& out, std::ostream& err);
 
     core::Engine& engine() { return engine_; }
     Timeline& timeline() { return timeline_; }

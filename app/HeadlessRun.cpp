@@ -10,10 +10,8 @@ HeadlessRun::HeadlessRun(RunOptions options, std::ostream& out, std::ostream& er
 
 int HeadlessRun::Run() {
     const QuitSignals signals;
-    std::string error;
-    auto session = GameSession::Open(options_, out_, error);
+    auto session = GameSession::Open(options_, out_, err_);
     if (!session) {
-        err_ << "tarmacvane: " << error << "\n";
         return 2;
     }
     const std::optional<int> start =

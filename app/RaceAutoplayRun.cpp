@@ -61,10 +61,8 @@ void RaceAutoplayRun::note(GameSession& session, const std::string& what, const 
 
 int RaceAutoplayRun::Run() {
     const QuitSignals signals;
-    std::string error;
-    auto session = GameSession::Open(options_, out_, error);
+    auto session = GameSession::Open(options_, out_, err_);
     if (!session) {
-        err_ << "tarmacvane: " << error << "\n";
         return 2;
     }
     const auto menu = session->engine().scenes().buildIndexOf(SceneNames::kKitMenu);

@@ -92,17 +92,17 @@ private:
         core::GameObject& root = SceneKit::Object(engine_, "VehicleRoot");
         menu_->vehicleRoot = &root.transform();
         for (std::size_t i = 0; i < kVehicles.size(); ++i) {
-            const ShowroomVehicle& spec = kVehicles[i];
+            const ShowroomVehicle& shown = kVehicles[i];
             const std::string number = std::to_string(i + 1);
             MainMenu1::VehicleSetting setting;
-            setting.name = spec.name;
-            setting.price = spec.price;
-            setting.vehiclePower = spec.power;
+            setting.name = shown.name;
+            setting.price = shown.price;
+            setting.vehiclePower = shown.power;
 
             core::GameObject& vehicle = SceneKit::Object(engine_, "Vehicle" + number, &root);
             setting.vehicle = &vehicle;
             auto body = std::make_shared<render::Material>("Body" + number);
-            body->setColor(spec.body);
+            body->setColor(shown.body);
             SceneKit::Object(engine_, "Body", &vehicle)
                 .AddComponent<render::MeshRenderer>()
                 .setSharedMaterial(body);

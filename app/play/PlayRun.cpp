@@ -74,10 +74,8 @@ int PlayRun::Run() {
         }
         return status;
     }
-    std::string error;
-    auto session = GameSession::Open(options_.run, out_, error);
+    auto session = GameSession::Open(options_.run, out_, err_);
     if (!session) {
-        err_ << "tarmacvane: " << error << "\n";
         return 2;
     }
     int start = 0;
