@@ -5,6 +5,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/NearestHit.h"
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/RaycastHit.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tv::physics {
 namespace {
@@ -39,6 +41,19 @@ bool Turned(glm::quat a, glm::quat b) {
     return std::abs(glm::dot(a, b)) < 1.0f - kChildMoveTolerance * kChildMoveTolerance;
 }
 
+// The newest local change on the way from a collider's transform up to its body's (that one left out), or
+// nothing when the body's transform is not above it.
+std::optional<std::uint64_t> ChainChange(const core::Transform& from, const core::Transform& body) {
+    std::uint64_t newest = 0;
+    for (const core::Transform* at = &from; at != &body; at = at->parent()) {
+        if (at == nullptr) {
+            return std::nullopt;
+        }
+        newest = std::max(newest, at->localChange());
+    }
+    return newest;
+}
+
 template <class T> void EraseOne(std::vector<T*>& list, T* item) {
     if (auto at = std::find(list.begin(), list.end(), item); at != list.end()) {
         list.erase(at);
@@ -53,7 +68,7 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 PhysicsWorld::PhysicsWorld(core::Engine& /*engine*/) : bullet_(std::make_unique<Bullet>()) {
@@ -298,6 +313,7 @@ void PhysicsWorld::buildStandalone(Collider& collider, Rigidbody* owner) {
     collider.syncedLayer_ = collider.layer();
     collider.syncedPosition_ = frame.position();
     collider.syncedRotation_ = frame.rotation();
+    collider.syncedWorld_ = frame.worldChange();
     if (!collider.shape_) {
         return;
     }
@@ -354,6 +370,7 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
         child.childIndex_ = static_cast<int>(i);
         child.syncedScale_ = scale;
         child.syncedLayer_ = child.layer();
+        child.syncedChain_ = ChainChange(at, frame).value_or(0);
     }
     if (!body.explicitCenterOfMass_) {
         body.centerOfMass_ = body.automaticCenterOfMass();
@@ -511,21 +528,13 @@ void PhysicsWorld::syncBody(Rigidbody& body) {
     if (!body.body_) {
         return;
     }
+    if (childrenChanged(body)) {
+        rebuildBody(body);
+        return;
+    }
     core::Transform& frame = body.transform();
     const glm::vec3 origin = frame.position();
     const glm::quat turn = frame.rotation();
-    const glm::quat back = glm::inverse(turn);
-    for (const Collider* child : body.colliders_) {
-        const core::Transform& at = child->transform();
-        const bool own = &at == &frame;
-        if (child->layer() != child->syncedLayer_ || child->absoluteScale() != child->syncedScale_ ||
-            (!own &&
-             (Moved(back * (at.TransformPoint(child->localCenter()) - origin), child->bodyPosition_) ||
-              Turned(back * at.rotation(), child->bodyRotation_)))) {
-            rebuildBody(body);
-            return;
-        }
-    }
     if (body.pendingMovePosition_ || body.pendingMoveRotation_) {
         const glm::vec3 position = body.pendingMovePosition_.value_or(origin);
         const glm::quat rotation = body.pendingMoveRotation_.value_or(turn);
@@ -538,18 +547,49 @@ void PhysicsWorld::syncBody(Rigidbody& body) {
     }
 }
 
+bool PhysicsWorld::childrenChanged(Rigidbody& body) {
+    const core::Transform& frame = body.transform();
+    for (Collider* child : body.colliders_) {
+        if (child->layer() != child->syncedLayer_ || child->absoluteScale() != child->syncedScale_) {
+            return true;
+        }
+        const core::Transform& at = child->transform();
+        if (&at == &frame) {
+            continue;
+        }
+        // Nothing between the collider and its body was set since the last look: it sits where it was.
+        const std::optional<std::uint64_t> chain = ChainChange(at, frame);
+        if (chain && *chain == child->syncedChain_) {
+            continue;
+        }
+        const glm::quat back = glm::inverse(frame.rotation());
+        if (Moved(back * (at.TransformPoint(child->localCenter()) - frame.position()),
+                  child->bodyPosition_) ||
+            Turned(back * at.rotation(), child->bodyRotation_)) {
+            return true;
+        }
+        child->syncedChain_ = chain.value_or(0);
+    }
+    return false;
+}
+
 void PhysicsWorld::syncStandalone(Collider& collider) {
     if (collider.layer() != collider.syncedLayer_) {
         collider.syncedLayer_ = collider.layer();
         readd(collider);
     }
+    const core::Transform& frame = collider.transform();
+    const std::uint64_t world = frame.worldChange();
+    if (world == collider.syncedWorld_) {
+        return; // nothing it hangs from was set since: same pose, same scale
+    }
+    collider.syncedWorld_ = world;
     if (collider.absoluteScale() != collider.syncedScale_) {
         Rigidbody* owner = collider.body_;
         collider.needsBuild_ = true;
         attach(collider, owner);
         return;
     }
-    const core::Transform& frame = collider.transform();
     const glm::vec3 position = frame.position();
     const glm::quat rotation = frame.rotation();
     if (position != collider.syncedPosition_ || rotation != collider.syncedRotation_) {

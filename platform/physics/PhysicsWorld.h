@@ -100,6 +100,8 @@ private:
 
     void syncToBullet();
     void syncBody(Rigidbody& body);
+    // Whether a collider of the body changed layer or scale, or moved within the body, since it was built.
+    bool childrenChanged(Rigidbody& body);
     void syncStandalone(Collider& collider);
     void teleport(Rigidbody& body, glm::vec3 position, glm::quat rotation, bool keepInterpolation);
     void writeBack();
