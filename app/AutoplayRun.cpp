@@ -212,8 +212,11 @@ bool AutoplayRun::walkIntoCar(Pilot& pilot, core::GameObject& car) {
         30.0);
     pilot.Stick({0.0f, 0.0f});
     pilot.Wait(0.1);
-    if (!reached || !pilot.Tap("GetInButton")) {
+    if (!reached) {
         return fail(pilot, "the get-in prompt did not come by the car");
+    }
+    if (!pilot.Tap("GetInButton")) {
+        return fail(pilot, pilot.missed());
     }
     pilot.Wait(0.5);
     if (gpm->playerCar() == nullptr) {
@@ -226,7 +229,7 @@ bool AutoplayRun::getOutAndInAgain(Pilot& pilot) {
     GamePlayManager* gpm = Manager();
     note(pilot, "every mission is done and the offers start over: get out and in again");
     if (!pilot.Tap("GetOutButton")) {
-        return fail(pilot, "the get-out button could not be tapped");
+        return fail(pilot, pilot.missed());
     }
     pilot.Wait(0.5);
     core::GameObject* parked = gpm->tempdummy.get();
@@ -254,7 +257,7 @@ void AutoplayRun::cruise(Pilot& pilot, const GamePlayManager& gpm) {
 bool AutoplayRun::driftForCoins(Pilot& pilot) {
     note(pilot, "drift mode on; drive the ring and slide through the corners");
     if (!pilot.Tap("DriftModeButton")) {
-        return fail(pilot, "the drift-mode button could not be tapped");
+        return fail(pilot, pilot.missed());
     }
     const int before = Coins();
     GamePlayManager* gpm = Manager();
@@ -283,7 +286,8 @@ bool AutoplayRun::waitForOffer(Pilot& pilot) {
         [&] {
             cruise(pilot, *gpm);
             return gpm->Mm && gpm->Mm->acceptButton &&
-                   gpm->Mm->acceptButton->gameObject().activeInHierarchy() && Shown(gpm->missionPanel);
+                   gpm->Mm->acceptButton->gameObject().activeInHierarchy() && Shown(gpm->missionPanel) &&
+                   pilot.CanPress("AcceptMissionButton");
         },
         90.0);
 }
@@ -304,11 +308,15 @@ bool AutoplayRun::playMissions(Pilot& pilot) {
         const bool parking = IsParkingMission(number);
         if (done[parking]) {
             note(pilot, fmt::format("decline mission {}", number));
-            pilot.Tap("DeclineMissionButton");
+            if (!pilot.Tap("DeclineMissionButton")) {
+                return fail(pilot, pilot.missed());
+            }
             continue;
         }
         note(pilot, fmt::format("accept mission {} ({})", number, parking ? "parking" : "checkpoints"));
-        pilot.Tap("AcceptMissionButton");
+        if (!pilot.Tap("AcceptMissionButton")) {
+            return fail(pilot, pilot.missed());
+        }
         if (!completeMission(pilot, number)) {
             return false;
         }
@@ -325,8 +333,8 @@ bool AutoplayRun::playMissions(Pilot& pilot) {
 
 bool AutoplayRun::completeMission(Pilot& pilot, int missionNumber) {
     GamePlayManager* gpm = Manager();
-    if (!pilot.RunUntil([&] { return Shown(gpm->dialogObj); }, 15.0) || !pilot.Tap("ObjectiveGoButton")) {
-        return fail(pilot, "the objective box did not come");
+    if (!objective(pilot)) {
+        return false;
     }
     const bool done = IsParkingMission(missionNumber) ? parkInTheSpot(pilot) : driveCheckpoints(pilot);
     pilot.ReleaseDriveButtons();
@@ -334,17 +342,39 @@ bool AutoplayRun::completeMission(Pilot& pilot, int missionNumber) {
         return fail(pilot, fmt::format("mission {} was not completed", missionNumber));
     }
     note(pilot, fmt::format("mission {} complete; the panel paid out", missionNumber));
+    if (!answerTheRatePrompt(pilot)) {
+        return false;
+    }
     if (!doubled_) {
         // A rewarded video doubles the first mission's pay; the reward is paid as the video opens.
-        doubled_ = pilot.Tap("DoubleRewardButton");
+        doubled_ = pilot.TapIfShown("DoubleRewardButton");
         pilot.Wait(0.2);
         note(pilot, doubled_ ? "double reward asked for with a rewarded video" : "no double-reward button");
     }
-    pilot.Tap("NoThanksButton");
+    if (!pilot.Tap("NoThanksButton")) {
+        return fail(pilot, pilot.missed());
+    }
     pilot.Wait(3.5);
     note(pilot, "continue: back to free driving");
     cruiseAlong_ = GamePlayLayout::MissionStart(missionNumber);
     return true;
+}
+
+// The rate prompt comes over the completion panel now and then; the player answers "later".
+bool AutoplayRun::answerTheRatePrompt(Pilot& pilot) {
+    if (!Shown(Manager()->rateUsPanel)) {
+        return true;
+    }
+    note(pilot, "the rate prompt: later");
+    return pilot.Tap("RateLaterButton") || fail(pilot, pilot.missed());
+}
+
+bool AutoplayRun::objective(Pilot& pilot) {
+    GamePlayManager* gpm = Manager();
+    if (!pilot.RunUntil([&] { return Shown(gpm->dialogObj); }, 15.0)) {
+        return fail(pilot, "the objective box did not come");
+    }
+    return pilot.Tap("ObjectiveGoButton") || fail(pilot, pilot.missed());
 }
 
 bool AutoplayRun::driveCheckpoints(Pilot& pilot) {
@@ -415,9 +445,11 @@ bool AutoplayRun::failMission(Pilot& pilot) {
     }
     pilot.ReleaseDriveButtons();
     note(pilot, fmt::format("accept mission {} and let its countdown run out", GameConstants::activeLevel));
-    pilot.Tap("AcceptMissionButton");
-    if (!pilot.RunUntil([&] { return Shown(gpm->dialogObj); }, 15.0) || !pilot.Tap("ObjectiveGoButton")) {
-        return fail(pilot, "the objective box did not come");
+    if (!pilot.Tap("AcceptMissionButton")) {
+        return fail(pilot, pilot.missed());
+    }
+    if (!objective(pilot)) {
+        return false;
     }
     const bool failed = pilot.RunUntil([&] { return Shown(gpm->levelFailPanel); }, 300.0);
     if (!failed) {

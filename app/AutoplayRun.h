@@ -48,6 +48,9 @@ private:
     bool driftForCoins(Pilot& pilot);
     bool playMissions(Pilot& pilot);
     bool completeMission(Pilot& pilot, int missionNumber);
+    bool answerTheRatePrompt(Pilot& pilot);
+    // Waits for the mission's objective box and taps its go button.
+    bool objective(Pilot& pilot);
     bool driveCheckpoints(Pilot& pilot);
     bool parkInTheSpot(Pilot& pilot);
     bool failMission(Pilot& pilot);
