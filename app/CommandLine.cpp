@@ -6,15 +6,14 @@
 #include "app/PlayCommand.h"
 #include "app/RaceAutoplayRun.h"
 #include "app/RunOptions.h"
+#include "app/SimulatedSeconds.h"
 #include "platform/services/AdInventory.h"
 #include "state/SceneNames.h"
 
 #include <CLI/CLI.hpp>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -23,23 +22,8 @@
 namespace tv::app {
 namespace {
 
-// A longer run than a simulated day is a typo, and it would keep the machine busy for hours.
-constexpr double kMostSeconds = 24.0 * 60.0 * 60.0;
 // Every mistake in the command line exits with this status, whatever the parser's own numbering.
 constexpr int kUsageError = 2;
-
-CLI::Validator SecondsInRange() {
-    return CLI::Validator(
-        [](const std::string& text) {
-            double value = 0;
-            const bool ok = CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value > 0 &&
-                            value <= kMostSeconds;
-            return ok ? std::string()
-                      : fmt::format("must be a number of seconds above 0 and at most {}, got {}",
-                                    kMostSeconds, text);
-        },
-        "SECONDS");
-}
 
 // The seed as written: decimal digits only, so a sign or a value past 64 bits is refused instead of wrapping.
 CLI::Validator SeedInRange() {
@@ -83,7 +67,7 @@ void AddSessionOptions(CLI::App& command, RunOptions& options) {
 
 void AddRunOptions(CLI::App& command, RunOptions& options) {
     command.add_option("--seconds", options.seconds, "Simulated seconds to run")
-        ->check(SecondsInRange())
+        ->check(SimulatedSeconds::InRange(false))
         ->capture_default_str();
     AddSessionOptions(command, options);
 }
