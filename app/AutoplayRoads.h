@@ -19,20 +19,16 @@ inline constexpr std::array kAutoplayRoads = {
                  "the menus into the driving scene, get in, drift, a checkpoint and a parking mission, a "
                  "failed one, back to the menu through its quit",
                  false},
-    AutoplayRoad{"menus",
-                 "the main menu's doubled daily prize, 1500-coin video, store offers, back key and exit "
-                 "dialog with its rate prompt, the app-open advert on resume, the vehicle chooser, the level "
-                 "list and the level page, then leaves through the exit dialog",
-                 false},
+    AutoplayRoad{
+        "menus",
+        "the main menu's doubled daily prize, 1500-coin video, store offers, back key and exit "
+        "dialog with its rate prompt, the app-open advert on resume, the vehicle chooser and the level "
+        "list it leads to, then leaves through the exit dialog",
+        false},
     AutoplayRoad{"driving",
                  "the driving scene's race mode, nitro and nitro reward, the mission-failed panel's retry, "
                  "skip (to the level list) and quit with its confirm, and the rate prompt's rate button",
                  false},
-    AutoplayRoad{
-        "kit", "the racing kit's settings, showroom (browse, buy, colours), level list and a race on level 2",
-        true},
-    AutoplayRoad{"kit-erase",
-                 "the racing kit's showroom purchase, then its erase, back at the start-up screen", true},
 };
 
 } // namespace tv::app

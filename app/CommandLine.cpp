@@ -11,6 +11,7 @@
 #include "state/SceneNames.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
