@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Caption.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHold.h"
 #include "platform/ui/Selectable.h"
@@ -50,10 +51,10 @@ constexpr float kStandInTrackShare = 0.42f;
 constexpr float kStandInWheelBaseShare = 0.31f;
 constexpr float kWheelWidthPerRadius = 0.72f;
 
-// A control with no text of its own is captioned with its object's name, so a player can tell the buttons
-// apart before the scenes carry art.
+// A control shows its caption; one with neither a caption nor a text of its own is captioned with its
+// object's name, so a player can still tell the buttons apart.
 constexpr core::Color kCaptionColor{0.08f, 0.08f, 0.1f, 1.0f};
-constexpr float kCaptionSize = 18.0f;
+constexpr float kCaptionSize = 22.0f;
 // A generous mean advance of the UI font's glyphs, in ems, and how much of its control a caption may span.
 constexpr float kGlyphAdvance = 0.62f;
 constexpr float kCaptionSpan = 0.9f;
@@ -82,6 +83,13 @@ std::string Caption(const std::string& name, float width, float pixelSize) {
         caption.erase(caption.begin(), word);
     }
     return caption;
+}
+
+// The caption's size, made smaller where the words would not fit across their control.
+float FittedSize(const std::string& text, glm::vec2 box, float pixelSize) {
+    const float wide = kGlyphAdvance * pixelSize * static_cast<float>(text.size());
+    const float fits = wide > kCaptionSpan * box.x ? pixelSize * kCaptionSpan * box.x / wide : pixelSize;
+    return std::min(fits, kCaptionSpan * box.y);
 }
 
 core::Color Times(core::Color a, core::Color b) {
@@ -352,6 +360,11 @@ void SceneCapture::captureUi(DrawList& list) const {
             text != nullptr && text->enabled() && !text->text.empty()) {
             list.ui.push_back({placed.rect, text->color, text->text,
                                static_cast<float>(text->fontSize) * placed.pixelsPerUnit.y});
+        } else if (const auto* caption = object.GetComponent<ui::Caption>();
+                   caption != nullptr && IsControl(object) && !caption->text.empty()) {
+            list.ui.push_back(
+                {placed.rect, kCaptionColor, caption->text,
+                 FittedSize(caption->text, placed.rect.size(), kCaptionSize * placed.pixelsPerUnit.y)});
         } else if (IsControl(object) && object.GetComponentInChildren<ui::Text>() == nullptr) {
             const float size = kCaptionSize * placed.pixelsPerUnit.y;
             list.ui.push_back(
