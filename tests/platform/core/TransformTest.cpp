@@ -14,30 +14,26 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-// The world pose walked up the parents from the local values, as a reference for the kept one.
-struct Walked {
-    glm::vec3 position;
-    glm::quat rotation;
-    glm::vec3 scale;
-};
-
-Walked Walk(const Transform& t) {
-    Walked w{t.localPosition(), t.localRotation(), t.localScale()};
-    for (const Transform* at = t.parent(); at != nullptr; at = at->parent()) {
-        w.position = at->localPosition() + at->localRotation() * (at->localScale() * w.position);
-        w.rotation = at->localRotation() * w.rotation;
-        w.scale = at->localScale() * w.scale;
+// A point in `from`'s frame taken up the parents one local frame at a time: the reference for the kept pose.
+glm::vec3 WalkPoint(const Transform* from, glm::vec3 point) {
+    for (const Transform* at = from; at != nullptr; at = at->parent()) {
+        point = at->localPosition() + at->localRotation() * (at->localScale() * point);
     }
-    return w;
+    return point;
 }
 
 void ExpectWalked(const Transform& t) {
-    const Walked w = Walk(t);
-    ExpectNear(t.position(), w.position);
-    EXPECT_NEAR(std::abs(glm::dot(t.rotation(), w.rotation)), 1.0f, 1e-5f);
-    ExpectNear(t.lossyScale(), w.scale);
-    ExpectNear(t.TransformPoint({1, 2, 3}), w.position + w.rotation * (w.scale * glm::vec3(1, 2, 3)));
-    ExpectNear(glm::vec3(t.localToWorldMatrix() * glm::vec4(1, 2, 3, 1)), t.TransformPoint({1, 2, 3}));
+    glm::quat rotation = t.localRotation();
+    glm::vec3 scale = t.localScale();
+    for (const Transform* at = t.parent(); at != nullptr; at = at->parent()) {
+        rotation = at->localRotation() * rotation;
+        scale = at->localScale() * scale;
+    }
+    ExpectNear(t.position(), WalkPoint(t.parent(), t.localPosition()));
+    EXPECT_NEAR(std::abs(glm::dot(t.rotation(), rotation)), 1.0f, 1e-5f);
+    ExpectNear(t.lossyScale(), scale);
+    ExpectNear(t.TransformPoint({1, 2, 3}), WalkPoint(&t, {1, 2, 3}));
+    ExpectNear(glm::vec3(t.localToWorldMatrix() * glm::vec4(1, 2, 3, 1)), WalkPoint(&t, {1, 2, 3}));
 }
 
 // Three levels, each read once so every kept pose is current before the change under test.
