@@ -61,6 +61,7 @@ protected:
     glm::vec3 shapeScale() const { return syncedScale_; }
 
 private:
+    friend class ContactDelivery;
     friend class PhysicsWorld;
     friend class Rigidbody;
 

@@ -4,7 +4,6 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
 #include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/NearestHit.h"
 #include "platform/physics/PairFilter.h"
@@ -21,8 +20,6 @@
 namespace tv::physics {
 namespace {
 
-// Points closer than this count as touching, the usual contact offset of game physics.
-constexpr float kContactOffset = 0.01f;
 // Bullet multiplies the two surfaces' friction; this gives 0.6 where two surfaces meet.
 constexpr float kSurfaceFriction = 0.7746f;
 // Below these speeds (m/s, rad/s) for two seconds a body falls asleep.
@@ -107,7 +104,7 @@ void PhysicsWorld::Register(Collider& collider) {
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
-    contacts_.Forget(collider.id_);
+    contacts_.Forget(collider);
     EraseOne(colliders_, &collider);
     detach(collider);
     collider.shape_.reset();
@@ -489,11 +486,7 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     }
     bullet_->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     writeBack();
-    gatherContacts();
-    const std::vector<ContactTracker::Event> events = contacts_.Compare();
-    for (const ContactTracker::Event& event : events) {
-        deliver(event);
-    }
+    contacts_.Deliver(bullet_->dispatcher, *this);
 }
 
 void PhysicsWorld::syncToBullet() {
@@ -640,110 +633,6 @@ void PhysicsWorld::writeBack() {
         frame.SetPositionAndRotation(ToGlm(pose.getOrigin()) - rotation * body->centerOfMass_, rotation);
         body->syncedPosition_ = frame.position();
         body->syncedRotation_ = frame.rotation();
-    }
-}
-
-// ---- contacts -----------------------------------------------------------------------------------------
-
-void PhysicsWorld::gatherContacts() {
-    contacts_.BeginStep();
-    btCollisionDispatcher& dispatcher = bullet_->dispatcher;
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int m = 0; m < manifolds; ++m) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        const ProxyInfo* infoA = ProxyInfo::Of(manifold->getBody0());
-        const ProxyInfo* infoB = ProxyInfo::Of(manifold->getBody1());
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            const btManifoldPoint& point = manifold->getContactPoint(p);
-            if (point.getDistance() > kContactOffset) {
-                continue;
-            }
-            Collider* a = (infoA ? infoA->colliderAt(point.m_index0) : nullptr);
-            Collider* b = (infoB ? infoB->colliderAt(point.m_index1) : nullptr);
-            if (a == nullptr || b == nullptr || a == b) {
-                continue;
-            }
-            const glm::vec3 where = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-            contacts_.Add(*a, a->id_, *b, b->id_, a->isTrigger() || b->isTrigger(), where,
-                          ToGlm(point.m_normalWorldOnB), point.getDistance());
-        }
-    }
-}
-
-void PhysicsWorld::deliver(const ContactTracker::Event& event) {
-    notify(*event.first, *event.second, event, true);
-    notify(*event.second, *event.first, event, false);
-}
-
-void PhysicsWorld::notify(Collider& self, Collider& other, const ContactTracker::Event& event,
-                          bool selfIsFirst) {
-    // The other side may have been switched off or destroyed by its own callback; its memory lasts the frame,
-    // and this side still hears about the contact.
-    if (self.world_ != this || !self.alive()) {
-        return;
-    }
-    Rigidbody* selfBody = self.body_ && self.body_->world_ == this ? self.body_ : nullptr;
-    Rigidbody* otherBody = other.body_ && other.body_->world_ == this ? other.body_ : nullptr;
-
-    Collision collision;
-    if (!event.trigger) {
-        collision.collider = &other;
-        collision.rigidbody = otherBody;
-        collision.relativeVelocity = (otherBody ? otherBody->preStepVelocity_ : glm::vec3(0.0f)) -
-                                     (selfBody ? selfBody->preStepVelocity_ : glm::vec3(0.0f));
-        for (const ContactTracker::Touch& touch : event.touches) {
-            collision.contacts.push_back(
-                {touch.point, selfIsFirst ? touch.normal : -touch.normal, touch.separation, &self, &other});
-        }
-    }
-
-    auto call = [&](core::Behaviour& receiver) {
-        using Phase = ContactTracker::Phase;
-        if (event.trigger) {
-            switch (event.phase) {
-            case Phase::Enter:
-                receiver.OnTriggerEnter(other);
-                break;
-            case Phase::Stay:
-                receiver.OnTriggerStay(other);
-                break;
-            case Phase::Exit:
-                receiver.OnTriggerExit(other);
-                break;
-            }
-            return;
-        }
-        switch (event.phase) {
-        case Phase::Enter:
-            receiver.OnCollisionEnter(collision);
-            break;
-        case Phase::Stay:
-            receiver.OnCollisionStay(collision);
-            break;
-        case Phase::Exit:
-            receiver.OnCollisionExit(collision);
-            break;
-        }
-    };
-
-    auto callAll = [&](core::GameObject& object) {
-        const std::size_t count = object.components().size();
-        for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
-            // Stop as soon as a callback has switched the object off or taken this collider out.
-            if (self.world_ != this || !object.alive() || !object.activeInHierarchy()) {
-                return;
-            }
-            auto* receiver = object.components()[i]->asBehaviour();
-            if (receiver != nullptr && receiver->alive()) {
-                call(*receiver);
-            }
-        }
-    };
-
-    core::GameObject& own = self.gameObject();
-    callAll(own);
-    if (selfBody != nullptr && &selfBody->gameObject() != &own) {
-        callAll(selfBody->gameObject());
     }
 }
 
