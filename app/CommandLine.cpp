@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/AutoplayRoads.h"
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
 #include "app/PlayCommand.h"
@@ -10,12 +11,14 @@
 #include "state/SceneNames.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace tv::app {
 namespace {
@@ -70,6 +73,27 @@ void AddRunOptions(CLI::App& command, RunOptions& options) {
     AddSessionOptions(command, options);
 }
 
+// The autoplay's roads, each named in the help with what it visits.
+void AddRoadOption(CLI::App& command, RunOptions& options) {
+    std::string help =
+        "The road the autoplay takes (default " + std::string(kAutoplayRoads.front().name) + "):";
+    std::vector<std::string> names;
+    for (const AutoplayRoad& road : kAutoplayRoads) {
+        help += fmt::format("\n  {}: {}", road.name, road.visits);
+        names.emplace_back(road.name);
+    }
+    command.add_option("--road", options.road, help)->check(CLI::IsMember(names));
+}
+
+const AutoplayRoad& RoadOf(const RunOptions& options) {
+    for (const AutoplayRoad& road : kAutoplayRoads) {
+        if (road.name == options.road) {
+            return road;
+        }
+    }
+    return kAutoplayRoads.front();
+}
+
 } // namespace
 
 int CommandLine::Main(int argc, char** argv, PlayStarter startPlay) {
@@ -95,6 +119,7 @@ int CommandLine::Main(int argc, char** argv, PlayStarter startPlay) {
         "--race", race,
         "Play a race of the racing kit instead: the countdown, the laps with their times, each "
         "car's place at the finish and how often each car was put back on the track");
+    AddRoadOption(*autoplay, autoplayOptions);
 
     RunOptions kitOptions;
     kitOptions.startScene = SceneNames::kKitMenu; // no screen of the game opens the kit's menu
@@ -119,7 +144,7 @@ int CommandLine::Main(int argc, char** argv, PlayStarter startPlay) {
     if (kit->parsed()) {
         return HeadlessRun(kitOptions, std::cout, std::cerr).Run();
     }
-    if (autoplay->parsed() && race) {
+    if (autoplay->parsed() && (race || RoadOf(autoplayOptions).kit)) {
         return RaceAutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
     }
     if (autoplay->parsed()) {
