@@ -149,7 +149,7 @@ void Rating(core::Engine& engine, core::GameObject& canvas, core::GameObject& ex
 void BuildMainMenu(core::Engine& engine) {
     core::GameObject& canvas = SceneKit::Canvas(engine, "Canvas");
     SceneKit::Image(engine, "Background", canvas, "menu_bg", {0, 0}, {1280, 720});
-    SceneKit::Text(engine, "Title", canvas, "Tarmac Vane", {0, 250});
+    SceneKit::GameTitle(engine, canvas, {0, 230});
 
     core::GameObject& holder = SceneKit::Object(engine, "MainMenu");
     auto& click = holder.AddComponent<audio::AudioSource>();
