@@ -100,7 +100,7 @@ void BuildGarageSelection(core::Engine& engine) {
     garage.CarName->fontSize = kCarNameSize;
     garage.companyName = &SceneKit::Text(engine, "CompanyName", canvas, "", {0, 230});
     garage.companyName->fontSize = kMakerSize;
-    garage.cashText = &SceneKit::Text(engine, "CashText", canvas, "0", {480, 310});
+    garage.cashText = &SceneKit::Text(engine, "CashText", canvas, "0", {400, 310});
     garage.rewardText = &SceneKit::Text(engine, "RewardText", canvas, "", {300, -330});
     garage.lockImg = &SceneKit::Image(engine, "LockImage", canvas, "lock", {0, 40}).gameObject();
     core::GameObject& price =

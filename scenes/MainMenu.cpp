@@ -156,7 +156,7 @@ void BuildMainMenu(core::Engine& engine) {
     click.clip = {"button_click", 0.1f};
     auto& menu = holder.AddComponent<MainMenu>();
     menu.btnSound = &click;
-    menu.cashText = &SceneKit::Text(engine, "CashText", canvas, "0", {480, 310});
+    menu.cashText = &SceneKit::Text(engine, "CashText", canvas, "0", {400, 310});
 
     const auto bind = [&](const char* name, glm::vec2 at, void (MainMenu::*method)()) {
         SceneKit::Button(engine, name, canvas, at).onClick.AddListener(ui::Bind(menu, method));

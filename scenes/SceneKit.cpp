@@ -62,6 +62,9 @@ ui::Text& SceneKit::Text(core::Engine& engine, const std::string& name, core::Ga
     core::GameObject& object = Panel(engine, name, parent, position, {400, 60});
     auto& label = object.AddComponent<ui::Text>();
     label.text = text;
+    // Big enough to read on a phone held at arm's length; a scene sets its own size where it wants another.
+    constexpr int kReadableSize = 24;
+    label.fontSize = kReadableSize;
     return label;
 }
 
