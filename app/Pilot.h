@@ -29,6 +29,9 @@ public:
 
     bool Tap(const std::string& buttonName);
     void Stick(glm::vec2 direction);
+    // Pushes the stick so the character walks toward `target`, read as the player sees it: up walks away
+    // from the on-foot camera. Lets go of the stick outside the driving scene.
+    void WalkTowards(glm::vec3 target);
 
     // One frame's worth of driving towards `target` at up to `speedKmh`: steering with the left and right
     // buttons, speed with gas and brake; a car stuck against something backs away first. Returns the flat
