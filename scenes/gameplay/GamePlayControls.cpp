@@ -1,5 +1,6 @@
 #include "scenes/gameplay/GamePlayControls.h"
 
+#include "frontend/settings/Settings.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/driving/SpeedOMeter.h"
 #include "platform/packages/car/CarTouchControls.h"
@@ -46,6 +47,7 @@ void GamePlayControls::OnFoot(core::GameObject& canvas) {
 }
 
 void GamePlayControls::Driving() {
+    Settings::ApplyStoredControls();
     core::GameObject& race = SceneKit::Canvas(engine_, "RaceCanvas");
     gpm_.raceCanvas = &race;
     auto& controls = race.AddComponent<packages::CarTouchControls>();

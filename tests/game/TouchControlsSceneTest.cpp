@@ -97,6 +97,21 @@ INSTANTIATE_TEST_SUITE_P(EveryScheme, ControlSchemes,
                              return std::string(each.param.name);
                          });
 
+// A scheme chosen in an earlier session: the store holds it, and no settings panel has opened yet.
+class StoredWheelScheme : public TouchControlsScene {
+protected:
+    void SetUp() override {
+        prefs::PlayerPrefs::SetInt("controlsSettings", 2);
+        TouchControlsScene::SetUp();
+    }
+};
+
+TEST_F(StoredWheelScheme, TheStoredSchemeSteersFromTheFirstDrive) {
+    getIntoParkedCar();
+    EXPECT_NE(core::GameObject::Find("SteeringWheel"), nullptr);
+    EXPECT_EQ(core::GameObject::Find("RightButton"), nullptr);
+}
+
 TEST_F(TouchControlsScene, AReleasedWheelSpringsBackAndTheCarRunsStraight) {
     core::GameObject& car = getIntoParkedCar();
     chooseControls(2);
