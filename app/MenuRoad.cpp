@@ -41,7 +41,9 @@ bool MenuRoad::ToTheDrivingScene() {
     if (!waitForScene(SceneNames::kMainMenu, 10.0)) {
         return false;
     }
-    if (!privacyNotice() || !dailyRewards() || !storeView() || !changeASetting()) {
+    // The daily rewards open over the menu by themselves; nothing behind them can be pressed until they
+    // close.
+    if (!dailyRewards() || !privacyNotice() || !storeView() || !changeASetting()) {
         return false;
     }
     note_("play");
