@@ -129,6 +129,11 @@ bool Finger::CanPress(std::string_view name) {
     return can;
 }
 
+void Finger::LiftAll() {
+    router_.CancelAll();
+    held_.clear();
+}
+
 bool Finger::Hold(std::string_view name, bool held) {
     auto found = held_.find(name);
     if (!held) {

@@ -33,6 +33,8 @@ public:
     // Puts a finger of its own on the touch button named `name`, or lifts it; nothing when it is already so.
     // False, with the reason in missed(), when the button could not be pressed.
     bool Hold(std::string_view name, bool held);
+    // Lifts every finger without clicking anything, as when the game goes to the background.
+    void LiftAll();
     // Whether a control of that name shows on screen where a finger could press it.
     bool CanPress(std::string_view name);
 

@@ -36,39 +36,40 @@ bool Unlocked(int car) {
 
 } // namespace
 
-bool MenuRoad::ToTheDrivingScene() {
+bool MenuRoad::ToTheMainMenu(bool doubleThePrize) {
     comeBackTomorrow();
-    if (!waitForScene(SceneNames::kMainMenu, 10.0)) {
-        return false;
-    }
     // The daily rewards open over the menu by themselves; nothing behind them can be pressed until they
     // close.
-    if (!dailyRewards() || !privacyNotice() || !storeView() || !changeASetting()) {
+    return WaitForScene(SceneNames::kMainMenu, 10.0) && dailyRewards(doubleThePrize) && privacyNotice();
+}
+
+bool MenuRoad::ToTheDrivingScene() {
+    if (!ToTheMainMenu(false) || !storeView() || !changeASetting()) {
         return false;
     }
     note_("play");
-    if (!tap("PlayButton") || !waitForScene(SceneNames::kModeSelection, 10.0)) {
+    if (!Tap("PlayButton") || !WaitForScene(SceneNames::kModeSelection, 10.0)) {
         return false;
     }
     note_("the open world, then on to the garage");
     // The scene-change screen shows the interstitial the mode screen asked for on the way.
-    return tap("FreeRoamButton") && tap("GarageSelectionButton") &&
-           waitForScene(SceneNames::kGarageSelection, 20.0) && garage();
+    return Tap("FreeRoamButton") && Tap("GarageSelectionButton") &&
+           WaitForScene(SceneNames::kGarageSelection, 20.0) && garage();
 }
 
 bool MenuRoad::BackToTheMenu() {
     if (Shown("LevelFailPanel")) {
         note_("quit from the mission-failed panel; no, not yet; quit again and confirm");
-        if (!tap("QuitButton") || !tap("ConfirmNoButton") || !tap("QuitButton") || !tap("ConfirmYesButton")) {
+        if (!Tap("QuitButton") || !Tap("ConfirmNoButton") || !Tap("QuitButton") || !Tap("ConfirmYesButton")) {
             return false;
         }
     } else {
         note_("pause, then back to the main menu");
-        if (!tap("PauseButton") || !tap("MainMenuButton")) {
+        if (!Tap("PauseButton") || !Tap("MainMenuButton")) {
             return false;
         }
     }
-    return waitForScene(SceneNames::kMainMenu, 10.0);
+    return WaitForScene(SceneNames::kMainMenu, 10.0);
 }
 
 // The player returns a day after the last daily rewards, so that a run on the data directory a previous
@@ -90,7 +91,7 @@ void MenuRoad::comeBackTomorrow() {
     }
 }
 
-bool MenuRoad::waitForScene(const char* name, double seconds) {
+bool MenuRoad::WaitForScene(const char* name, double seconds) {
     const bool reached =
         pilot_.RunUntil([name] { return core::SceneManager::GetActiveScene().name == name; }, seconds);
     if (!reached) {
@@ -101,38 +102,41 @@ bool MenuRoad::waitForScene(const char* name, double seconds) {
     return true;
 }
 
-bool MenuRoad::tap(const char* button) {
+bool MenuRoad::Tap(const char* button) {
     return pilot_.Tap(button) || fail_(pilot_.missed());
 }
 
 bool MenuRoad::privacyNotice() {
-    if (!tap("PrivacyButton")) {
+    if (!Tap("PrivacyButton")) {
         return false;
     }
     pilot_.Wait(1.0);
-    if (!tap("PrivacyAcceptButton")) {
+    if (!Tap("PrivacyAcceptButton")) {
         return false;
     }
     note_("privacy notice read and accepted");
     return true;
 }
 
-bool MenuRoad::dailyRewards() {
+bool MenuRoad::dailyRewards(bool doubleThePrize) {
     // The package's panel comes up a moment after the menu.
     pilot_.Wait(0.5);
     // The package's window lies over the game's own calendar.
     if (Shown("DailyRewardsWindow")) {
-        if (!tap("DailyRewardsClaimButton")) {
+        if (!Tap("DailyRewardsClaimButton")) {
             return false;
         }
         note_("the daily-rewards prize claimed");
         pilot_.Wait(0.5);
-        if (!tap("DailyRewardsCloseButton")) {
+        if (doubleThePrize && !doublePrize()) {
+            return false;
+        }
+        if (!Tap("DailyRewardsCloseButton")) {
             return false;
         }
     }
     if (Shown("DailyRewardPanel")) {
-        if (!tap("DailyRewardClaimButton")) {
+        if (!Tap("DailyRewardClaimButton")) {
             return false;
         }
         note_("the day's reward of the calendar claimed");
@@ -140,13 +144,27 @@ bool MenuRoad::dailyRewards() {
     return true;
 }
 
+// A rewarded video pays the day's prize once more; the coins come when the video has been watched.
+bool MenuRoad::doublePrize() {
+    const int before = Coins();
+    if (!Tap("DailyRewardsDoubleButton")) {
+        return false;
+    }
+    const bool paid = pilot_.RunUntil([&] { return Coins() > before; }, 10.0);
+    pilot_.Wait(0.5);
+    note_(paid ? fmt::format("the daily-rewards prize doubled with a rewarded video: {} coins more",
+                             Coins() - before)
+               : "no rewarded video came: the daily-rewards prize stays single");
+    return true;
+}
+
 bool MenuRoad::storeView() {
-    if (!tap("StoreButton")) {
+    if (!Tap("StoreButton")) {
         return false;
     }
     pilot_.Wait(0.5);
     const int before = Coins();
-    if (!tap("StoreOffer1Button")) {
+    if (!Tap("StoreOffer1Button")) {
         return false;
     }
     const bool paid = pilot_.RunUntil([&] { return Coins() > before; }, 10.0);
@@ -154,7 +172,7 @@ bool MenuRoad::storeView() {
     pilot_.Wait(6.0);
     note_(paid ? "the store paid for a rewarded video" : "the store found no rewarded video: nothing paid");
     pilot_.TapIfShown("StoreCongratsCloseButton");
-    if (!tap("StoreCloseButton")) {
+    if (!Tap("StoreCloseButton")) {
         return false;
     }
     pilot_.Wait(0.5);
@@ -162,15 +180,15 @@ bool MenuRoad::storeView() {
 }
 
 bool MenuRoad::changeASetting() {
-    if (!tap("SettingsButton")) {
+    if (!Tap("SettingsButton")) {
         return false;
     }
     pilot_.Wait(0.2);
-    if (!tap("QualityButton2")) {
+    if (!Tap("QualityButton2")) {
         return false;
     }
     note_("graphics quality set to 2");
-    return tap("SettingsCloseButton");
+    return Tap("SettingsCloseButton");
 }
 
 bool MenuRoad::garage() {
@@ -178,7 +196,7 @@ bool MenuRoad::garage() {
         return false;
     }
     note_(fmt::format("drive car {}", GameConstants::activeCar));
-    return tap("SelectCarButton") && waitForScene(SceneNames::kGamePlay, 20.0);
+    return Tap("SelectCarButton") && WaitForScene(SceneNames::kGamePlay, 20.0);
 }
 
 // Buys the cheapest locked car the balance pays for, if any, and leaves it on show; otherwise the garage
@@ -189,15 +207,15 @@ bool MenuRoad::unlockACar() {
             continue;
         }
         while (GameConstants::activeCar != car) {
-            if (!tap("NextCarButton")) {
+            if (!Tap("NextCarButton")) {
                 return false;
             }
         }
-        if (!tap("UnlockButton")) {
+        if (!Tap("UnlockButton")) {
             return false;
         }
         note_(fmt::format("car {} unlocked for {} coins", car, CharacterSelection::priceOf(car)));
-        return tap("CompletionPanelCloseButton");
+        return Tap("CompletionPanelCloseButton");
     }
     return true;
 }

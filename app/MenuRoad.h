@@ -20,19 +20,26 @@ public:
     MenuRoad(Pilot& pilot, Note note, Fail fail)
         : pilot_(pilot), note_(std::move(note)), fail_(std::move(fail)) {}
 
+    // From the start-up screen to "MainMenu", through the privacy notice and the daily rewards (doubling the
+    // package's prize with a rewarded video when asked).
+    bool ToTheMainMenu(bool doubleThePrize);
     // From the start-up screen into "GamePlay"; false when a screen did not come.
     bool ToTheDrivingScene();
     // From the driving scene back to "MainMenu": through the mission-failed panel's quit and its confirm
     // when that panel is up, else through the pause panel.
     bool BackToTheMenu();
 
+    // Taps the button, or fails the road naming why it could not.
+    bool Tap(const char* button);
+    // Runs until the scene is the active one and the player has looked at it; fails the road when it did not
+    // come in `seconds`.
+    bool WaitForScene(const char* name, double seconds);
+
 private:
     void comeBackTomorrow();
-    bool waitForScene(const char* name, double seconds);
-    // Taps the button, or fails the road naming why it could not.
-    bool tap(const char* button);
     bool privacyNotice();
-    bool dailyRewards();
+    bool dailyRewards(bool doubleThePrize);
+    bool doublePrize();
     bool storeView();
     bool changeASetting();
     bool garage();

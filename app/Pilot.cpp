@@ -80,6 +80,21 @@ void Pilot::Stick(glm::vec2 direction) {
     input.SetAxis("Vertical", direction.y);
 }
 
+void Pilot::Back() {
+    auto& input = session_.engine().system<input::InputState>();
+    input.PressKey(input::KeyCode::Escape);
+    session_.Step();
+    input.ReleaseKey(input::KeyCode::Escape);
+    session_.Step();
+}
+
+void Pilot::Background(double seconds) {
+    finger_.LiftAll();
+    session_.engine().SetApplicationPaused(true);
+    session_.RunFor(seconds);
+    session_.engine().SetApplicationPaused(false);
+}
+
 GamePlayManager* Pilot::manager() {
     const int loads = session_.engine().scenes().loadCount();
     if (!manager_ && loads != managerSoughtAtLoad_) {

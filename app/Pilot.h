@@ -38,6 +38,11 @@ public:
     bool CanPress(const std::string& name) { return finger_.CanPress(name); }
     const std::string& missed() const { return finger_.missed(); }
     void Stick(glm::vec2 direction);
+    // Presses and lets go of the phone's back key, a frame each, through the keys' input route.
+    void Back();
+    // The game goes to the background for `seconds` of real time and comes back, as when the window loses
+    // its focus and gets it again: every finger lifts, and the game pauses meanwhile.
+    void Background(double seconds);
 
     // One frame's worth of driving towards `target` at up to `speedKmh`: steering with the left and right
     // buttons, speed with gas and brake; a car stuck against something backs away first. Returns the flat
