@@ -118,8 +118,7 @@ GamePlayManager& AtTheWheel(app::GameSession& session, WindowFixture& fixture,
     }
     EXPECT_TRUE(pilot.RunUntil(
         [&] {
-            const glm::vec3 offset = car->transform().position() - gpm->human->transform().position();
-            pilot.Stick(glm::normalize(glm::vec2(offset.x, offset.z)));
+            pilot.WalkTowards(car->transform().position());
             return gpm->intract1 && gpm->intract1->activeInHierarchy();
         },
         20.0));
