@@ -3,6 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputState.h"
 #include "platform/packages/car/CarTouchControls.h"
+#include "platform/packages/car/SteeringWheel.h"
+#include "platform/services/MobileAdsService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Interaction.h"
@@ -101,6 +103,9 @@ bool InputMapper::Handle(const SDL_Event& event, glm::vec2 screen) {
             key(KeyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
         }
         break;
+    case SDL_SENSORUPDATE:
+        tilt_.Handle(event, engine_.system<input::InputState>());
+        break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
             event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -188,6 +193,21 @@ void InputMapper::key(KeyCode code, bool down) {
         std::erase(heldKeys_, code);
     }
     SyncDriveButtons();
+    keyTilt();
+}
+
+bool InputMapper::heldKey(KeyCode code) const {
+    return code != KeyCode::None && std::find(heldKeys_.begin(), heldKeys_.end(), code) != heldKeys_.end();
+}
+
+int InputMapper::sideways() const {
+    const bool left = heldKey(KeyCode::LeftArrow) || heldKey(KeyCode::A);
+    const bool right = heldKey(KeyCode::RightArrow) || heldKey(KeyCode::D);
+    return (right ? 1 : 0) - (left ? 1 : 0);
+}
+
+void InputMapper::keyTilt() {
+    tilt_.Keys(sideways(), engine_.system<input::InputState>());
 }
 
 void InputMapper::focus(bool gained) {
@@ -200,16 +220,17 @@ void InputMapper::focus(bool gained) {
         }
         heldKeys_.clear();
         SyncDriveButtons();
+        keyTilt();
     }
-    engine_.SetApplicationPaused(!gained);
+    focused_ = gained;
+    // Coming back to a full-screen advert still up leaves the game paused behind it until it closes.
+    const auto* ads = engine_.findSystem<services::MobileAdsService>();
+    engine_.SetApplicationPaused(!gained || (ads != nullptr && ads->fullScreenShowing()));
 }
 
 void InputMapper::SyncDriveButtons() {
     auto* controls = core::FindObjectOfType<packages::CarTouchControls>();
-    const auto held = [this](KeyCode code) {
-        return code != KeyCode::None &&
-               std::find(heldKeys_.begin(), heldKeys_.end(), code) != heldKeys_.end();
-    };
+    const auto held = [this](KeyCode code) { return heldKey(code); };
     for (std::size_t i = 0; i < kDriveBindings.size(); ++i) {
         const DriveBinding& binding = kDriveBindings[i];
         core::Ref<ui::PointerHold>& mine = keyHolds_[static_cast<int>(i)];
@@ -230,6 +251,9 @@ void InputMapper::SyncDriveButtons() {
                 ui::Click(*button);
             }
         }
+    }
+    if (controls != nullptr && controls->wheel) {
+        controls->wheel->keyTurn = static_cast<float>(sideways());
     }
 }
 

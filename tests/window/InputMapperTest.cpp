@@ -2,11 +2,14 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/input/InputState.h"
+#include "platform/packages/car/CarSettings.h"
 #include "platform/packages/car/CarTouchControls.h"
+#include "platform/packages/car/SteeringWheel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHold.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/window/DeviceTilt.h"
 #include "platform/window/InputMapper.h"
 
 #include <SDL2/SDL.h>
@@ -116,6 +119,54 @@ TEST_F(InputMapperTest, LosingFocusLetsGoOfEverythingAndPausesRegainingItResumes
     window(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_FALSE(engine.applicationPaused());
     EXPECT_EQ(watcher.heard, (std::vector<bool>{true, false}));
+}
+
+TEST_F(InputMapperTest, WithoutAnAccelerometerTheLeftAndRightKeysTiltTheDevice) {
+    ASSERT_FALSE(DeviceTilt().present())
+        << "this machine has an accelerometer; the keys leave the tilt to it";
+    key(SDL_SCANCODE_RIGHT, true);
+    EXPECT_NEAR(input().acceleration().x, 0.5f, 1e-5f) << "tipped 30 degrees right";
+    EXPECT_NEAR(input().acceleration().z, -0.8660254f, 1e-5f);
+    key(SDL_SCANCODE_A, true);
+    EXPECT_NEAR(input().acceleration().x, 0.0f, 1e-5f) << "both ways at once is level";
+    key(SDL_SCANCODE_RIGHT, false);
+    EXPECT_NEAR(input().acceleration().x, -0.5f, 1e-5f);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(input().acceleration(), glm::vec3(0.0f, 0.0f, -1.0f))
+        << "a window left behind lets the device lie flat";
+}
+
+TEST_F(InputMapperTest, TheLeftAndRightKeysTurnTheSteeringWheelAndLettingGoCentresIt) {
+    packages::CarSettings::Instance().onScreenControlType = packages::OnScreenControlType::SteeringWheel;
+    auto& wheel = make("Wheel").AddComponent<packages::SteeringWheel>();
+    controls->wheel = &wheel;
+    key(SDL_SCANCODE_RIGHT, true);
+    step(6); // 0.1 s at four full locks a second
+    EXPECT_NEAR(wheel.value(), 0.4f, 1e-4f);
+    step(30);
+    EXPECT_EQ(wheel.value(), 1.0f);
+    key(SDL_SCANCODE_RIGHT, false);
+    step(30);
+    EXPECT_EQ(wheel.value(), 0.0f);
+    packages::CarSettings::ResetForTests();
+}
+
+TEST(DeviceTiltTest, AnAccelerometerReadingIsTurnedToTheScreenAndToThePullOfGravity) {
+    // The device held in landscape, tipped to the right: SDL reads away from the ground, so toward the
+    // device's top, which is on the screen's left.
+    const float tippedRight[3] = {0.0f, 0.5f * SDL_STANDARD_GRAVITY, 0.866f * SDL_STANDARD_GRAVITY};
+    struct Case {
+        SDL_DisplayOrientation orientation;
+        glm::vec3 reads;
+    };
+    for (const Case c : {Case{SDL_ORIENTATION_LANDSCAPE, {0.5f, 0.0f, -0.866f}},
+                         Case{SDL_ORIENTATION_UNKNOWN, {0.5f, 0.0f, -0.866f}},
+                         Case{SDL_ORIENTATION_LANDSCAPE_FLIPPED, {-0.5f, 0.0f, -0.866f}},
+                         Case{SDL_ORIENTATION_PORTRAIT, {0.0f, -0.5f, -0.866f}},
+                         Case{SDL_ORIENTATION_PORTRAIT_FLIPPED, {0.0f, 0.5f, -0.866f}}}) {
+        EXPECT_NEAR(glm::distance(DeviceTilt::FromSensor(tippedRight, c.orientation), c.reads), 0.0f, 1e-5f)
+            << "orientation " << c.orientation;
+    }
 }
 
 TEST_F(InputMapperTest, ClosingTheWindowEndsTheRun) {
