@@ -101,7 +101,7 @@ void DateMaster::claimDailyReward() {
         rewardPanel->SetActive(false);
     }
     giveReward();
-    activeRewardDay = activeRewardDay + 1 > kDays ? 1 : activeRewardDay + 1;
+    activeRewardDay = activeRewardDay >= kDays ? 1 : activeRewardDay + 1;
     PlayerPrefs::SetInt(GameConstants::lastDailyReward, activeRewardDay);
     PlayerPrefs::SetInt(GameConstants::isDailyRewardGiven, 1);
     PlayerPrefs::Save();
