@@ -131,8 +131,7 @@ bool DrivingRoad::walkIntoCar(Pilot& pilot, core::GameObject& car) {
     GamePlayManager* gpm = Manager();
     const bool reached = pilot.RunUntil(
         [&] {
-            const glm::vec3 offset = car.transform().position() - gpm->human->transform().position();
-            pilot.Stick(glm::normalize(glm::vec2(offset.x, offset.z)));
+            pilot.WalkTowards(car.transform().position());
             return Shown(gpm->intract1);
         },
         30.0);

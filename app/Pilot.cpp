@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/InputState.h"
 #include "platform/packages/car/CarController.h"
+#include "platform/packages/character/CharacterWalker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +79,16 @@ void Pilot::Stick(glm::vec2 direction) {
     auto& input = session_.engine().system<input::InputState>();
     input.SetAxis("Horizontal", direction.x);
     input.SetAxis("Vertical", direction.y);
+}
+
+void Pilot::WalkTowards(glm::vec3 target) {
+    GamePlayManager* gpm = manager();
+    if (gpm == nullptr || !gpm->human) {
+        Stick({0.0f, 0.0f});
+        return;
+    }
+    const core::Transform* view = gpm->TPSCam ? &gpm->TPSCam->transform() : nullptr;
+    Stick(packages::CharacterWalker::StickToward(target - gpm->human->transform().position(), view));
 }
 
 void Pilot::Back() {

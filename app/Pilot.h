@@ -38,6 +38,9 @@ public:
     bool CanPress(const std::string& name) { return finger_.CanPress(name); }
     const std::string& missed() const { return finger_.missed(); }
     void Stick(glm::vec2 direction);
+    // Pushes the stick so the character walks toward `target`, read as the player sees it: up walks away
+    // from the on-foot camera. Lets go of the stick outside the driving scene.
+    void WalkTowards(glm::vec3 target);
     // Presses and lets go of the phone's back key, a frame each, through the keys' input route.
     void Back();
     // The game goes to the background for `seconds` of real time and comes back, as when the window loses

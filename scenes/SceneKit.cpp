@@ -32,6 +32,12 @@ core::GameObject& SceneKit::Panel(core::Engine& engine, const std::string& name,
     auto& rect = panel.AddComponent<ui::RectTransform>();
     rect.anchoredPosition = position;
     rect.sizeDelta = size;
+    // A panel as big as the whole reference screen covers whatever screen it is on.
+    if (position == glm::vec2(0.0f) && size == kScreen) {
+        rect.anchorMin = {0.0f, 0.0f};
+        rect.anchorMax = {1.0f, 1.0f};
+        rect.sizeDelta = {0.0f, 0.0f};
+    }
     panel.layer = parent.layer;
     return panel;
 }

@@ -6,13 +6,13 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace tv::ui {
 
 float CanvasLayout::ScaleFactor(glm::vec2 screenSize) {
     const glm::vec2 ratio = screenSize / kReferenceResolution;
-    return std::sqrt(ratio.x * ratio.y);
+    return std::min(ratio.x, ratio.y);
 }
 
 CanvasLayout::CanvasLayout(glm::vec2 screenSize) : scaleFactor_(ScaleFactor(screenSize)) {

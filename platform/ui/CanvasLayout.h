@@ -37,8 +37,10 @@ struct PlacedElement {
 // order they are drawn (back to front: canvases in scene order, each element before its children).
 //
 // A canvas is a root object with a RectTransform; it covers the whole screen. Canvas units are those of a
-// 1280 x 720 reference screen, scaled to the real screen by the geometric mean of the width and height
-// ratios, so a layout keeps its proportions on any landscape screen. Below the canvas each element's
+// 1280 x 720 reference screen, scaled to the real screen by the smaller of the width and height ratios: the
+// canvas then holds the whole reference screen on any shape of window, and more of it along the longer side
+// (a 4:3 tablet gets a taller canvas, a 19.5:9 phone a wider one), so nothing laid out for the reference is
+// cut off and what is anchored to an edge or a corner follows it. Below the canvas each element's
 // rectangle follows from its parent's: anchors, pivot, anchored position and size, then the object's local
 // scale around the pivot, which also scales its children. Inactive objects and the objects under them are
 // left out; so is a child without a RectTransform.

@@ -82,6 +82,34 @@ TEST_F(CanvasLayoutTest, AScreenOfAnotherSizeScalesTheLayoutAndParentScaleCarrie
     EXPECT_FLOAT_EQ(layout.Find(corner.gameObject())->pixelsPerUnit.x, 0.75f);
 }
 
+// On any shape the canvas holds the whole reference screen: the shorter side sets the scale, and an element
+// anchored to a corner stays in that corner.
+TEST_F(CanvasLayoutTest, AnyWindowShapeHoldsTheReferenceScreenAndCornersFollowTheWindow) {
+    auto& root = canvas();
+    RectTransform& centred = element("Centred", root);
+    centred.anchoredPosition = {560, 300};
+    centred.sizeDelta = {160, 120};
+    RectTransform& corner = element("TopRight", root);
+    corner.anchorMin = corner.anchorMax = {1, 1};
+    corner.anchoredPosition = {-60, -40};
+    corner.sizeDelta = {100, 60};
+    const struct {
+        glm::vec2 screen;
+        float scale;
+    } kShapes[] = {{{1024, 768}, 0.8f}, {{1280, 720}, 1.0f}, {{1560, 720}, 1.0f}, {{2340, 1080}, 1.5f}};
+    for (const auto& shape : kShapes) {
+        SCOPED_TRACE(shape.screen.x);
+        const CanvasLayout layout(shape.screen);
+        EXPECT_FLOAT_EQ(CanvasLayout::ScaleFactor(shape.screen), shape.scale);
+        const ScreenRect inside = layout.Find(centred.gameObject())->rect;
+        EXPECT_GE(inside.min.x, 0.0f);
+        EXPECT_LE(inside.max.x, shape.screen.x);
+        EXPECT_LE(inside.max.y, shape.screen.y);
+        ExpectRect(layout.Find(corner.gameObject()), shape.screen - glm::vec2(110, 70) * shape.scale,
+                   shape.screen - glm::vec2(10, 10) * shape.scale);
+    }
+}
+
 TEST_F(CanvasLayoutTest, InactiveBranchesAndNonCanvasRootsAreLeftOut) {
     auto& root = canvas();
     RectTransform& hidden = element("Hidden", root);
