@@ -54,7 +54,7 @@ std::int64_t DateTime::ToBinary(const TimeZone& zone) const {
 DateTime DateTime::FromBinary(std::int64_t binary, const TimeZone& zone, bool* ok) {
     const auto bits = static_cast<std::uint64_t>(binary);
     const auto ticks = static_cast<std::int64_t>(bits & kTicksMask);
-    // The mark's neighbour bit may be set too (a time the clocks showed twice): the ticks are the same.
+    // Only the mark is read: the bit below it belongs to neither the mark nor the ticks.
     const bool valid = (bits & kLocalMark) != 0 && ticks <= kMaxTicks;
     if (ok != nullptr) {
         *ok = valid;
