@@ -43,7 +43,8 @@ struct PlacedElement {
 // cut off and what is anchored to an edge or a corner follows it. Below the canvas each element's
 // rectangle follows from its parent's: anchors, pivot, anchored position and size, then the object's local
 // scale around the pivot, which also scales its children. Inactive objects and the objects under them are
-// left out; so is a child without a RectTransform.
+// left out; so is a child without a RectTransform. An open panel with a Backdrop comes after everything
+// else, its backdrop over the whole screen; panels inside panels after those they lie in.
 class CanvasLayout {
 public:
     static constexpr glm::vec2 kReferenceResolution{1280.0f, 720.0f};
@@ -66,10 +67,21 @@ private:
         glm::vec2 Apply(glm::vec2 point) const { return offset + scale * point; }
     };
 
+    struct InFront {
+        const core::GameObject* object;
+        ScreenRect parentRect;
+        Affine toScreen;
+    };
+
     void layOut(const core::GameObject& object, const ScreenRect& parentRect, const Affine& toScreen);
+    void place(const core::GameObject& object, const ScreenRect& parentRect, const Affine& toScreen,
+               bool overScreen);
 
     float scaleFactor_;
+    ScreenRect screen_;
     std::vector<PlacedElement> elements_;
+    // Open panels with a backdrop, waiting to be placed in front, in the order they were met.
+    std::vector<InFront> inFront_;
 };
 
 } // namespace tv::ui

@@ -364,9 +364,12 @@ void GamePlayBuilder::settingsPanel(core::GameObject& pause) {
 
 void GamePlayBuilder::missionOffer() {
     core::GameObject& offer = panel("MissionPanel", *overlay_);
+    // The offer slides in while the player drives on: it takes the touches landing on it and leaves the
+    // driving controls to the rest of the screen.
     core::GameObject& slide =
-        SceneKit::Dialog(engine_, "MissionOfferSlide", offer, {0.0f, GamePlayManager::kMissionPanelHiddenY},
-                         kMissionOfferSize);
+        SceneKit::Image(engine_, "MissionOfferSlide", offer, "panel",
+                        {0.0f, GamePlayManager::kMissionPanelHiddenY}, kMissionOfferSize)
+            .gameObject();
     gpm_->missionPanel = &offer;
     gpm_->missionPanel1 = slide.GetComponent<ui::RectTransform>();
     mm_->missionText = &text("MissionName", slide, "");

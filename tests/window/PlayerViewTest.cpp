@@ -141,8 +141,9 @@ TEST_P(WindowShapes, TheMainMenuAndTheDrivingSceneFitTheWindowInTheGamesWords) {
     ASSERT_EQ(session->engine().scenes().activeScene().name, SceneNames::kMainMenu);
     ASSERT_EQ(window->size(), GetParam());
     {
+        // Only the window's own claim, reload and cross: the menu behind it takes no finger.
         SCOPED_TRACE("the daily rewards over the menu");
-        ExpectLaidOutForAPlayer(window->size(), 5);
+        ExpectLaidOutForAPlayer(window->size(), 3);
     }
     click(ui::CanvasLayout(glm::vec2(window->size()))
               .Find(*core::GameObject::Find("DailyRewardsCrossButton"))
