@@ -21,6 +21,7 @@ constexpr double kBackUpSeconds = 3.0;
 constexpr double kStuckAgainWithin = 10.0;
 // Longer than any full-screen advert stays up.
 constexpr double kLongestAdvertSeconds = 30.0;
+constexpr const char* kWalkStick = "WalkStick";
 constexpr const char* kDriveButtons[] = {"GasButton", "BrakeButton", "LeftButton", "RightButton",
                                          "HandbrakeButton"};
 } // namespace
@@ -75,20 +76,17 @@ void Pilot::waitForTheScreen() {
     }
 }
 
-void Pilot::Stick(glm::vec2 direction) {
-    auto& input = session_.engine().system<input::InputState>();
-    input.SetAxis("Horizontal", direction.x);
-    input.SetAxis("Vertical", direction.y);
+bool Pilot::Stick(glm::vec2 direction) {
+    return finger_.Drag(kWalkStick, direction);
 }
 
-void Pilot::WalkTowards(glm::vec3 target) {
+bool Pilot::WalkTowards(glm::vec3 target) {
     GamePlayManager* gpm = manager();
     if (gpm == nullptr || !gpm->human) {
-        Stick({0.0f, 0.0f});
-        return;
+        return Stick({0.0f, 0.0f});
     }
     const core::Transform* view = gpm->TPSCam ? &gpm->TPSCam->transform() : nullptr;
-    Stick(packages::CharacterWalker::StickToward(target - gpm->human->transform().position(), view));
+    return Stick(packages::CharacterWalker::StickToward(target - gpm->human->transform().position(), view));
 }
 
 void Pilot::Back() {
