@@ -109,7 +109,8 @@ std::vector<float> UnitCube() {
 }
 
 // Whether a built-in shape placed by `model` may show: its bounding sphere is not wholly behind the eye or
-// beside the view, and it is not a far wheel. Meshes are always drawn, as their vertices may lie anywhere about their transform.
+// beside the view, and it is not a far wheel. Meshes are always drawn, as their vertices may lie anywhere
+// about their transform.
 bool MayShow(const DrawList::Solid& solid, const DrawList::View& view, float aspect) {
     if (solid.mesh) {
         return true;
