@@ -76,4 +76,11 @@ void BuildStartUp(core::Engine& engine) {
     BuildAdvertising(engine);
 }
 
+std::vector<std::string> AdvertUnits() {
+    std::vector<std::string> units = AdUnits("").AdUnits();
+    // The scene keeps the app-open manager's own unit.
+    units.emplace_back(AppOpenAdManager::kSampleAdUnitId);
+    return units;
+}
+
 } // namespace tv::scenes

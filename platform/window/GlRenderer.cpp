@@ -109,7 +109,8 @@ std::vector<float> UnitCube() {
 }
 
 // Whether a built-in shape placed by `model` may show: its bounding sphere is not wholly behind the eye or
-// beside the view. Meshes are always drawn, as their vertices may lie anywhere about their transform.
+// beside the view, and it is not a far wheel. Meshes are always drawn, as their vertices may lie anywhere
+// about their transform.
 bool MayShow(const DrawList::Solid& solid, const DrawList::View& view, float aspect) {
     if (solid.mesh) {
         return true;
@@ -123,6 +124,11 @@ bool MayShow(const DrawList::Solid& solid, const DrawList::View& view, float asp
     const auto outside = [&](float across, float half) {
         return std::abs(across) * std::cos(half) - at.z * std::sin(half) > radius;
     };
+    // A wheel farther off than this is a few pixels under its car's body: not worth a draw.
+    constexpr float kWheelDistance = 80.0f;
+    if (solid.shape == DrawList::Shape::Wheel && at.z > kWheelDistance) {
+        return false;
+    }
     return at.z > -radius && !outside(at.x, halfX) && !outside(at.y, halfY);
 }
 
