@@ -41,6 +41,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/gameplay/GamePlayCarRoads.h"
 #include "scenes/gameplay/GamePlayHud.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 #include "scenes/gameplay/GamePlayMissions.h"
@@ -79,6 +80,7 @@ void GamePlayBuilder::Build() {
     GamePlayMissions(engine_, *lm_).Build();
     cutScenes();
     GamePlayRoadside(engine_, *gpm_).Build();
+    GamePlayCarRoads(engine_, *gpm_).Build();
     GamePlayHud::Place(engine_);
 }
 

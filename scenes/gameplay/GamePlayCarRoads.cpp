@@ -1,0 +1,135 @@
+#include "scenes/gameplay/GamePlayCarRoads.h"
+
+#include "game/cars/CarChangerScript.h"
+#include "game/cars/CarEnterExitSteps.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/props/PingPong.h"
+#include "game/props/rotation.h"
+#include "platform/core/Transform.h"
+#include "platform/packages/car/CarCamera.h"
+#include "platform/packages/car/CarEnterExit.h"
+#include "platform/packages/car/CarPrefab.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Bind.h"
+#include "scenes/SceneKit.h"
+#include "scenes/gameplay/GamePlayLayout.h"
+
+#include <memory>
+
+namespace tv::scenes {
+namespace {
+
+using Layout = GamePlayLayout;
+
+constexpr core::Color kSparePaint{0.95f, 0.55f, 0.75f, 1.0f};
+// The arrow over the bay bobs and turns so a walker sees it from afar.
+constexpr float kMarkerHeight = 3.5f;
+constexpr float kMarkerTurnPerFrame = 2.0f;
+constexpr glm::vec2 kEnterCarAt{240.0f, -200.0f};
+constexpr glm::vec2 kEnterCarSize{220.0f, 64.0f};
+// The add-on's exit takes the get-out button's place while the spare car is driven; the swap sits beside it.
+constexpr const char* kGetOutButton = "GetOutButton";
+constexpr glm::vec2 kExitCarAt{-560.0f, 120.0f};
+constexpr glm::vec2 kChangeCarAt{-400.0f, 120.0f};
+constexpr glm::vec2 kSideButtonSize{140.0f, 56.0f};
+
+std::shared_ptr<render::Material> Paint(const std::string& name, core::Color colour) {
+    auto material = std::make_shared<render::Material>(name);
+    material->setColor(colour);
+    return material;
+}
+
+} // namespace
+
+void GamePlayCarRoads::Build() {
+    spareCar();
+    carChanger();
+}
+
+core::GameObject& GamePlayCarRoads::object(const std::string& name, core::GameObject* parent, glm::vec3 at,
+                                           float yaw) {
+    return SceneKit::Placed(engine_, name, parent, at, yaw);
+}
+
+void GamePlayCarRoads::spareCar() {
+    core::GameObject& bay = object("SpareCarBay", nullptr, Layout::kSpareCarBay, 90.0f);
+    core::GameObject& car = object("SpareCar", &bay, {});
+    car.tag = "Player";
+    packages::CarPrefab{}.Build(car);
+    // Parked: it stays put until the add-on makes its body dynamic on the way in.
+    car.GetComponent<physics::Rigidbody>()->setIsKinematic(true);
+    object("Body", &car, {})
+        .AddComponent<render::MeshRenderer>()
+        .setSharedMaterials({Paint("spare_car_paint", kSparePaint)});
+    object("Exhaust", &car, {0.0f, 0.3f, -2.2f}).layer = GamePlayManager::kHiddenWhileDrivingLayer;
+
+    core::GameObject& marker = object("SpareCarMarker", &bay, {0.0f, kMarkerHeight, 0.0f});
+    marker.AddComponent<render::MeshRenderer>();
+    marker.AddComponent<PingPong>();
+    marker.AddComponent<rotation>().yRotation = kMarkerTurnPerFrame;
+
+    core::GameObject& human = *gpm_.human;
+    auto& addOn = human.AddComponent<packages::CarEnterExit>();
+    addOn.carPositionMarker = &marker;
+    addOn.chaseCamera = gpm_.mainCam->GetComponent<packages::CarCamera>();
+    human.AddComponent<CarEnterExitSteps>().gpm = &gpm_;
+
+    core::GameObject& onFoot = *gpm_.tpsCanvas;
+    core::GameObject& driving = *gpm_.raceCanvas;
+    const core::Ref<packages::CarEnterExit> road(addOn);
+    SceneKit::Button(engine_, "EnterCarButton", onFoot, kEnterCarAt, kEnterCarSize)
+        .onClick.AddListener([road] {
+            if (road) {
+                road->GetIn();
+            }
+        });
+    ui::Button& exit = SceneKit::Button(engine_, "ExitCarButton", driving, kExitCarAt, kSideButtonSize);
+    exit.onClick.AddListener([road] {
+        if (road) {
+            road->GetOut();
+        }
+    });
+    exit.gameObject().SetActive(false);
+
+    // The add-on moves the character and the car; the displays and cameras change over here.
+    core::GameObject& getOut = driving.transform().Find(kGetOutButton)->gameObject();
+    const auto swapDisplays = [&](ui::Event<packages::CarEnterExit&, packages::CarController&>& when,
+                                  bool driven) {
+        when.AddListener(ui::Bind(onFoot, &core::GameObject::SetActive, !driven));
+        when.AddListener(ui::Bind(driving, &core::GameObject::SetActive, driven));
+        when.AddListener(ui::Bind(*gpm_.mainCam, &core::GameObject::SetActive, driven));
+        when.AddListener(ui::Bind(exit.gameObject(), &core::GameObject::SetActive, driven));
+        when.AddListener(ui::Bind(getOut, &core::GameObject::SetActive, !driven));
+    };
+    swapDisplays(addOn.onGetIn, true);
+    swapDisplays(addOn.onGetOut, false);
+}
+
+void GamePlayCarRoads::carChanger() {
+    const float along = Layout::kCarChangerAlong;
+    const glm::vec3 at = Layout::RingPoint(along) + glm::vec3(0.0f, 1.5f, 0.0f);
+    core::GameObject& zone = object("CarChangerZone", nullptr, at, Layout::RingHeading(along));
+    zone.tag = "changeCar";
+    auto& box = zone.AddComponent<physics::BoxCollider>();
+    box.setSize(Layout::kCarChangerZoneSize);
+    box.setIsTrigger(true);
+    auto& changer = zone.AddComponent<CarChangerScript>();
+
+    // Beside the zone, not under it: the swap switches the zone off and the flash must stay.
+    core::GameObject& flash = object("CarSwapFlash", nullptr, at + glm::vec3(0.0f, 1.0f, 0.0f));
+    flash.AddComponent<render::ParticleSystem>();
+    flash.SetActive(false);
+    changer.effect = &flash;
+
+    ui::Button& change =
+        SceneKit::Button(engine_, "ChangeCarButton", *gpm_.raceCanvas, kChangeCarAt, kSideButtonSize);
+    change.onClick.AddListener(ui::Bind(changer, &CarChangerScript::carSet));
+    // One swap per drive through the scene, as the zone itself goes with it.
+    change.onClick.AddListener(ui::Bind(change.gameObject(), &core::GameObject::SetActive, false));
+}
+
+} // namespace tv::scenes
