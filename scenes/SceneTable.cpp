@@ -10,6 +10,7 @@
 #include "scenes/MainMenu.h"
 #include "scenes/ModeSelection.h"
 #include "scenes/StartUp.h"
+#include "scenes/TrackSelection.h"
 #include "scenes/VehicleSelection.h"
 #include "state/SceneNames.h"
 
@@ -38,6 +39,7 @@ void SceneTable::RegisterAll(core::SceneRegistry& registry) {
         // The garage is reached by both names.
         {SceneNames::kCharacterSelection, BuildGarageSelection},
         {SceneNames::kLevelSelection, BuildLevelSelection},
+        {SceneNames::kTrackSelection, BuildTrackSelection},
     };
     for (const Entry& entry : table) {
         registry.Register(entry.name, entry.build);
