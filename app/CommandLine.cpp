@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 
+#include "app/AutoplayRoads.h"
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
 #include "app/PlayCommand.h"
 #include "app/RaceAutoplayRun.h"
 #include "app/RunOptions.h"
+#include "app/SimulatedSeconds.h"
 #include "platform/services/AdInventory.h"
 #include "state/SceneNames.h"
 
@@ -13,31 +15,16 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace tv::app {
 namespace {
 
-// A longer run than a simulated day is a typo, and it would keep the machine busy for hours.
-constexpr double kMostSeconds = 24.0 * 60.0 * 60.0;
 // Every mistake in the command line exits with this status, whatever the parser's own numbering.
 constexpr int kUsageError = 2;
-
-CLI::Validator SecondsInRange() {
-    return CLI::Validator(
-        [](const std::string& text) {
-            double value = 0;
-            const bool ok = CLI::detail::lexical_cast(text, value) && std::isfinite(value) && value > 0 &&
-                            value <= kMostSeconds;
-            return ok ? std::string()
-                      : fmt::format("must be a number of seconds above 0 and at most {}, got {}",
-                                    kMostSeconds, text);
-        },
-        "SECONDS");
-}
 
 // The seed as written: decimal digits only, so a sign or a value past 64 bits is refused instead of wrapping.
 CLI::Validator SeedInRange() {
@@ -81,9 +68,30 @@ void AddSessionOptions(CLI::App& command, RunOptions& options) {
 
 void AddRunOptions(CLI::App& command, RunOptions& options) {
     command.add_option("--seconds", options.seconds, "Simulated seconds to run")
-        ->check(SecondsInRange())
+        ->check(SimulatedSeconds::InRange(false))
         ->capture_default_str();
     AddSessionOptions(command, options);
+}
+
+// The autoplay's roads, each named in the help with what it visits.
+void AddRoadOption(CLI::App& command, RunOptions& options) {
+    std::string help =
+        "The road the autoplay takes (default " + std::string(kAutoplayRoads.front().name) + "):";
+    std::vector<std::string> names;
+    for (const AutoplayRoad& road : kAutoplayRoads) {
+        help += fmt::format("\n  {}: {}", road.name, road.visits);
+        names.emplace_back(road.name);
+    }
+    command.add_option("--road", options.road, help)->check(CLI::IsMember(names));
+}
+
+const AutoplayRoad& RoadOf(const RunOptions& options) {
+    for (const AutoplayRoad& road : kAutoplayRoads) {
+        if (road.name == options.road) {
+            return road;
+        }
+    }
+    return kAutoplayRoads.front();
 }
 
 } // namespace
@@ -111,6 +119,7 @@ int CommandLine::Main(int argc, char** argv, PlayStarter startPlay) {
         "--race", race,
         "Play a race of the racing kit instead: the countdown, the laps with their times, each "
         "car's place at the finish and how often each car was put back on the track");
+    AddRoadOption(*autoplay, autoplayOptions);
 
     RunOptions kitOptions;
     kitOptions.startScene = SceneNames::kKitMenu; // no screen of the game opens the kit's menu
@@ -135,7 +144,7 @@ int CommandLine::Main(int argc, char** argv, PlayStarter startPlay) {
     if (kit->parsed()) {
         return HeadlessRun(kitOptions, std::cout, std::cerr).Run();
     }
-    if (autoplay->parsed() && race) {
+    if (autoplay->parsed() && (race || RoadOf(autoplayOptions).kit)) {
         return RaceAutoplayRun(autoplayOptions, std::cout, std::cerr).Run();
     }
     if (autoplay->parsed()) {

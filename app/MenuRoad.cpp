@@ -36,33 +36,38 @@ bool Unlocked(int car) {
 
 } // namespace
 
-bool MenuRoad::ToTheDrivingScene() {
+bool MenuRoad::ToTheMainMenu(bool doubleThePrize) {
     comeBackTomorrow();
-    if (!waitForScene(SceneNames::kMainMenu, 10.0)) {
+    return WaitForScene(SceneNames::kMainMenu, 10.0) && privacyNotice() && dailyRewards(doubleThePrize);
+}
+
+bool MenuRoad::ToTheDrivingScene() {
+    if (!ToTheMainMenu(false) || !storeView() || !changeASetting()) {
         return false;
     }
-    privacyNotice();
-    dailyRewards();
-    storeView();
-    changeASetting();
     note_("play");
-    pilot_.Tap("PlayButton");
-    if (!waitForScene(SceneNames::kModeSelection, 10.0)) {
+    if (!Tap("PlayButton") || !WaitForScene(SceneNames::kModeSelection, 10.0)) {
         return false;
     }
     note_("the open world, then on to the garage");
-    pilot_.Tap("FreeRoamButton");
-    pilot_.Tap("GarageSelectionButton");
     // The scene-change screen shows the interstitial the mode screen asked for on the way.
-    return waitForScene(SceneNames::kGarageSelection, 20.0) && garage();
+    return Tap("FreeRoamButton") && Tap("GarageSelectionButton") &&
+           WaitForScene(SceneNames::kGarageSelection, 20.0) && garage();
 }
 
 bool MenuRoad::BackToTheMenu() {
-    note_("pause, then back to the main menu");
-    if (!pilot_.Tap("PauseButton") || !pilot_.Tap("MainMenuButton")) {
-        return fail_("the pause panel did not take the player to the main menu");
+    if (Shown("LevelFailPanel")) {
+        note_("quit from the mission-failed panel; no, not yet; quit again and confirm");
+        if (!Tap("QuitButton") || !Tap("ConfirmNoButton") || !Tap("QuitButton") || !Tap("ConfirmYesButton")) {
+            return false;
+        }
+    } else {
+        note_("pause, then back to the main menu");
+        if (!Tap("PauseButton") || !Tap("MainMenuButton")) {
+            return false;
+        }
     }
-    return waitForScene(SceneNames::kMainMenu, 10.0);
+    return WaitForScene(SceneNames::kMainMenu, 10.0);
 }
 
 // The player returns a day after the last daily rewards, so that a run on the data directory a previous
@@ -84,7 +89,7 @@ void MenuRoad::comeBackTomorrow() {
     }
 }
 
-bool MenuRoad::waitForScene(const char* name, double seconds) {
+bool MenuRoad::WaitForScene(const char* name, double seconds) {
     const bool reached =
         pilot_.RunUntil([name] { return core::SceneManager::GetActiveScene().name == name; }, seconds);
     if (!reached) {
@@ -95,72 +100,122 @@ bool MenuRoad::waitForScene(const char* name, double seconds) {
     return true;
 }
 
-void MenuRoad::privacyNotice() {
-    pilot_.Tap("PrivacyButton");
-    pilot_.Wait(1.0);
-    pilot_.Tap("PrivacyAcceptButton");
-    note_("privacy notice read and accepted");
+bool MenuRoad::Tap(const char* button) {
+    return pilot_.Tap(button) || fail_(pilot_.missed());
 }
 
-void MenuRoad::dailyRewards() {
+bool MenuRoad::privacyNotice() {
+    if (!Tap("PrivacyButton")) {
+        return false;
+    }
+    pilot_.Wait(1.0);
+    if (!Tap("PrivacyAcceptButton")) {
+        return false;
+    }
+    note_("privacy notice read and accepted");
+    return true;
+}
+
+bool MenuRoad::dailyRewards(bool doubleThePrize) {
     // The package's panel comes up a moment after the menu.
     pilot_.Wait(0.5);
-    if (Shown("DailyRewardPanel")) {
-        pilot_.Tap("DailyRewardClaimButton");
-        note_("the day's reward of the calendar claimed");
-    }
+    // The package's window lies over the game's own calendar.
     if (Shown("DailyRewardsWindow")) {
-        pilot_.Tap("DailyRewardsClaimButton");
+        if (!Tap("DailyRewardsClaimButton")) {
+            return false;
+        }
         note_("the daily-rewards prize claimed");
         pilot_.Wait(0.5);
-        pilot_.Tap("DailyRewardsCloseButton");
+        if (doubleThePrize && !doublePrize()) {
+            return false;
+        }
+        if (!Tap("DailyRewardsCloseButton")) {
+            return false;
+        }
     }
+    if (Shown("DailyRewardPanel")) {
+        if (!Tap("DailyRewardClaimButton")) {
+            return false;
+        }
+        note_("the day's reward of the calendar claimed");
+    }
+    return true;
 }
 
-void MenuRoad::storeView() {
-    pilot_.Tap("StoreButton");
+// A rewarded video pays the day's prize once more; the coins come when the video has been watched.
+bool MenuRoad::doublePrize() {
+    const int before = Coins();
+    if (!Tap("DailyRewardsDoubleButton")) {
+        return false;
+    }
+    const bool paid = pilot_.RunUntil([&] { return Coins() > before; }, 10.0);
+    pilot_.Wait(0.5);
+    note_(paid ? fmt::format("the daily-rewards prize doubled with a rewarded video: {} coins more",
+                             Coins() - before)
+               : "no rewarded video came: the daily-rewards prize stays single");
+    return true;
+}
+
+bool MenuRoad::storeView() {
+    if (!Tap("StoreButton")) {
+        return false;
+    }
     pilot_.Wait(0.5);
     const int before = Coins();
-    pilot_.Tap("StoreOffer1Button");
+    if (!Tap("StoreOffer1Button")) {
+        return false;
+    }
     const bool paid = pilot_.RunUntil([&] { return Coins() > before; }, 10.0);
     // The advert plays on over the paused game until it closes.
     pilot_.Wait(6.0);
     note_(paid ? "the store paid for a rewarded video" : "the store found no rewarded video: nothing paid");
-    pilot_.Tap("StoreCongratsCloseButton");
-    pilot_.Tap("StoreCloseButton");
+    pilot_.TapIfShown("StoreCongratsCloseButton");
+    if (!Tap("StoreCloseButton")) {
+        return false;
+    }
     pilot_.Wait(0.5);
+    return true;
 }
 
-void MenuRoad::changeASetting() {
-    pilot_.Tap("SettingsButton");
+bool MenuRoad::changeASetting() {
+    if (!Tap("SettingsButton")) {
+        return false;
+    }
     pilot_.Wait(0.2);
-    pilot_.Tap("QualityButton2");
+    if (!Tap("QualityButton2")) {
+        return false;
+    }
     note_("graphics quality set to 2");
-    pilot_.Tap("SettingsCloseButton");
+    return Tap("SettingsCloseButton");
 }
 
 bool MenuRoad::garage() {
-    unlockACar();
+    if (!unlockACar()) {
+        return false;
+    }
     note_(fmt::format("drive car {}", GameConstants::activeCar));
-    pilot_.Tap("SelectCarButton");
-    return waitForScene(SceneNames::kGamePlay, 20.0);
+    return Tap("SelectCarButton") && WaitForScene(SceneNames::kGamePlay, 20.0);
 }
 
 // Buys the cheapest locked car the balance pays for, if any, and leaves it on show; otherwise the garage
 // stays on car 1.
-void MenuRoad::unlockACar() {
+bool MenuRoad::unlockACar() {
     for (int car = 2; car <= CharacterSelection::kBrowsableCars; ++car) {
         if (Unlocked(car) || Coins() < CharacterSelection::priceOf(car)) {
             continue;
         }
         while (GameConstants::activeCar != car) {
-            pilot_.Tap("NextCarButton");
+            if (!Tap("NextCarButton")) {
+                return false;
+            }
         }
-        pilot_.Tap("UnlockButton");
+        if (!Tap("UnlockButton")) {
+            return false;
+        }
         note_(fmt::format("car {} unlocked for {} coins", car, CharacterSelection::priceOf(car)));
-        pilot_.Tap("CompletionPanelCloseButton");
-        return;
+        return Tap("CompletionPanelCloseButton");
     }
+    return true;
 }
 
 } // namespace tv::app

@@ -4,7 +4,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/InputState.h"
 #include "platform/packages/car/CarController.h"
-#include "platform/ui/Interaction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +39,8 @@ bool Pilot::RunUntil(const std::function<bool()>& done, double seconds) {
 void Pilot::refuelWhenEmpty() {
     // An empty tank stops the game at the out-of-fuel panel until the player refuels, as a player would.
     GamePlayManager* gpm = manager();
-    if (gpm != nullptr && gpm->fuelPanel && gpm->fuelPanel->activeInHierarchy() && Tap("RefuelButton")) {
+    if (gpm != nullptr && gpm->fuelPanel && gpm->fuelPanel->activeInHierarchy() &&
+        TapIfShown("RefuelButton")) {
         session_.timeline().Note(session_.now(), "step",
                                  "the tank ran dry: refuelled at the out-of-fuel panel");
     }
@@ -52,7 +52,17 @@ void Pilot::Wait(double seconds) {
 
 bool Pilot::Tap(const std::string& buttonName) {
     waitForTheScreen();
-    return ui::ClickNamed(buttonName);
+    return finger_.Tap(buttonName);
+}
+
+bool Pilot::TapIfShown(const std::string& buttonName) {
+    waitForTheScreen();
+    return finger_.CanPress(buttonName) && finger_.Tap(buttonName);
+}
+
+bool Pilot::Slide(const std::string& sliderName, float fraction) {
+    waitForTheScreen();
+    return finger_.Slide(sliderName, fraction);
 }
 
 // A full-screen advert covers the game and pauses it until it closes; the player can tap nothing under it.
@@ -70,6 +80,21 @@ void Pilot::Stick(glm::vec2 direction) {
     input.SetAxis("Vertical", direction.y);
 }
 
+void Pilot::Back() {
+    auto& input = session_.engine().system<input::InputState>();
+    input.PressKey(input::KeyCode::Escape);
+    session_.Step();
+    input.ReleaseKey(input::KeyCode::Escape);
+    session_.Step();
+}
+
+void Pilot::Background(double seconds) {
+    finger_.LiftAll();
+    session_.engine().SetApplicationPaused(true);
+    session_.RunFor(seconds);
+    session_.engine().SetApplicationPaused(false);
+}
+
 GamePlayManager* Pilot::manager() {
     const int loads = session_.engine().scenes().loadCount();
     if (!manager_ && loads != managerSoughtAtLoad_) {
@@ -79,8 +104,8 @@ GamePlayManager* Pilot::manager() {
     return manager_ && manager_->gameObject().activeInHierarchy() ? manager_.get() : nullptr;
 }
 
-void Pilot::Hold(const std::string& touchButtonName, bool held) {
-    touches_.Hold(touchButtonName, held);
+bool Pilot::Hold(const std::string& touchButtonName, bool held) {
+    return finger_.Hold(touchButtonName, held);
 }
 
 void Pilot::ReleaseDriveButtons() {
@@ -91,7 +116,7 @@ void Pilot::ReleaseDriveButtons() {
 
 void Pilot::unstick(double now) {
     const bool again = now - backingUpUntil_ < kStuckAgainWithin;
-    if (again && Tap("ResetButton")) {
+    if (again && TapIfShown("ResetButton")) {
         session_.timeline().Note(now, "step", "stuck: the reset button stands the car up");
         backingUpUntil_ = 0.0;
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/Finger.h"
 #include "app/GameSession.h"
-#include "app/TouchButtons.h"
 #include "platform/core/Ref.h"
 
 #include <glm/glm.hpp>
@@ -16,7 +16,8 @@ class GamePlayManager;
 namespace tv::app {
 
 // Plays the game the way a player does: it walks with the on-screen stick, presses the on-screen drive
-// buttons and taps buttons, all through the same input and click routes, one frame at a time.
+// buttons and taps buttons where they show on screen, through the pointer route the window feeds, one frame
+// at a time.
 class Pilot {
 public:
     // Nothing runs past `deadline` seconds of simulated time.
@@ -27,14 +28,27 @@ public:
     bool RunUntil(const std::function<bool()>& done, double seconds);
     void Wait(double seconds);
 
+    // Taps the button once no full-screen advert covers the game; false, with the reason in missed(), when
+    // the button does not show where a finger could press it.
     bool Tap(const std::string& buttonName);
+    // Taps the button only when it shows: for a panel that may or may not have come.
+    bool TapIfShown(const std::string& buttonName);
+    bool Slide(const std::string& sliderName, float fraction);
+    // The control shows where a finger could press it (a panel that slides in is pressed once it is in).
+    bool CanPress(const std::string& name) { return finger_.CanPress(name); }
+    const std::string& missed() const { return finger_.missed(); }
     void Stick(glm::vec2 direction);
+    // Presses and lets go of the phone's back key, a frame each, through the keys' input route.
+    void Back();
+    // The game goes to the background for `seconds` of real time and comes back, as when the window loses
+    // its focus and gets it again: every finger lifts, and the game pauses meanwhile.
+    void Background(double seconds);
 
     // One frame's worth of driving towards `target` at up to `speedKmh`: steering with the left and right
     // buttons, speed with gas and brake; a car stuck against something backs away first. Returns the flat
     // distance left to the target.
     float DriveTowards(glm::vec3 target, float speedKmh);
-    void Hold(const std::string& touchButtonName, bool held);
+    bool Hold(const std::string& touchButtonName, bool held);
     void ReleaseDriveButtons();
 
     GameSession& session() { return session_; }
@@ -52,7 +66,7 @@ private:
     double lastDrive_ = 0.0;
     double crawlingSince_ = 0.0;
     double backingUpUntil_ = -1e9;
-    TouchButtons touches_;
+    Finger finger_;
     // The driving scene's manager, looked for once per scene load: the driver reads it every frame, and the
     // menus have none.
     core::Ref<GamePlayManager> manager_;

@@ -1,5 +1,8 @@
 #include "app/PlayCommand.h"
 
+#include "app/SimulatedSeconds.h"
+#include "state/SceneNames.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -45,12 +48,18 @@ CLI::App* PlayCommand::Add(CLI::App& cli, PlayOptions& options) {
             "WxH"));
     auto* autoplay = play->add_flag("--autoplay", options.autoplay,
                                     "Watch the driving scene's autoplay road instead of playing");
-    play->add_flag("--race", options.race, "Watch the racing kit's bots race")->excludes(autoplay);
+    auto* race =
+        play->add_flag("--race", options.race, "Watch the racing kit's bots race")->excludes(autoplay);
+    play->add_flag_callback(
+            "--kit", [&options] { options.run.startScene = SceneNames::kKitMenu; },
+            "Start at the racing kit's menu, as kit does headless")
+        ->excludes(autoplay)
+        ->excludes(race);
     auto* screenshot = play->add_option("--screenshot", options.screenshot,
                                         "Write the frame at --screenshot-at as a PNG and quit");
     play->add_option("--screenshot-at", options.screenshotAt,
                      "Simulated seconds of the screenshot (default 3)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(SimulatedSeconds::InRange(true))
         ->needs(screenshot);
     return play;
 }

@@ -5,7 +5,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/Interaction.h"
 #include "racingkit/AIControl.h"
 #include "racingkit/AINode.h"
 #include "racingkit/AIVehicle.h"
@@ -88,8 +87,9 @@ int RaceAutoplayRun::Run() {
 bool RaceAutoplayRun::startTheFirstLevel(GameSession& session) {
     session.RunFor(kMenuSettle);
     for (const char* button : {"PlayButton", "Level1", "StartButton"}) {
-        if (!ui::ClickNamed(button)) {
-            note(session, "step", fmt::format("the kit menu's {} did not take the click", button));
+        if (!finger_.Tap(button)) {
+            note(session, "step",
+                 fmt::format("the kit menu's {} could not be tapped: {}", button, finger_.missed()));
             return false;
         }
         note(session, "click", button);
@@ -149,7 +149,7 @@ bool RaceAutoplayRun::race(GameSession& session) {
         if (!finished && ui->gameFinished) {
             finished = true;
             for (const char* name : {"AccelButton", "BackButton", "LeftButton", "RightButton"}) {
-                buttons_.Hold(name, false);
+                finger_.Hold(name, false);
             }
             notePlaces(session);
             note(session, "step", "the autopilot drives every car on");
@@ -170,10 +170,10 @@ void RaceAutoplayRun::driveThePlayersCar(GameSession&) {
     }
     const AIVehicle& follower = *car->AIVehicle;
     const bool bend = follower.AIAccel < 0.0f;
-    buttons_.Hold("AccelButton", !bend && car->speed < kCruiseSpeed);
-    buttons_.Hold("BackButton", bend);
-    buttons_.Hold("LeftButton", follower.AISteer < -kSteerDeadZone);
-    buttons_.Hold("RightButton", follower.AISteer > kSteerDeadZone);
+    finger_.Hold("AccelButton", !bend && car->speed < kCruiseSpeed);
+    finger_.Hold("BackButton", bend);
+    finger_.Hold("LeftButton", follower.AISteer < -kSteerDeadZone);
+    finger_.Hold("RightButton", follower.AISteer > kSteerDeadZone);
 }
 
 void RaceAutoplayRun::noteLaps(GameSession& session) {

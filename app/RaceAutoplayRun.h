@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/Finger.h"
 #include "app/RunOptions.h"
-#include "app/TouchButtons.h"
 
 #include <glm/glm.hpp>
 
@@ -57,7 +57,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::vector<Car> cars_;
-    TouchButtons buttons_;
+    Finger finger_;
 };
 
 } // namespace tv::app

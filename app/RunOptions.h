@@ -17,6 +17,8 @@ struct RunOptions {
     float frameTime = 1.0f / 60.0f;
     // The scene a headless run opens first; empty for the first scene of the build.
     std::string startScene;
+    // The autoplay's road (AutoplayRoads.h); empty for the default road.
+    std::string road;
 };
 
 } // namespace tv::app

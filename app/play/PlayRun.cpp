@@ -9,6 +9,8 @@
 #include "platform/window/Window.h"
 #include "state/SceneNames.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -69,29 +71,36 @@ int PlayRun::Run() {
         });
         const int status = watched.Run();
         // A screenshot ends the road early on purpose; only its own outcome counts then.
-        if (options_.screenshot) {
-            return screenshotFailed_ ? 2 : 0;
-        }
-        return status;
+        return options_.screenshot ? screenshotOutcome() : status;
     }
     auto session = GameSession::Open(options_.run, out_, err_);
     if (!session) {
         return 2;
     }
-    int start = 0;
+    const std::optional<int> start = startIndex(session->engine().scenes());
+    if (!start || !openWindow(*session)) {
+        return 2;
+    }
+    return playFree(*session, *start);
+}
+
+std::optional<int> PlayRun::startIndex(const core::SceneRegistry& scenes) {
+    if (!options_.run.startScene.empty()) {
+        const std::optional<int> named = scenes.buildIndexOf(options_.run.startScene);
+        if (!named) {
+            err_ << "tarmacvane: the scene " << options_.run.startScene << " is not in the build\n";
+        }
+        return named;
+    }
     if (options_.race) {
-        const core::SceneRegistry& scenes = session->engine().scenes();
         if (scenes.sceneCount() <= kFirstRaceLevel ||
             scenes.nameOf(kFirstRaceLevel) == SceneNames::kKitMenu) {
             err_ << "tarmacvane: this build has no race level of the racing kit\n";
-            return 2;
+            return std::nullopt;
         }
-        start = kFirstRaceLevel;
+        return kFirstRaceLevel;
     }
-    if (!openWindow(*session)) {
-        return 2;
-    }
-    return playFree(*session, start);
+    return 0;
 }
 
 int PlayRun::playFree(GameSession& session, int buildIndex) {
@@ -124,13 +133,30 @@ int PlayRun::playFree(GameSession& session, int buildIndex) {
     if (!session.Quit(err_)) {
         return 1;
     }
-    if (GameSession::interrupted()) {
-        return QuitSignals::ExitStatus();
+    if (options_.screenshot) {
+        return screenshotOutcome();
     }
-    return screenshotFailed_ ? 2 : 0;
+    return GameSession::interrupted() ? QuitSignals::ExitStatus() : 0;
+}
+
+int PlayRun::screenshotOutcome() const {
+    if (screenshotWritten_) {
+        return 0;
+    }
+    if (!screenshotFailed_) {
+        // A run that asked for a picture and ends without one has not done what it was asked.
+        err_ << fmt::format(
+            "tarmacvane: no screenshot was written: {}\n",
+            GameSession::interrupted()
+                ? "a quit signal arrived first"
+                : fmt::format("the run ended at {:.2f} s, before the screenshot's moment {:.2f} s",
+                              lastFrameAt_, options_.screenshotAt));
+    }
+    return GameSession::interrupted() ? QuitSignals::ExitStatus() : 2;
 }
 
 bool PlayRun::afterFrame(GameSession& session) {
+    lastFrameAt_ = session.now();
     if (!window_->PumpEvents()) {
         return false;
     }
@@ -142,6 +168,7 @@ bool PlayRun::afterFrame(GameSession& session) {
             screenshotFailed_ = true;
         } else {
             session.timeline().Note(session.now(), "screenshot", *options_.screenshot);
+            screenshotWritten_ = true;
         }
         return false;
     }

@@ -3,8 +3,13 @@
 #include "app/PlayOptions.h"
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+
+namespace tv::core {
+class SceneRegistry;
+}
 
 namespace tv::window {
 class GameWindow;
@@ -28,11 +33,14 @@ public:
     static int Start(const PlayOptions& options, int argc, char** argv);
     ~PlayRun();
 
-    // 0 after a clean run; 2 without a display, on an unusable data directory or analytics file, or when the
-    // screenshot can't be written.
+    // 0 after a clean run; 2 without a display, on an unusable data directory or analytics file, or when a
+    // screenshot was asked for and none was written; 128 + the signal after a quit signal.
     int Run();
 
 private:
+    // The build index the run opens first: the scene the options name, the kit's race, or the start-up
+    // screen; nothing, said on the error stream, when the build has no such scene.
+    std::optional<int> startIndex(const core::SceneRegistry& scenes);
     bool openWindow(GameSession& session);
     int playFree(GameSession& session, int buildIndex);
     // After each frame: draws it, writes the screenshot when its time has come, shows it. False to stop.
@@ -42,7 +50,13 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::unique_ptr<window::GameWindow> window_;
+    // 0 once the picture is written; 2 (said on the error stream) when it was never written, or 128 + the
+    // signal after a quit signal.
+    int screenshotOutcome() const;
+
     bool screenshotFailed_ = false;
+    bool screenshotWritten_ = false;
+    double lastFrameAt_ = 0.0;
 };
 
 } // namespace tv::app

@@ -112,9 +112,7 @@ void CharacterSelection::prevCar() {
 }
 
 void CharacterSelection::OnDestroy() {
-    if (!isDrivable(GameConstants::activeCar)) {
-        GameConstants::activeCar = lastDrivableCar;
-    }
+    GameConstants::activeCar = drivable.HandOn(GameConstants::activeCar);
 }
 
 void CharacterSelection::buyVehicle() {
@@ -130,10 +128,10 @@ void CharacterSelection::buyVehicle() {
         logEvent("_LessCashPanelOpen");
         return;
     }
-    if (isUnlocked(car)) {
+    if (DrivableCar::IsUnlocked(car)) {
         return;
     }
-    PlayerPrefs::SetInt(unlockKey(car), 1);
+    PlayerPrefs::SetInt(DrivableCar::UnlockKey(car), 1);
     CoinBalance::Add(-priceOf(car));
     showCash();
     setText(completeTxt, kUnlockedText);
@@ -141,7 +139,7 @@ void CharacterSelection::buyVehicle() {
     PlayerPrefs::Save();
     // The price frame keeps its look until the next browse.
     showUnlockedLook(car);
-    lastDrivableCar = car;
+    drivable.Show(car);
     logEvent("_Car_Purchased_Car_" + std::to_string(car));
 }
 
@@ -180,7 +178,7 @@ void CharacterSelection::testReward() {
     if (isBuyable(car)) {
         // A one-visit test drive: the car looks unlocked on this visit while its unlock key stays as it was.
         PlayerPrefs::Save();
-        testDriveCar = car;
+        drivable.Lend(car);
         showUnlockedLook(car);
         logEvent("_RewardVideo_TestDrive_Car_" + std::to_string(car));
         return;
@@ -276,8 +274,8 @@ void CharacterSelection::showCar(int car) {
     hideAll(unlockOnWatch);
     showAt(characters, car - 1, true);
     showAt(stats, car - 1, true);
-    if (car == 1 || isUnlocked(car)) {
-        lastDrivableCar = car;
+    if (DrivableCar::IsUnlocked(car)) {
+        drivable.Show(car);
         show(priceObj, false);
         showUnlockedLook(car);
     } else {
@@ -317,22 +315,6 @@ void CharacterSelection::playClick() {
     if (btnSound) {
         btnSound->Play();
     }
-}
-
-bool CharacterSelection::isDrivable(int car) const {
-    return car == 1 || car == testDriveCar || (isBuyable(car) && isUnlocked(car));
-}
-
-bool CharacterSelection::isUnlocked(int car) {
-    return PlayerPrefs::GetInt(unlockKey(car), 0) == 1;
-}
-
-std::string CharacterSelection::unlockKey(int car) {
-    static const std::array<const std::string*, 9> keys = {
-        &GameConstants::car2, &GameConstants::car3, &GameConstants::car4,
-        &GameConstants::car5, &GameConstants::car6, &GameConstants::car7,
-        &GameConstants::car8, &GameConstants::car9, &GameConstants::car10};
-    return *keys[static_cast<std::size_t>(car - 2)];
 }
 
 void CharacterSelection::logEvent(const std::string& suffix) {

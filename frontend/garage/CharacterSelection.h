@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
+#include "state/DrivableCar.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ class CharacterSelection : public core::Behaviour {
 public:
     static constexpr int kScreenNumber = 2;
     static constexpr int kBrowsableCars = 5;
-    static constexpr int kLastCar = 10;
+    static constexpr int kLastCar = DrivableCar::kLastCar;
     static constexpr int kRewardCoins = 1500;
     static constexpr float kRewardGuardSeconds = 0.5f;
     static constexpr float kSceneChangeDelay = 1.5f;
@@ -72,8 +73,7 @@ public:
 private:
     bool oneTimeRewardCheck = false;
     // The last car shown that the player may drive, and a car lent for this visit by a test drive.
-    int lastDrivableCar = 1;
-    int testDriveCar = 0;
+    DrivableCar drivable{1};
 
     void testReward();
     void showCar(int car);
@@ -82,9 +82,6 @@ private:
     void showCash();
     void setBadge(int car, bool shown);
     void playClick();
-    bool isDrivable(int car) const;
-    static bool isUnlocked(int car);
-    static std::string unlockKey(int car);
     static void logEvent(const std::string& suffix);
 };
 

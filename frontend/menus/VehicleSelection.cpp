@@ -8,6 +8,7 @@ namespace tv {
 
 void VehicleSelection::Start() {
     currentCar = GameConstants::activeCar;
+    drivable = DrivableCar(currentCar);
 }
 
 void VehicleSelection::nextCar() {
@@ -15,6 +16,7 @@ void VehicleSelection::nextCar() {
     if (currentCar > kCarCount) {
         currentCar = 1;
     }
+    drivable.Show(currentCar);
 }
 
 void VehicleSelection::prevCar() {
@@ -23,10 +25,11 @@ void VehicleSelection::prevCar() {
     if (currentCar < 1) {
         currentCar = 1;
     }
+    drivable.Show(currentCar);
 }
 
 void VehicleSelection::toLevelSelection() {
-    GameConstants::activeCar = currentCar;
+    GameConstants::activeCar = drivable.HandOn(currentCar);
     playClick();
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kLevelSelection);
 }

@@ -28,6 +28,9 @@ public:
     void Up(int pointerId, glm::vec2 point, const CanvasLayout& layout);
     // Lifts every finger without clicking anything, so no control stays held when the window loses focus.
     void CancelAll();
+    // The widget a press at `point` would act on: the nearest widget on the frontmost element there that
+    // takes the pointer, or above it; null when there is none.
+    static core::GameObject* WidgetAt(glm::vec2 point, const CanvasLayout& layout);
 
 private:
     struct Press {
@@ -37,7 +40,6 @@ private:
         core::Ref<Slider> slider;
     };
 
-    static core::GameObject* WidgetAt(glm::vec2 point, const CanvasLayout& layout);
     static void Slide(Slider& slider, glm::vec2 point, const CanvasLayout& layout);
     static void Release(Press& press);
     Press* find(int pointerId);

@@ -100,7 +100,7 @@ std::vector<std::string> Scenes(const std::string& timeline) {
     return scenes;
 }
 
-TEST_F(Autoplay, PlaysTheMenusIntoTheDrivingSceneAndComesBackThroughThePausePanel) {
+TEST_F(Autoplay, PlaysTheMenusIntoTheDrivingSceneAndComesBackThroughTheMissionFailedPanel) {
     const std::vector<std::string> road = {
         "StartUp",         "MainMenu",          "FakeLoadingScreen", "ModeSelection",     "FakeLoadingScreen",
         "GarageSelection", "FakeLoadingScreen", "GamePlay",          "FakeLoadingScreen", "MainMenu"};

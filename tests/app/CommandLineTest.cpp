@@ -43,6 +43,7 @@ TEST(CommandLine, EveryUsageErrorExitsTwoAndSaysWhatIsWrong) {
         {{"run", "--seed", "7x"}, "--seed"},
         {{"run", "--bogus"}, "--bogus"},
         {{"run", "--seconds"}, "--seconds"},
+        {{"autoplay", "--road", "nowhere"}, "--road"},
         {{}, "subcommand"},
     };
     for (const Case& c : cases) {
@@ -60,6 +61,10 @@ TEST(CommandLine, VersionAndHelpPrintAndSucceed) {
     const Outcome help = Parse({"autoplay", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--seed"), std::string::npos);
+    // Every road is named with what it visits.
+    for (const char* road : {"missions:", "menus:", "driving:"}) {
+        EXPECT_NE(help.out.find(road), std::string::npos) << road;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/Pilot.h"
+#include "app/Finger.h"
 #include "app/GameSession.h"
 #include "app/QuitSignals.h"
 
@@ -9,7 +10,6 @@
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/ui/Interaction.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"
 
@@ -61,7 +61,7 @@ protected:
         const core::GameObject* parked = core::GameObject::Find("ParkedCar3");
         gpm->human->transform().setPosition(parked->transform().position() + glm::vec3(0.0f, 0.0f, 2.0f));
         session->RunFor(0.1);
-        EXPECT_TRUE(ui::ClickNamed("GetInButton"));
+        EXPECT_TRUE(Finger().Tap("GetInButton"));
         session->RunFor(0.5);
         return *gpm->playerCar();
     }

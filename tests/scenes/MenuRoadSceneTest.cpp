@@ -77,13 +77,50 @@ TEST_F(MenuRoad, GarageUnlocksACarForCoinsInTheRealScene) {
 }
 
 TEST_F(MenuRoad, VehicleChooserHandsItsCarToTheLevelList) {
+    PlayerPrefs::SetInt("car3", 1);
     open(SceneNames::kVehicleSelection);
-    click("NextCarButton");
-    click("NextCarButton");
-    click("SelectCarButton");
+    ASSERT_TRUE(tap("NextCarButton"));
+    ASSERT_TRUE(tap("NextCarButton"));
+    ASSERT_TRUE(tap("SelectCarButton"));
     EXPECT_EQ(GameConstants::activeCar, 3);
     throughLoadingScreen();
     EXPECT_EQ(running(), SceneNames::kLevelSelection);
+}
+
+// The chooser steps over every car, bought or not; leaving on a locked one hands on the last car stepped to
+// that the player may drive, so neither way on from the level list drives a car for free.
+TEST_F(MenuRoad, ALockedCarChosenInTheChooserNeverReachesTheDrivingScene) {
+    struct Case {
+        const char* unlocked;
+        int steps;
+        bool throughModeScreen;
+        int driven;
+    };
+    for (const Case& c : {Case{nullptr, 2, false, 1}, Case{"car2", 3, true, 2}, Case{nullptr, 9, true, 1},
+                          Case{"car7", 6, false, 7}}) {
+        const std::string name = std::to_string(c.steps) + (c.throughModeScreen ? " mode" : " list");
+        PlayerPrefs::DeleteAll();
+        GameConstants::activeCar = 1;
+        if (c.unlocked != nullptr) {
+            PlayerPrefs::SetInt(c.unlocked, 1);
+        }
+        open(SceneNames::kVehicleSelection);
+        for (int i = 0; i < c.steps; ++i) {
+            ASSERT_TRUE(tap("NextCarButton")) << name;
+        }
+        ASSERT_TRUE(tap("SelectCarButton")) << name;
+        throughLoadingScreen();
+        ASSERT_EQ(running(), SceneNames::kLevelSelection) << name;
+        if (c.throughModeScreen) {
+            ASSERT_TRUE(tap("ModeButton")) << name;
+            throughLoadingScreen();
+            ASSERT_EQ(running(), SceneNames::kModeSelection) << name;
+        }
+        ASSERT_TRUE(tap("GamePlayButton")) << name;
+        throughLoadingScreen();
+        ASSERT_EQ(running(), SceneNames::kGamePlay) << name;
+        EXPECT_EQ(GameConstants::activeCar, c.driven) << name;
+    }
 }
 
 TEST_F(MenuRoad, LevelListOpensTheUnlockedLevelsAndLoadsTheGarage) {

@@ -2,6 +2,7 @@
 
 #include "support/AdsFixture.h"
 #include "support/FakeAdHandler.h"
+#include "support/Finger.h"
 
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputState.h"
@@ -34,6 +35,8 @@ protected:
         step(2);
     }
     bool click(const std::string& button) { return ui::ClickNamed(button); }
+    // A finger's tap where the named control stands on screen; false when it is not on screen.
+    bool tap(const std::string& control) { return finger.Tap(control); }
     std::string running() const { return core::SceneManager::GetActiveScene().name; }
     std::string handedTo() const { return prefs::PlayerPrefs::GetString(SceneHandOff::kSceneNameKey, ""); }
     void pressBack() {
@@ -56,6 +59,8 @@ protected:
         core::GameObject* object = find(name);
         return object != nullptr && object->activeInHierarchy();
     }
+
+    Finger finger;
 };
 
 } // namespace tv::test

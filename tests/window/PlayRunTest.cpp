@@ -2,8 +2,13 @@
 
 #include "app/PlayCommand.h"
 #include "app/play/PlayRun.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/CanvasLayout.h"
 #include "platform/window/PngFile.h"
+#include "state/SceneNames.h"
+#include "support/CueStream.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 
@@ -75,6 +80,83 @@ TEST_F(PlayRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     chosen.screenshotAt = 0.1;
     EXPECT_EQ(PlayRun(chosen, out, err).Run(), 2);
     EXPECT_NE(err.str().find("the screenshot can't be written"), std::string::npos) << err.str();
+}
+
+TEST_F(PlayRunTest, AScreenshotRunThatWritesNoPictureSaysSoAndFails) {
+    test::WindowFixture::UseSoftwareDisplay();
+    const struct {
+        const char* name;
+        bool autoplay;
+        double roadSeconds;   // the cap on the watched road
+        const char* signalAt; // the timeline's line at which SIGINT arrives, or null
+        const char* says;
+        int status;
+    } kCases[] = {
+        {"a quit signal on the watched road", true, 900.0, "scene  MainMenu", "a quit signal arrived first",
+         128 + SIGINT},
+        {"a quit signal in free play", false, 900.0, "scene  MainMenu", "a quit signal arrived first",
+         128 + SIGINT},
+        {"a moment after the road's end", true, 1.0, nullptr,
+         "the run ended at 1.00 s, before the screenshot's moment 30.00 s", 2},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.name);
+        PlayOptions chosen = options();
+        chosen.screenSize = {320, 180};
+        chosen.autoplay = each.autoplay;
+        chosen.run.seconds = each.roadSeconds;
+        chosen.screenshot = (dir.path() / "never.png").string();
+        chosen.screenshotAt = 30.0;
+        test::CueStream timeline(each.signalAt != nullptr ? each.signalAt : "", [&each] {
+            if (each.signalAt != nullptr) {
+                std::raise(SIGINT);
+            }
+        });
+        std::ostream runOut(&timeline);
+        std::ostringstream runErr;
+        EXPECT_EQ(PlayRun(chosen, runOut, runErr).Run(), each.status) << runErr.str();
+        EXPECT_NE(runErr.str().find(std::string("no screenshot was written: ") + each.says),
+                  std::string::npos)
+            << runErr.str();
+        EXPECT_FALSE(std::filesystem::exists(*chosen.screenshot));
+    }
+}
+
+TEST_F(PlayRunTest, KitOpensTheWindowAtTheKitMenu) {
+    test::WindowFixture::UseSoftwareDisplay();
+    PlayOptions chosen = options();
+    chosen.screenSize = {320, 180};
+    chosen.run.startScene = SceneNames::kKitMenu;
+    chosen.screenshot = (dir.path() / "kit.png").string();
+    chosen.screenshotAt = 0.5;
+    ASSERT_EQ(PlayRun(chosen, out, err).Run(), 0) << err.str();
+    EXPECT_NE(out.str().find("scene  KitMenu"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("scene  StartUp"), std::string::npos) << out.str();
+}
+
+using KitMenuWindow = test::WindowFixture;
+
+// From the kit's menu its screens open by a click where their buttons are drawn.
+TEST_F(KitMenuWindow, ItsButtonsOpenTheKitsScreensByAClick) {
+    start(SceneNames::kKitMenu);
+    session->RunFor(0.5);
+    const auto clickAt = [this](const char* name) {
+        const core::GameObject* object = core::GameObject::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        const ui::PlacedElement* placed = ui::CanvasLayout(glm::vec2(window->size())).Find(*object);
+        ASSERT_NE(placed, nullptr) << name;
+        click(placed->rect.center());
+        session->RunFor(0.5);
+    };
+    const auto shown = [](const char* name) {
+        const core::GameObject* object = core::GameObject::Find(name);
+        return object != nullptr && object->activeInHierarchy();
+    };
+    clickAt("GarageButton");
+    EXPECT_TRUE(shown("SelectVehiclePanel"));
+    clickAt("GarageBackButton");
+    clickAt("PlayButton");
+    EXPECT_TRUE(shown("SelectLevelPanel"));
 }
 
 TEST_F(PlayRunTest, WithoutADisplayPlayFailsAtOnceWithAClearMessage) {

@@ -175,6 +175,8 @@ TEST_F(Pickers, CarNumberStepsWrapForwardAndStopAtOneBackward) {
 }
 
 TEST_F(Pickers, LevelSelectionTakesTheCarAndMainMenuDropsIt) {
+    PlayerPrefs::SetInt("car3", 1);
+    PlayerPrefs::SetInt("car4", 1);
     GameConstants::activeCar = 4;
     open("VehicleSelection");
     chooser->nextCar();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace tv::app {
+
+// One road the autoplay can take: its name for `autoplay --road`, what it visits (for the help) and whether
+// it starts at the racing kit's menu.
+struct AutoplayRoad {
+    std::string_view name;
+    std::string_view visits;
+    bool kit;
+};
+
+// Every road; the first is the one the autoplay takes when none is named.
+inline constexpr std::array kAutoplayRoads = {
+    AutoplayRoad{"missions",
+                 "the menus into the driving scene, get in, drift, a checkpoint and a parking mission, a "
+                 "failed one, back to the menu through its quit",
+                 false},
+    AutoplayRoad{
+        "menus",
+        "the main menu's doubled daily prize, 1500-coin video, store offers, back key and exit "
+        "dialog with its rate prompt, the app-open advert on resume, the vehicle chooser and the level "
+        "list it leads to, then leaves through the exit dialog",
+        false},
+    AutoplayRoad{"driving",
+                 "the driving scene's race mode, nitro and nitro reward, the mission-failed panel's retry, "
+                 "skip (to the level list) and quit with its confirm, and the rate prompt's rate button",
+                 false},
+};
+
+} // namespace tv::app
