@@ -1,5 +1,5 @@
 #include "game/GamePlaySceneFixture.h"
-#include "scenes/Finger.h"
+#include "support/Finger.h"
 
 #include "game/cars/CarChangerScript.h"
 #include "platform/packages/car/CarEnterExit.h"
@@ -16,8 +16,9 @@ protected:
         spare = &object("SpareCar");
     }
     void standBySpareCar() { walkTo(spare->transform().position() + glm::vec3(0.0f, 0.0f, 2.0f)); }
+    test::Finger finger;
     bool tapped(const std::string& name) {
-        const bool landed = Finger::Tap(name);
+        const bool landed = finger.Reaches(name) && finger.Tap(name);
         step();
         return landed;
     }
@@ -39,7 +40,7 @@ TEST_F(SecondCarRoads, TheSpareCarIsDrivenThroughTheAddOnsButtonsAndLeftWhereItS
     EXPECT_TRUE(controllerOf(*spare).engineRunning());
     EXPECT_TRUE(sent("_CarEnterBtn_Clicked"));
     // The get-in road's exit would leave the add-on thinking it still drives; only its own exit is offered.
-    EXPECT_FALSE(Finger::OnScreen("GetOutButton"));
+    EXPECT_FALSE(finger.Reaches("GetOutButton"));
 
     ASSERT_TRUE(tapped("ExitCarButton"));
     EXPECT_EQ(gpm->player.get(), human);
@@ -57,8 +58,8 @@ TEST_F(SecondCarRoads, TheSpareCarIsDrivenThroughTheAddOnsButtonsAndLeftWhereItS
     ASSERT_TRUE(tapped("ExitCarButton"));
     getIntoParkedCar();
     EXPECT_EQ(gpm->player.get(), cars[2]);
-    EXPECT_TRUE(Finger::OnScreen("GetOutButton"));
-    EXPECT_FALSE(Finger::OnScreen("ExitCarButton"));
+    EXPECT_TRUE(finger.Reaches("GetOutButton"));
+    EXPECT_FALSE(finger.Reaches("ExitCarButton"));
 }
 
 TEST_F(SecondCarRoads, TheEnterButtonAwayFromTheSpareCarGetsIntoNothing) {
@@ -73,7 +74,7 @@ TEST_F(SecondCarRoads, TheSwapButtonHandsTheDriverTheSecondCarOnce) {
     EXPECT_EQ(changer.gpm.get(), gpm);
     EXPECT_TRUE(zone.CompareTag("changeCar"));
     EXPECT_TRUE(zone.GetComponent<physics::Collider>()->isTrigger());
-    EXPECT_FALSE(Finger::OnScreen("ChangeCarButton")); // on foot the driving display is away
+    EXPECT_FALSE(finger.Reaches("ChangeCarButton")); // on foot the driving display is away
 
     core::GameObject& first = getIntoParkedCar();
     ASSERT_TRUE(tapped("ChangeCarButton"));
@@ -81,7 +82,7 @@ TEST_F(SecondCarRoads, TheSwapButtonHandsTheDriverTheSecondCarOnce) {
     EXPECT_EQ(gpm->player.get(), cars[1]);
     EXPECT_TRUE(shown(changer.effect));
     EXPECT_FALSE(zone.activeSelf());
-    EXPECT_FALSE(Finger::OnScreen("ChangeCarButton"));
+    EXPECT_FALSE(finger.Reaches("ChangeCarButton"));
     runFor(0.2);
     EXPECT_TRUE(cars[1]->activeSelf());
 }

@@ -1,5 +1,5 @@
-#include "scenes/Finger.h"
 #include "scenes/MenuSceneFixture.h"
+#include "support/Finger.h"
 
 #include "frontend/menus/TrackSelection.h"
 #include "platform/ui/Text.h"
@@ -16,8 +16,9 @@ using prefs::PlayerPrefs;
 // stand on the screen.
 class MenuPlacements : public test::MenuSceneFixture {
 protected:
+    test::Finger finger;
     bool tap(const std::string& name) {
-        const bool landed = Finger::Tap(name);
+        const bool landed = finger.Reaches(name) && finger.Tap(name);
         step();
         return landed;
     }
@@ -31,7 +32,7 @@ protected:
 TEST_F(MenuPlacements, TheMainMenusCarChooserShowsTheCarOnShowAsTheArrowsStep) {
     open(SceneNames::kMainMenu);
     // The daily rewards open over the menu on a first start.
-    EXPECT_FALSE(Finger::OnScreen("CarChooserButton"));
+    EXPECT_FALSE(finger.Reaches("CarChooserButton"));
     ASSERT_TRUE(tap("DailyRewardsCrossButton"));
     ASSERT_TRUE(tap("CarChooserButton"));
     throughLoadingScreen();
@@ -61,7 +62,7 @@ TEST_F(MenuPlacements, TheLevelPageTakesATrackTheModeAndAnOpenLevelOnToTheMapScr
     PlayerPrefs::SetInt("currency", 12000);
     open(SceneNames::kTrackSelection);
     EXPECT_EQ(textOf("CashText"), "12000");
-    EXPECT_FALSE(Finger::OnScreen("CareerModeButton"));
+    EXPECT_FALSE(finger.Reaches("CareerModeButton"));
     ASSERT_TRUE(tap("Track2Button"));
     EXPECT_EQ(GameConstants::activeTrack, 2);
     EXPECT_FALSE(shown("TrackChoice"));
@@ -73,7 +74,7 @@ TEST_F(MenuPlacements, TheLevelPageTakesATrackTheModeAndAnOpenLevelOnToTheMapScr
     EXPECT_FALSE(shown("LevelPage1"));
     ASSERT_TRUE(tap("PageLevel5Button"));
     EXPECT_TRUE(shown("LockedPanel"));
-    EXPECT_FALSE(Finger::OnScreen("PageLevel6Button")); // the notice covers the page
+    EXPECT_FALSE(finger.Reaches("PageLevel6Button")); // the notice covers the page
     ASSERT_TRUE(tap("LockedCloseButton"));
     ASSERT_TRUE(tap("PrevPageButton"));
 
@@ -106,7 +107,7 @@ TEST_F(MenuPlacements, TheLevelPagesOtherButtonsLeadToTheirScreens) {
     ASSERT_TRUE(tap("StoreButton"));
     EXPECT_TRUE(shown("StoreCloseButton"));
     ASSERT_TRUE(tap("StoreCloseButton"));
-    EXPECT_TRUE(Finger::OnScreen("Track1Button"));
+    EXPECT_TRUE(finger.Reaches("Track1Button"));
 }
 
 } // namespace
