@@ -1,7 +1,10 @@
 #include "scenes/GarageSelection.h"
 
 #include "frontend/garage/CharacterSelection.h"
+#include "game/cameras/OrbitCam.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Bind.h"
 #include "scenes/SceneKit.h"
 
@@ -9,6 +12,9 @@
 
 namespace tv::scenes {
 namespace {
+
+// Behind and a little above the car on show, looking down at it.
+constexpr glm::vec3 kCameraStart{0.0f, 2.0f, -6.0f};
 
 struct Notice {
     core::GameObject* panel;
@@ -26,6 +32,18 @@ Notice MakeNotice(core::Engine& engine, core::GameObject& canvas, const std::str
     return notice;
 }
 
+// The camera on the car on show, which the player turns around it by dragging across the screen.
+void ShowroomCamera(core::Engine& engine, core::GameObject& showroom) {
+    core::GameObject& camera = SceneKit::Object(engine, "GarageCamera");
+    camera.tag = "MainCamera";
+    camera.transform().setPosition(kCameraStart);
+    camera.transform().LookAt(showroom.transform().position());
+    camera.AddComponent<render::Camera>();
+    auto& orbit = camera.AddComponent<OrbitCam>();
+    orbit.target = &showroom.transform();
+    orbit.distance = glm::length(kCameraStart);
+}
+
 } // namespace
 
 void BuildGarageSelection(core::Engine& engine) {
@@ -41,6 +59,7 @@ void BuildGarageSelection(core::Engine& engine) {
     garage.currentCharacter = 0;
 
     core::GameObject& showroom = SceneKit::Object(engine, "Showroom");
+    ShowroomCamera(engine, showroom);
     for (int car = 1; car <= CharacterSelection::kBrowsableCars; ++car) {
         const std::string n = std::to_string(car);
         garage.characters.emplace_back(&SceneKit::Object(engine, "GarageCar" + n, &showroom));

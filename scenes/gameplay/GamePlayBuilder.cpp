@@ -45,6 +45,7 @@
 #include "scenes/gameplay/GamePlayHud.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 #include "scenes/gameplay/GamePlayMissions.h"
+#include "scenes/gameplay/GamePlayProps.h"
 #include "scenes/gameplay/GamePlayRoadside.h"
 
 #include <memory>
@@ -81,6 +82,7 @@ void GamePlayBuilder::Build() {
     cutScenes();
     GamePlayRoadside(engine_, *gpm_).Build();
     GamePlayCarRoads(engine_, *gpm_).Build();
+    GamePlayProps(engine_, *gpm_).Build();
     GamePlayHud::Place(engine_);
 }
 

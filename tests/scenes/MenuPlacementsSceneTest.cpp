@@ -2,6 +2,8 @@
 #include "support/Finger.h"
 
 #include "frontend/menus/TrackSelection.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputState.h"
 #include "platform/ui/Text.h"
 #include "state/SceneNames.h"
 
@@ -108,6 +110,24 @@ TEST_F(MenuPlacements, TheLevelPagesOtherButtonsLeadToTheirScreens) {
     EXPECT_TRUE(shown("StoreCloseButton"));
     ASSERT_TRUE(tap("StoreCloseButton"));
     EXPECT_TRUE(finger.Reaches("Track1Button"));
+}
+
+TEST_F(MenuPlacements, DraggingAcrossTheGarageTurnsItsCameraAroundTheCarOnShow) {
+    open(SceneNames::kGarageSelection);
+    const core::Transform& camera = find("GarageCamera")->transform();
+    const glm::vec3 car = find("Showroom")->transform().position();
+    const glm::vec3 before = camera.position();
+    auto& input = engine.system<input::InputState>();
+    input.MoveMouse({640.0f, 360.0f});
+    input.PressMouseButton(0);
+    for (int frame = 1; frame <= 10; ++frame) {
+        input.MoveMouse({640.0f + 20.0f * static_cast<float>(frame), 360.0f});
+        step();
+    }
+    input.ReleaseMouseButton(0);
+    step();
+    EXPECT_GT(glm::distance(camera.position(), before), 1.0f);
+    EXPECT_NEAR(glm::distance(camera.position(), car), glm::distance(before, car), 1e-3f);
 }
 
 } // namespace
