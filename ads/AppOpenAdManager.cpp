@@ -21,7 +21,7 @@ void AppOpenAdManager::Awake() {
 }
 
 void AppOpenAdManager::LoadAppOpenAd() {
-    if (AdsManager::AdsRemoved()) {
+    if (AdsManager::AdsRemoved() || onScreen_) {
         return;
     }
     if (appOpenAd) {
@@ -41,6 +41,11 @@ void AppOpenAdManager::loaded(std::shared_ptr<services::AppOpenAd> ad,
         return;
     }
     core::Debug::Log("App open ad loaded with response : " + ad->GetResponseInfo().ToString());
+    // A load that was already under way when the held advert went on screen: the close loads afresh.
+    if (onScreen_) {
+        ad->Destroy();
+        return;
+    }
     _expireTime = services::DeviceClock::LocalNow() + services::TimeSpan::FromHours(kExpiryHours);
     // Two loads in flight both complete; the advert kept before is destroyed rather than left behind.
     if (appOpenAd) {
@@ -67,6 +72,7 @@ void AppOpenAdManager::ShowAppOpenAd() {
         handler->Hide_SmallBanner2Event();
     }
     core::Debug::Log("Showing app open ad.");
+    onScreen_ = true;
     appOpenAd->Show();
 }
 
@@ -102,17 +108,23 @@ void AppOpenAdManager::RegisterEventHandlers(services::AppOpenAd& ad) {
     ad.OnAdFullScreenContentFailed += [post](const services::AdError& error) {
         core::Debug::LogError("App open ad failed to open full screen content with error : " +
                               error.ToString());
-        post(&AppOpenAdManager::LoadAppOpenAd);
+        post(&AppOpenAdManager::failedToShow);
     };
 }
 
 void AppOpenAdManager::closed() {
+    onScreen_ = false;
     LoadAppOpenAd();
     if (handler) {
         handler->Show_SmallBanner1();
         handler->Show_SmallBanner2();
     }
     core::Debug::Log("App open ad full screen content closed.");
+}
+
+void AppOpenAdManager::failedToShow() {
+    onScreen_ = false;
+    LoadAppOpenAd();
 }
 
 } // namespace tv

@@ -23,7 +23,10 @@ public:
     // The manager created last; empty once it is destroyed.
     static inline core::Ref<AppOpenAdManager> Instance;
 
-    std::string _adUnitId = "sim-app-open-sample";
+    // The ad network's published sample unit, kept unless the scene sets another.
+    static constexpr const char* kSampleAdUnitId = "sim-app-open-sample";
+
+    std::string _adUnitId = kSampleAdUnitId;
     // The ad manager, through which the small banners are hidden and shown.
     core::Ref<AdHandler> handler;
     // Set by the ad manager just before each of its full-screen adverts, so that coming back from that advert
@@ -35,7 +38,8 @@ public:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
 
-    // Drops the held advert and asks for a new one.
+    // Drops the held advert and asks for a new one; while the held advert is on screen it is kept, and its
+    // close or failure to show loads the next.
     void LoadAppOpenAd();
     // An advert is held, can be shown, and was loaded less than four hours ago.
     bool IsAdAvailable() const;
@@ -48,8 +52,12 @@ private:
     void loaded(std::shared_ptr<services::AppOpenAd> ad, std::optional<services::AdError> error);
     void RegisterEventHandlers(services::AppOpenAd& ad);
     void closed();
+    void failedToShow();
 
     std::shared_ptr<services::AppOpenAd> appOpenAd;
+    // From the show until the advert closes or fails to show: a destroyed advert reports neither, and the
+    // banners would stay hidden.
+    bool onScreen_ = false;
     services::DateTime _expireTime;
 };
 

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace tv {
 namespace {
 
@@ -62,6 +64,7 @@ void InterstitialAds::Show() {
             hideOverlay();
             AdsManager::MarkAdShowing();
             LogHelper::LogSender(Events::Interstitial_WillDisplay_High_Ecpm);
+            onScreen_ = true;
             Interstitial_High_Ecpm->Show();
         }
     } else if (AdsManager::VantorAds) {
@@ -74,6 +77,10 @@ void InterstitialAds::Show() {
 }
 
 void InterstitialAds::Load() {
+    if (onScreen_) {
+        loadWaiting_ = true;
+        return;
+    }
     if (!ads_.isAdmobInitialized || IsReady() || AdHandler::iAdStatus == AdsLoadingStatus::Loading ||
         AdsManager::AdsRemoved() || !AdsManager::Online()) {
         return;
@@ -160,10 +167,19 @@ void InterstitialAds::opened() {
     }
 }
 
+bool InterstitialAds::leftTheScreen() {
+    onScreen_ = false;
+    return std::exchange(loadWaiting_, false);
+}
+
 void InterstitialAds::closed() {
+    const bool loadWaited = leftTheScreen();
     LogHelper::LogSender(Events::Interstitial_Closed_High_Ecpm);
     AdHandler::iAdStatus = AdsLoadingStatus::NotLoaded;
     if (!AdsManager::Interstitial_HighEcpm) {
+        if (loadWaited) {
+            ads_.LoadInterstitialAd();
+        }
         return;
     }
     // The closed advert is destroyed and forgotten, so nothing asks it anything again.
@@ -178,13 +194,18 @@ void InterstitialAds::closed() {
 }
 
 void InterstitialAds::failedToShow() {
+    const bool loadWaited = leftTheScreen();
     if (!AdsManager::Interstitial_HighEcpm) {
+        if (loadWaited) {
+            ads_.LoadInterstitialAd();
+        }
         return;
     }
     AdHandler::iAdStatus = AdsLoadingStatus::NoInventory;
     LogHelper::LogSender(Events::Interstitial_NoInventory_High_Ecpm);
     AdsManager::Interstitial_HighEcpm = false;
     AdsManager::VantorAds = true;
+    // Its entries run the load, a waiting one with them.
     AdsManager::Int_Vantor.Raise();
 }
 

@@ -36,11 +36,17 @@ private:
     void opened();
     void closed();
     void failedToShow();
+    // The advert on screen is gone; whether a load waited for that.
+    bool leftTheScreen();
 
     AdsManager& ads_;
     std::shared_ptr<services::InterstitialAd> Interstitial_High_Ecpm;
     // A show under way: hiding the overlay calls back into Show, which must not show a second time.
     bool showing_ = false;
+    // From the show until the advert closes or fails to show. A load meanwhile waits for that end: loading
+    // would replace the advert on screen, and a replaced advert reports nothing more, its close included.
+    bool onScreen_ = false;
+    bool loadWaiting_ = false;
 };
 
 } // namespace tv

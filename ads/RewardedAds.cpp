@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace tv {
 namespace {
 
@@ -42,6 +44,10 @@ bool RewardedAds::IsRewardedInterstitialReady() const {
 }
 
 void RewardedAds::LoadVideo() {
+    if (videoOnScreen_) {
+        videoLoadWaiting_ = true;
+        return;
+    }
     if (!ads_.isAdmobInitialized || IsVideoReady() || AdHandler::rAdStatus == AdsLoadingStatus::Loading ||
         !AdsManager::Online()) {
         return;
@@ -121,6 +127,7 @@ void RewardedAds::ShowVideoForRequest() {
     }
     LogHelper::LogSender(Events::RewardedVideo_WillDisplay_High_Ecpm);
     core::Debug::Log("AdsManager_6");
+    videoOnScreen_ = true;
     rewardBasedVideo->Show([](const services::Reward& reward) {
         LogReward(reward);
         core::Debug::Log("AdsManager_7");
@@ -130,6 +137,7 @@ void RewardedAds::ShowVideoForRequest() {
 void RewardedAds::showVideo() {
     AdsManager::MarkAdShowing();
     LogHelper::LogSender(Events::RewardedVideo_WillDisplay_High_Ecpm);
+    videoOnScreen_ = true;
     rewardBasedVideo->Show(LogReward);
 }
 
@@ -219,8 +227,17 @@ void RewardedAds::videoOpened() {
     LogHelper::LogSender(Events::RewardedVideo_Displayed_High_Ecpm);
 }
 
+bool RewardedAds::videoLeftTheScreen() {
+    videoOnScreen_ = false;
+    return std::exchange(videoLoadWaiting_, false);
+}
+
 void RewardedAds::videoClosed() {
+    const bool loadWaited = videoLeftTheScreen();
     if (!UpperUnit()) {
+        if (loadWaited) {
+            ads_.LoadRewardedVideo();
+        }
         return;
     }
     AdsManager::RewardVideo_Vantor.Remove(ads_, &AdHandler::LoadRewardedVideo);
@@ -231,13 +248,18 @@ void RewardedAds::videoClosed() {
 }
 
 void RewardedAds::videoFailedToShow() {
+    const bool loadWaited = videoLeftTheScreen();
     if (!UpperUnit()) {
+        if (loadWaited) {
+            ads_.LoadRewardedVideo();
+        }
         return;
     }
     AdHandler::rAdStatus = AdsLoadingStatus::NoInventory;
     LogHelper::LogSender(Events::RewardedVideo_NoInventory_High_Ecpm);
     UpperUnit() = false;
     AdsManager::VantorRewarded = true;
+    // Its entries run the load, a waiting one with them.
     AdsManager::RewardVideo_Vantor.Raise();
     ads_.RunFail();
 }

@@ -55,6 +55,8 @@ private:
     void videoOpened();
     void videoClosed();
     void videoFailedToShow();
+    // The video on screen is gone; whether a load waited for that.
+    bool videoLeftTheScreen();
     void rewardedInterstitialOpened();
     void rewardedInterstitialClosed();
     void rewardedInterstitialFailedToShow();
@@ -63,6 +65,11 @@ private:
     std::shared_ptr<services::RewardedAd> rewardBasedVideo;
     std::shared_ptr<services::RewardedInterstitialAd> rewardedInterstitialAd;
     bool rewardedInterstitialHighECPMLoaded = false;
+    // From the video's show until it closes or fails to show. A load meanwhile waits for that end: loading
+    // would replace the video on screen, and a replaced video reports nothing more, its reward and close
+    // included.
+    bool videoOnScreen_ = false;
+    bool videoLoadWaiting_ = false;
 };
 
 } // namespace tv

@@ -29,6 +29,10 @@ inline constexpr std::array kAutoplayRoads = {
                  "the driving scene's race mode, nitro and nitro reward, the mission-failed panel's retry, "
                  "skip (to the level list) and quit with its confirm, and the rate prompt's rate button",
                  false},
+    AutoplayRoad{"kit",
+                 "the racing kit's settings, its showroom (browse, buy, colours), then its erase, which goes "
+                 "back to the game's start-up screen and main menu",
+                 true},
 };
 
 } // namespace tv::app

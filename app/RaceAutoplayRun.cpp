@@ -1,6 +1,8 @@
 #include "app/RaceAutoplayRun.h"
 
 #include "app/GameSession.h"
+#include "app/KitSights.h"
+#include "app/Pilot.h"
 #include "app/QuitSignals.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -58,6 +60,12 @@ void RaceAutoplayRun::note(GameSession& session, const std::string& what, const 
     session.timeline().Note(session.now(), what, detail);
 }
 
+bool RaceAutoplayRun::fail(GameSession& session, const std::string& why) {
+    failure_ = why;
+    note(session, "step", why);
+    return false;
+}
+
 int RaceAutoplayRun::Run() {
     const QuitSignals signals;
     auto session = GameSession::Open(options_, out_, err_);
@@ -70,11 +78,16 @@ int RaceAutoplayRun::Run() {
         return 2;
     }
     session->Start(*menu);
-    const bool ok = startTheFirstLevel(*session) && countDown(*session) && race(*session);
-    note(*session, "step",
-         ok                           ? "race autoplay finished"
-         : GameSession::interrupted() ? "race autoplay stopped: a quit signal arrived"
-                                      : "race autoplay stopped: the race did not finish");
+    Pilot pilot(*session, options_.seconds);
+    const bool ok = playTheRoad(*session, pilot);
+    const std::string what = options_.road.empty() ? "race autoplay" : "kit autoplay";
+    const std::string why = GameSession::interrupted() ? "a quit signal arrived"
+                            : failure_.empty()         ? "the race did not finish"
+                                                       : failure_;
+    note(*session, "step", ok ? what + " finished" : fmt::format("{} stopped: {}", what, why));
+    if (!ok) {
+        err_ << fmt::format("tarmacvane: {} stopped: {}\n", what, why);
+    }
     if (!session->Quit(err_)) {
         return 1;
     }
@@ -84,21 +97,32 @@ int RaceAutoplayRun::Run() {
     return ok ? 0 : 1;
 }
 
-bool RaceAutoplayRun::startTheFirstLevel(GameSession& session) {
+bool RaceAutoplayRun::playTheRoad(GameSession& session, Pilot& pilot) {
+    KitSights kit(
+        pilot, [this, &session](const std::string& what) { note(session, "step", what); },
+        [this, &session](const std::string& why) { return fail(session, why); });
     session.RunFor(kMenuSettle);
-    for (const char* button : {"PlayButton", "Level1", "StartButton"}) {
-        if (!finger_.Tap(button)) {
-            note(session, "step",
-                 fmt::format("the kit menu's {} could not be tapped: {}", button, finger_.missed()));
-            return false;
+    if (options_.road == "kit") {
+        return kit.Settings() && kit.Showroom() && kit.Erase();
+    }
+    return startTheLevel(session, pilot, 1) && countDown(session) && race(session, pilot);
+}
+
+bool RaceAutoplayRun::startTheLevel(GameSession& session, Pilot& pilot, int level) {
+    for (const std::string& button :
+         {std::string("PlayButton"), "Level" + std::to_string(level), std::string("StartButton")}) {
+        if (!pilot.Tap(button)) {
+            return fail(session,
+                        fmt::format("the kit menu's {} could not be tapped: {}", button, pilot.missed()));
         }
         note(session, "click", button);
         session.RunFor(kMenuSettle);
     }
+    const char* scene = level == 1 ? SceneNames::kKitRace1 : SceneNames::kKitRace2;
     const double end = session.now() + kLevelLoadSeconds;
-    while (core::SceneManager::GetActiveScene().name != SceneNames::kKitRace1) {
+    while (core::SceneManager::GetActiveScene().name != scene) {
         if (stopped(session) || session.now() >= end) {
-            return false;
+            return fail(session, fmt::format("the level {} did not come", scene));
         }
         session.Step();
     }
@@ -107,7 +131,7 @@ bool RaceAutoplayRun::startTheFirstLevel(GameSession& session) {
             cars_.push_back({car, 0, car->transform().position()});
         }
     }
-    return !cars_.empty();
+    return !cars_.empty() || fail(session, "the level has no cars");
 }
 
 bool RaceAutoplayRun::countDown(GameSession& session) {
@@ -132,7 +156,7 @@ bool RaceAutoplayRun::countDown(GameSession& session) {
     return true;
 }
 
-bool RaceAutoplayRun::race(GameSession& session) {
+bool RaceAutoplayRun::race(GameSession& session, Pilot& pilot) {
     GameUI* ui = GameUI::manage.get();
     const VehicleControl* player = AIControl::CurrentVehicle.get();
     if (player == nullptr) {
@@ -141,7 +165,7 @@ bool RaceAutoplayRun::race(GameSession& session) {
     bool finished = false;
     while (session.now() < options_.seconds && !stopped(session)) {
         if (!finished) {
-            driveThePlayersCar(session);
+            driveThePlayersCar(pilot);
         }
         session.Step();
         noteLaps(session);
@@ -149,7 +173,7 @@ bool RaceAutoplayRun::race(GameSession& session) {
         if (!finished && ui->gameFinished) {
             finished = true;
             for (const char* name : {"AccelButton", "BackButton", "LeftButton", "RightButton"}) {
-                finger_.Hold(name, false);
+                pilot.Hold(name, false);
             }
             notePlaces(session);
             note(session, "step", "the autopilot drives every car on");
@@ -163,17 +187,17 @@ bool RaceAutoplayRun::race(GameSession& session) {
     return false;
 }
 
-void RaceAutoplayRun::driveThePlayersCar(GameSession&) {
+void RaceAutoplayRun::driveThePlayersCar(Pilot& pilot) {
     const VehicleControl* car = AIControl::CurrentVehicle.get();
     if (car == nullptr || car->vehicleMode != VehicleMode::Player) {
         return;
     }
     const AIVehicle& follower = *car->AIVehicle;
     const bool bend = follower.AIAccel < 0.0f;
-    finger_.Hold("AccelButton", !bend && car->speed < kCruiseSpeed);
-    finger_.Hold("BackButton", bend);
-    finger_.Hold("LeftButton", follower.AISteer < -kSteerDeadZone);
-    finger_.Hold("RightButton", follower.AISteer > kSteerDeadZone);
+    pilot.Hold("AccelButton", !bend && car->speed < kCruiseSpeed);
+    pilot.Hold("BackButton", bend);
+    pilot.Hold("LeftButton", follower.AISteer < -kSteerDeadZone);
+    pilot.Hold("RightButton", follower.AISteer > kSteerDeadZone);
 }
 
 void RaceAutoplayRun::noteLaps(GameSession& session) {

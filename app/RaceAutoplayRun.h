@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Finger.h"
 #include "app/RunOptions.h"
 
 #include <glm/glm.hpp>
@@ -16,9 +15,11 @@ class VehicleControl;
 namespace tv::app {
 
 class GameSession;
+class Pilot;
 
 // A race of the racing kit played the way a player plays it: the kit menu starts its first level through its
-// play, level and start buttons, the countdown runs
+// play, level and start buttons (the road "kit" runs no race: the kit's settings and showroom, then its
+// erase), the countdown runs
 // with the player's car on its autopilot, the player then drives with the on-screen pedals and steering
 // buttons until the first lap anywhere ends the race, and the autopilot brings the cars on home. The
 // timeline shows the countdown, every lap with its time, each car's place at the finish, every time a car
@@ -43,10 +44,14 @@ private:
         int putBacks = 0;
     };
 
-    bool startTheFirstLevel(GameSession& session);
+    // The steps of the road the options name, up to the race's start.
+    bool playTheRoad(GameSession& session, Pilot& pilot);
+    // The level list's level (1 or 2) and its start button, until the level's scene is on.
+    bool startTheLevel(GameSession& session, Pilot& pilot, int level);
+    bool fail(GameSession& session, const std::string& why);
     bool countDown(GameSession& session);
-    bool race(GameSession& session);
-    void driveThePlayersCar(GameSession& session);
+    bool race(GameSession& session, Pilot& pilot);
+    void driveThePlayersCar(Pilot& pilot);
     void noteLaps(GameSession& session);
     void notePutBacks(GameSession& session);
     void notePutBackCounts(GameSession& session);
@@ -57,7 +62,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::vector<Car> cars_;
-    Finger finger_;
+    std::string failure_;
 };
 
 } // namespace tv::app

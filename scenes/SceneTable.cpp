@@ -9,6 +9,7 @@
 #include "scenes/LevelSelection.h"
 #include "scenes/MainMenu.h"
 #include "scenes/ModeSelection.h"
+#include "scenes/SceneCaptions.h"
 #include "scenes/StartUp.h"
 #include "scenes/TrackSelection.h"
 #include "scenes/VehicleSelection.h"
@@ -42,7 +43,10 @@ void SceneTable::RegisterAll(core::SceneRegistry& registry) {
         {SceneNames::kTrackSelection, BuildTrackSelection},
     };
     for (const Entry& entry : table) {
-        registry.Register(entry.name, entry.build);
+        registry.Register(entry.name, [build = entry.build](core::Engine& engine) {
+            build(engine);
+            SceneCaptions::Apply(engine);
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/QuitSignals.h"
 #include "app/play/SpritePalette.h"
+#include "platform/window/FrameLoop.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/Window.h"
@@ -11,20 +12,9 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <chrono>
 #include <iostream>
 
 namespace tv::app {
-namespace {
-
-// The longest frame the wall clock may hand the engine: a window dragged or a machine stalled for longer
-// resumes as if only this much had passed.
-constexpr float kLongestFrame = 0.25f;
-// How long a paused game waits for the window's next event before looking again.
-constexpr int kPausedWaitMilliseconds = 100;
-
-} // namespace
 
 int PlayRun::Start(const PlayOptions& options, int /*argc*/, char** /*argv*/) {
     return PlayRun(options, std::cout, std::cerr).Run();
@@ -47,6 +37,12 @@ bool PlayRun::openWindow(GameSession& session) {
         return false;
     }
     SpritePalette::Apply(window_->capture());
+    if (options_.screenshot) {
+        loop_ = std::make_unique<window::FrameLoop>(session.engine(), *window_, options_.run.frameTime);
+    } else {
+        loop_ = std::make_unique<window::FrameLoop>(session.engine(), *window_, window::FrameClock::Steady());
+    }
+    loop_->setObserver([this, &session] { return observe(session); });
     return true;
 }
 
@@ -63,7 +59,7 @@ int PlayRun::Run() {
                 return false;
             }
             session.setFrameObserver([this, &session] {
-                if (!afterFrame(session)) {
+                if (!window_->PumpEvents() || !loop_->Show()) {
                     session.engine().RequestQuit();
                 }
             });
@@ -104,31 +100,9 @@ std::optional<int> PlayRun::startIndex(const core::SceneRegistry& scenes) {
 }
 
 int PlayRun::playFree(GameSession& session, int buildIndex) {
-    using Clock = std::chrono::steady_clock;
-    core::Engine& engine = session.engine();
     window_->PumpEvents();
     session.Start(buildIndex);
-    auto last = Clock::now();
-    while (!engine.hasQuit() && !GameSession::interrupted()) {
-        if (engine.applicationPaused() && !options_.screenshot) {
-            // Like a phone app in the background, the game runs no frames until the player comes back.
-            if (!window_->PumpEvents(kPausedWaitMilliseconds)) {
-                break;
-            }
-            last = Clock::now();
-            continue;
-        }
-        if (options_.screenshot) {
-            engine.Step(options_.run.frameTime);
-        } else {
-            const auto now = Clock::now();
-            const float elapsed = std::chrono::duration<float>(now - last).count();
-            last = now;
-            engine.Step(std::clamp(elapsed, 0.0f, kLongestFrame));
-        }
-        if (!afterFrame(session)) {
-            break;
-        }
+    while (!session.engine().hasQuit() && !GameSession::interrupted() && loop_->Turn()) {
     }
     if (!session.Quit(err_)) {
         return 1;
@@ -155,25 +129,20 @@ int PlayRun::screenshotOutcome() const {
     return GameSession::interrupted() ? QuitSignals::ExitStatus() : 2;
 }
 
-bool PlayRun::afterFrame(GameSession& session) {
+bool PlayRun::observe(GameSession& session) {
     lastFrameAt_ = session.now();
-    if (!window_->PumpEvents()) {
-        return false;
+    if (!options_.screenshot || session.now() + 1e-9 < options_.screenshotAt) {
+        return true;
     }
-    window_->Draw();
-    if (options_.screenshot && session.now() + 1e-9 >= options_.screenshotAt) {
-        std::string error;
-        if (!window::PngFile::Write(*options_.screenshot, window_->Screenshot(), error)) {
-            err_ << "tarmacvane: the screenshot can't be written: " << error << "\n";
-            screenshotFailed_ = true;
-        } else {
-            session.timeline().Note(session.now(), "screenshot", *options_.screenshot);
-            screenshotWritten_ = true;
-        }
-        return false;
+    std::string error;
+    if (!window::PngFile::Write(*options_.screenshot, window_->Screenshot(), error)) {
+        err_ << "tarmacvane: the screenshot can't be written: " << error << "\n";
+        screenshotFailed_ = true;
+    } else {
+        session.timeline().Note(session.now(), "screenshot", *options_.screenshot);
+        screenshotWritten_ = true;
     }
-    window_->Present();
-    return true;
+    return false;
 }
 
 } // namespace tv::app

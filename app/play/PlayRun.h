@@ -12,17 +12,18 @@ class SceneRegistry;
 }
 
 namespace tv::window {
+class FrameLoop;
 class GameWindow;
-}
+} // namespace tv::window
 
 namespace tv::app {
 
 class GameSession;
 
 // The game in a window: the player's own game from the start-up screen, or the bots to watch (the autoplay
-// road, or the racing kit's race). Frames follow the wall clock, except while a screenshot is asked for:
-// then they run on the fixed frame time, so the picture is of that simulated moment on any machine. While the
-// window has lost its focus the player's game is paused and runs no frames, as an app in the background.
+// road, or the racing kit's race). The window's frame loop runs it: frames follow the wall clock at the
+// display's pace, except while a screenshot is asked for: then they run on the fixed frame time, so the
+// picture is of that simulated moment on any machine.
 class PlayRun {
 public:
     // The racing kit's first race level, started by --race: the kit loads its level n at build index n + 1.
@@ -43,13 +44,14 @@ private:
     std::optional<int> startIndex(const core::SceneRegistry& scenes);
     bool openWindow(GameSession& session);
     int playFree(GameSession& session, int buildIndex);
-    // After each frame: draws it, writes the screenshot when its time has come, shows it. False to stop.
-    bool afterFrame(GameSession& session);
+    // Each frame once drawn: writes the screenshot when its time has come. False to stop.
+    bool observe(GameSession& session);
 
     PlayOptions options_;
     std::ostream& out_;
     std::ostream& err_;
     std::unique_ptr<window::GameWindow> window_;
+    std::unique_ptr<window::FrameLoop> loop_;
     // 0 once the picture is written; 2 (said on the error stream) when it was never written, or 128 + the
     // signal after a quit signal.
     int screenshotOutcome() const;

@@ -170,17 +170,36 @@ void Engine::behaviourEnabledChanged(Behaviour& behaviour) {
     }
 }
 
-void Engine::Step(float unscaledDeltaTime) {
+bool Engine::advanceRealTime(float unscaledDeltaTime) {
     if (quit_) {
-        return;
+        return false;
     }
     if (!(unscaledDeltaTime >= 0.0f) || !std::isfinite(unscaledDeltaTime)) {
         Debug::LogError("Engine: a frame delta must be zero or positive; the frame runs with 0");
         unscaledDeltaTime = 0.0f;
     }
-    ++time_.frameCount;
     time_.unscaledDeltaTime = unscaledDeltaTime;
     time_.unscaledTime += static_cast<double>(unscaledDeltaTime);
+    return true;
+}
+
+void Engine::StepPaused(float unscaledDeltaTime) {
+    if (!advanceRealTime(unscaledDeltaTime)) {
+        return;
+    }
+    time_.frameDeltaTime = 0.0f;
+    time_.deltaTime = 0.0f;
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i]->AfterLateUpdate();
+    }
+    endOfFrame();
+}
+
+void Engine::Step(float unscaledDeltaTime) {
+    if (!advanceRealTime(unscaledDeltaTime)) {
+        return;
+    }
+    ++time_.frameCount;
     time_.frameDeltaTime = std::min(unscaledDeltaTime, time_.maximumDeltaTime) * time_.timeScale;
     time_.deltaTime = time_.frameDeltaTime;
     time_.time += static_cast<double>(time_.frameDeltaTime);

@@ -46,6 +46,10 @@ public:
     static Engine* currentOrNull();
 
     void Step(float unscaledDeltaTime);
+    // A frame of an application paused behind a full-screen advert: real time passes, so the advert's own
+    // clock runs, and the systems' main-thread queues and the end of the frame run; no behaviour runs and
+    // scaled time stands still.
+    void StepPaused(float unscaledDeltaTime);
     // Runs frames of frameTime until `seconds` of real time have passed or the application quits.
     void RunFor(double seconds, float frameTime);
 
@@ -92,6 +96,8 @@ public:
     void behaviourEnabledChanged(Behaviour& behaviour);
 
 private:
+    // Moves the real clock on by a frame; false once the application has quit.
+    bool advanceRealTime(float unscaledDeltaTime);
     void wake(Behaviour& behaviour);
     void goLive(Behaviour& behaviour);
     void goDormant(Behaviour& behaviour);

@@ -44,12 +44,12 @@ void FullScreenAd::present(std::function<void(const Reward&)> onReward) {
     }
     auto self = shared_from_this();
     onScreen_ = true;
-    sdk_.BeginFullScreen(kind_, unitId_);
+    const bool watched = policy_.viewer == FillPolicy::Viewer::Watches;
+    const double onScreenFor = watched ? MobileAdsService::kWatchSeconds : MobileAdsService::kSkipSeconds;
+    sdk_.BeginFullScreen(kind_, unitId_, onScreenFor);
     raise(OnAdImpressionRecorded);
     raise(OnAdFullScreenContentOpened);
     raise(OnAdPaid, AdValue{kPaidMicros, "USD"});
-    const bool watched = policy_.viewer == FillPolicy::Viewer::Watches;
-    const double onScreenFor = watched ? MobileAdsService::kWatchSeconds : MobileAdsService::kSkipSeconds;
     if (watched && onReward) {
         sdk_.RunOnSdkThread(onScreenFor, [self, onReward = std::move(onReward)] {
             if (!self->destroyed_) {

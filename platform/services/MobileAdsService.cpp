@@ -83,8 +83,10 @@ ResponseInfo MobileAdsService::NextResponse(const std::string& unitId) {
     return ResponseInfo{fmt::format("sim-{}", nextResponse_++), unitId};
 }
 
-void MobileAdsService::BeginFullScreen(std::string_view kind, const std::string& unitId) {
+void MobileAdsService::BeginFullScreen(std::string_view kind, const std::string& unitId, double onScreenFor) {
     Report(fmt::format("{} {} opened", kind, unitId));
+    const double until = engine_.frameTime().unscaledTime + onScreenFor;
+    fullScreenUntil_ = fullScreenDepth_ > 0 ? std::max(fullScreenUntil_, until) : until;
     if (fullScreenDepth_++ == 0) {
         engine_.SetApplicationPaused(true);
     }
@@ -95,6 +97,10 @@ void MobileAdsService::EndFullScreen(std::string_view kind, const std::string& u
     if (fullScreenDepth_ > 0 && --fullScreenDepth_ == 0) {
         engine_.SetApplicationPaused(false);
     }
+}
+
+double MobileAdsService::fullScreenSecondsLeft() const {
+    return fullScreenShowing() ? std::max(fullScreenUntil_ - engine_.frameTime().unscaledTime, 0.0) : 0.0;
 }
 
 void MobileAdsService::Track(const std::shared_ptr<BannerView>& view) {

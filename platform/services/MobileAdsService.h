@@ -61,10 +61,13 @@ public:
     const FillPolicy& PolicyFor(const std::string& unitId) const { return inventory_.PolicyFor(unitId); }
     ResponseInfo NextResponse(const std::string& unitId);
 
-    // Full-screen adverts on screen: begin when one opens, end when it closes. Pauses and resumes the game.
-    void BeginFullScreen(std::string_view kind, const std::string& unitId);
+    // Full-screen adverts on screen: begin when one opens, for `onScreenFor` seconds of real time, end when
+    // it closes. Pauses and resumes the game.
+    void BeginFullScreen(std::string_view kind, const std::string& unitId, double onScreenFor);
     void EndFullScreen(std::string_view kind, const std::string& unitId);
     bool fullScreenShowing() const { return fullScreenDepth_ > 0; }
+    // Real seconds until the last full-screen advert up now is due to close; 0 when none is up.
+    double fullScreenSecondsLeft() const;
 
     // Banner views report themselves here so that what is on screen can be read.
     void Track(const std::shared_ptr<BannerView>& view);
@@ -102,6 +105,7 @@ private:
     bool initialized_ = false;
     int initializeCalls_ = 0;
     int fullScreenDepth_ = 0;
+    double fullScreenUntil_ = 0.0;
     // Every view made and not yet destroyed. As on a phone, a view stays on the screen until it is destroyed,
     // whether or not the game still holds it.
     std::vector<std::shared_ptr<BannerView>> banners_;

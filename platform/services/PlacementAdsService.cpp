@@ -95,17 +95,16 @@ void PlacementAdsService::showPlacement(const std::string& placementId, Placemen
         return;
     }
     ++shows_;
-    MobileAdsService& screen = engine_.system<MobileAdsService>();
-    screen.BeginFullScreen("placement", placementId);
+    const bool watched = policy.viewer == FillPolicy::Viewer::Watches;
+    const double onScreenFor = watched ? MobileAdsService::kWatchSeconds : MobileAdsService::kSkipSeconds;
+    engine_.system<MobileAdsService>().BeginFullScreen("placement", placementId, onScreenFor);
     if (listener != nullptr) {
         listener->OnShowStart(placementId);
     }
-    const bool watched = policy.viewer == FillPolicy::Viewer::Watches;
     const PlacementShowCompletion completion = watched ? PlacementShowCompletion::Completed
                                                : policy.viewer == FillPolicy::Viewer::Skips
                                                    ? PlacementShowCompletion::Skipped
                                                    : PlacementShowCompletion::Unknown;
-    const double onScreenFor = watched ? MobileAdsService::kWatchSeconds : MobileAdsService::kSkipSeconds;
     answer(onScreenFor, listener, [this, placementId, listener, completion](bool reach) {
         engine_.system<MobileAdsService>().EndFullScreen("placement", placementId);
         if (reach && listener != nullptr) {

@@ -22,14 +22,19 @@ struct DrawList {
         float fieldOfView = 60.0f;
     };
 
-    // A flat-shaded shape: the mesh when there is one, else the unit cube (-0.5..0.5) placed by `model`.
+    // The built-in shapes a solid without a mesh is drawn as, each inside the unit box (ShapeMeshes).
+    enum class Shape { Box, Car, Wheel, Figure };
+
+    // A flat-shaded shape: the mesh when there is one, else the built-in shape placed by `model`.
     struct Solid {
         glm::mat4 model{1.0f};
         core::Color color = core::Color::white();
         std::shared_ptr<const render::Mesh> mesh;
+        Shape shape = Shape::Box;
     };
 
-    // A ribbon through world points that turns to face the camera.
+    // A ribbon through world points: lying flat where it runs along the ground (a path drawn on the road),
+    // else turned to face the camera.
     struct Line {
         std::vector<glm::vec3> points;
         float startWidth = 1.0f;

@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Screen.h"
+#include "platform/services/MobileAdsService.h"
+#include "platform/window/AdvertCover.h"
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
@@ -43,13 +45,36 @@ bool GameWindow::PumpEvents(int waitMilliseconds) {
     bool open = true;
     SDL_Event event;
     if (waitMilliseconds > 0 && window_->Wait(event, waitMilliseconds)) {
-        open = input_.Handle(event, screen);
+        handle(event, screen, open);
     }
     while (window_->Poll(event)) {
-        open = input_.Handle(event, screen) && open;
+        handle(event, screen, open);
     }
     input_.SyncDriveButtons();
     return open;
+}
+
+void GameWindow::handle(const SDL_Event& event, glm::vec2 screen, bool& open) {
+    // A finger that lands on an advert presses nothing of the game under it; one lifting still lets go.
+    const bool press = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
+    if (press && coveredByAdvert()) {
+        return;
+    }
+    open = input_.Handle(event, screen) && open;
+}
+
+bool GameWindow::coveredByAdvert() const {
+    const auto* ads = engine_.findSystem<services::MobileAdsService>();
+    return ads != nullptr && ads->fullScreenShowing();
+}
+
+void GameWindow::Draw() {
+    if (coveredByAdvert()) {
+        const double left = engine_.findSystem<services::MobileAdsService>()->fullScreenSecondsLeft();
+        Draw(AdvertCover::Of(glm::vec2(window_->drawableSize()), left));
+        return;
+    }
+    Draw(capture_.latest());
 }
 
 void GameWindow::Draw(const DrawList& list) {

@@ -28,8 +28,8 @@ public:
     // Before a frame: hands the waiting events to the engine, first waiting up to `waitMilliseconds` for one.
     // False once the player has closed the window.
     bool PumpEvents(int waitMilliseconds = 0);
-    // After a frame: draws what it captured.
-    void Draw() { Draw(capture_.latest()); }
+    // After a frame: draws what it captured, or the advert's cover while a full-screen advert is up.
+    void Draw();
     void Draw(const DrawList& list);
     void Present() { window_->Present(); }
     // Waits until the GL has finished the frame, so a timing covers the drawing and not just its queueing.
@@ -37,6 +37,13 @@ public:
     // The frame last drawn, as a picture.
     Pixels Screenshot() const { return renderer_->ReadPixels(window_->drawableSize()); }
 
+    // A full-screen advert covers the game: the engine runs paused frames, and a finger lands on the advert.
+    bool coveredByAdvert() const;
+    // False while the window has lost its focus, as an app in the background.
+    bool focused() const { return input_.focused(); }
+    // Whether the swap waits for the display's refresh, and the display's refresh (0 when unknown).
+    bool vsync() const { return window_->vsync(); }
+    double refreshRate() const { return window_->refreshRate(); }
     SceneCapture& capture() { return capture_; }
     InputMapper& input() { return input_; }
     glm::ivec2 size() const { return window_->drawableSize(); }
@@ -47,6 +54,7 @@ public:
 private:
     GameWindow(core::Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<GlRenderer> renderer);
     void matchScreen();
+    void handle(const SDL_Event& event, glm::vec2 screen, bool& open);
 
     core::Engine& engine_;
     std::unique_ptr<Window> window_;

@@ -1,5 +1,7 @@
 #include "platform/window/GlRenderer.h"
 
+#include "platform/window/ShapeMeshes.h"
+
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -43,7 +45,8 @@ out vec4 fragColor;
 void main() {
     vec3 normal = normalize(vNormal);
     float light = max(dot(normal, -uSunDirection), 0.0);
-    vec4 base = uColor * vColor;
+    // A negative alpha marks a part of a built-in shape that keeps its own colour (glass, tyres).
+    vec4 base = vColor.a < 0.0 ? vec4(vColor.rgb, uColor.a) : uColor * vColor;
     vec3 lit = base.rgb * (vec3(0.42) + 0.58 * light * uSunColor);
     float haze = clamp((distance(vWorld, uEye) - 120.0) / 700.0, 0.0, 0.65);
     fragColor = vec4(mix(lit, uHaze, haze), base.a);
@@ -80,6 +83,8 @@ glm::vec4 Vec(core::Color c) {
 }
 
 constexpr glm::vec2 kShadowOffset{1.0f, -1.0f};
+// A line rising less than this for each metre it runs is drawn lying on the ground.
+constexpr float kFlatLineSlope = 0.5f;
 
 glm::vec4 Shadow(core::Color text) {
     const float luminance = 0.2126f * text.r + 0.7152f * text.g + 0.0722f * text.b;
@@ -139,11 +144,15 @@ GlRenderer::GlRenderer(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram
       colorUniform_(lit_->uniform("uColor")) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
-    const std::vector<float> cube = UnitCube();
-    glGenBuffers(1, &boxBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, boxBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cube.size() * sizeof(float)), cube.data(),
-                 GL_STATIC_DRAW);
+    const std::vector<float> shapes[kShapes] = {UnitCube(), ShapeMeshes::Car(), ShapeMeshes::Wheel(),
+                                                ShapeMeshes::Figure()};
+    glGenBuffers(kShapes, shapeBuffers_);
+    for (int i = 0; i < kShapes; ++i) {
+        glBindBuffer(GL_ARRAY_BUFFER, shapeBuffers_[i]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shapes[i].size() * sizeof(float)),
+                     shapes[i].data(), GL_STATIC_DRAW);
+        shapeVertices_[i] = static_cast<int>(shapes[i].size() / 10);
+    }
     glGenBuffers(1, &streamBuffer_);
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
@@ -157,7 +166,7 @@ GlRenderer::~GlRenderer() {
     text_.reset();
     glDeleteTextures(1, &whiteTexture_);
     glDeleteBuffers(1, &streamBuffer_);
-    glDeleteBuffers(1, &boxBuffer_);
+    glDeleteBuffers(kShapes, shapeBuffers_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
@@ -212,14 +221,16 @@ void GlRenderer::drawSolid(const DrawList::Solid& solid) {
     if (!solid.mesh) {
         // A solid box never shows its inside, so its far faces are not rasterised at all; a see-through one
         // shows them. Its faces wind clockwise on screen when seen from outside.
-        if (solid.color.a >= 1.0f && glm::determinant(glm::mat3(solid.model)) > 0.0f) {
+        const auto shape = static_cast<int>(solid.shape);
+        if (solid.shape == DrawList::Shape::Box && solid.color.a >= 1.0f &&
+            glm::determinant(glm::mat3(solid.model)) > 0.0f) {
             glEnable(GL_CULL_FACE);
             glCullFace(GL_BACK);
             glFrontFace(GL_CW);
         }
-        glBindBuffer(GL_ARRAY_BUFFER, boxBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, shapeBuffers_[shape]);
         LitLayout();
-        glDrawArrays(GL_TRIANGLES, 0, 36);
+        glDrawArrays(GL_TRIANGLES, 0, shapeVertices_[shape]);
         glDisable(GL_CULL_FACE);
         return;
     }
@@ -265,7 +276,11 @@ void GlRenderer::drawLines(const DrawList& list) {
         for (std::size_t i = 0; i < count; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(count - 1);
             const glm::vec3 along = points[std::min(i + 1, count - 1)] - points[i > 0 ? i - 1 : 0];
-            glm::vec3 side = glm::cross(along, list.view.eye - points[i]);
+            // A line along the ground lies on it, as a path painted on the road does; a steep one faces
+            // the eye.
+            const bool flat = std::abs(along.y) < kFlatLineSlope * glm::length(glm::vec2(along.x, along.z));
+            glm::vec3 side = flat ? glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), along)
+                                  : glm::cross(along, list.view.eye - points[i]);
             side = glm::length(side) > 0.0f ? glm::normalize(side) : glm::vec3(1, 0, 0);
             const float half = 0.5f * (line.startWidth + (line.endWidth - line.startWidth) * t);
             left[i] = points[i] - side * half;

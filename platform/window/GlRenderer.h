@@ -51,7 +51,10 @@ private:
     int normalMatrixUniform_;
     int colorUniform_;
     unsigned int vertexArray_ = 0;
-    unsigned int boxBuffer_ = 0;
+    // The built-in shapes, in the order of DrawList::Shape.
+    static constexpr int kShapes = 4;
+    unsigned int shapeBuffers_[kShapes] = {};
+    int shapeVertices_[kShapes] = {};
     unsigned int streamBuffer_ = 0;
     unsigned int whiteTexture_ = 0;
     std::vector<float> meshScratch_;

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputState.h"
 #include "platform/packages/car/CarTouchControls.h"
+#include "platform/services/MobileAdsService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Interaction.h"
@@ -201,7 +202,10 @@ void InputMapper::focus(bool gained) {
         heldKeys_.clear();
         SyncDriveButtons();
     }
-    engine_.SetApplicationPaused(!gained);
+    focused_ = gained;
+    // Coming back to a full-screen advert still up leaves the game paused behind it until it closes.
+    const auto* ads = engine_.findSystem<services::MobileAdsService>();
+    engine_.SetApplicationPaused(!gained || (ads != nullptr && ads->fullScreenShowing()));
 }
 
 void InputMapper::SyncDriveButtons() {

@@ -37,6 +37,8 @@ public:
     // Before each frame: presses the drive buttons of the held keys that have come into reach (the player
     // got into a car while holding a key) and lets go of those whose keys are up.
     void SyncDriveButtons();
+    // False from the window losing its focus until it gains it again.
+    bool focused() const { return focused_; }
 
     // The key an SDL scancode stands for, or None.
     static input::KeyCode KeyOf(int scancode);
@@ -48,6 +50,7 @@ private:
     int fingerSlot(std::int64_t finger);
 
     core::Engine& engine_;
+    bool focused_ = true;
     ui::PointerRouter router_;
     std::map<std::int64_t, int> fingers_;
     int nextFinger_ = 1; // 0 is the mouse

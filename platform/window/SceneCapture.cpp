@@ -3,9 +3,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/packages/traffic/TrafficCar.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -13,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Caption.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHold.h"
 #include "platform/ui/Selectable.h"
@@ -35,13 +38,23 @@ constexpr core::Color kSky{0.55f, 0.72f, 0.90f, 1.0f};
 constexpr core::Color kNoCamera{0.08f, 0.09f, 0.11f, 1.0f};
 constexpr core::Color kTriggerPaint{1.0f, 0.78f, 0.15f, 0.35f};
 constexpr core::Color kBarePaint{0.86f, 0.72f, 0.58f, 1.0f};
-// How the UI shows a widget that does not take the player's input.
+// How the UI shows a widget that does not take the player's input, and a touch button held down.
 constexpr core::Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+constexpr core::Color kHeldTint{0.62f, 0.66f, 0.72f, 1.0f};
+constexpr float kHeldOpacity = 0.9f;
+constexpr float kHeldInset = 0.04f;
 
-// A control with no text of its own is captioned with its object's name, so a player can tell the buttons
-// apart before the scenes carry art.
+// Wheels for a car that has no wheel colliders (parked and traffic cars): how far in from its box's corners
+// they stand, their radius and their width for a given radius.
+constexpr float kStandInWheelRadius = 0.34f;
+constexpr float kStandInTrackShare = 0.42f;
+constexpr float kStandInWheelBaseShare = 0.31f;
+constexpr float kWheelWidthPerRadius = 0.72f;
+
+// A control shows its caption; one with neither a caption nor a text of its own is captioned with its
+// object's name, so a player can still tell the buttons apart.
 constexpr core::Color kCaptionColor{0.08f, 0.08f, 0.1f, 1.0f};
-constexpr float kCaptionSize = 18.0f;
+constexpr float kCaptionSize = 22.0f;
 // A generous mean advance of the UI font's glyphs, in ems, and how much of its control a caption may span.
 constexpr float kGlyphAdvance = 0.62f;
 constexpr float kCaptionSpan = 0.9f;
@@ -70,6 +83,13 @@ std::string Caption(const std::string& name, float width, float pixelSize) {
         caption.erase(caption.begin(), word);
     }
     return caption;
+}
+
+// The caption's size, made smaller where the words would not fit across their control.
+float FittedSize(const std::string& text, glm::vec2 box, float pixelSize) {
+    const float wide = kGlyphAdvance * pixelSize * static_cast<float>(text.size());
+    const float fits = wide > kCaptionSpan * box.x ? pixelSize * kCaptionSpan * box.x / wide : pixelSize;
+    return std::min(fits, kCaptionSpan * box.y);
 }
 
 core::Color Times(core::Color a, core::Color b) {
@@ -111,8 +131,10 @@ glm::mat4 Box(const core::Transform& transform, glm::vec3 center, glm::vec3 size
     return glm::scale(glm::translate(transform.localToWorldMatrix(), center), size);
 }
 
-// The collider's shape as a box in its object's space, or false for shapes that are not drawn.
-bool ColliderBox(const physics::Collider& collider, glm::mat4& model) {
+// The collider's shape as a box in its object's space, or false for shapes that are not drawn. An upright
+// capsule is someone walking, drawn as a figure.
+bool ColliderBox(const physics::Collider& collider, DrawList::Solid& solid) {
+    glm::mat4& model = solid.model;
     const core::Transform& at = collider.transform();
     if (const auto* box = dynamic_cast<const physics::BoxCollider*>(&collider)) {
         model = Box(at, box->center(), box->size());
@@ -122,6 +144,9 @@ bool ColliderBox(const physics::Collider& collider, glm::mat4& model) {
         glm::vec3 size(2.0f * capsule->radius());
         size[capsule->direction()] = std::max(capsule->height(), 2.0f * capsule->radius());
         model = Box(at, capsule->center(), size);
+        if (capsule->direction() == 1 && !collider.isTrigger()) {
+            solid.shape = DrawList::Shape::Figure;
+        }
         return true;
     }
     if (const auto* sphere = dynamic_cast<const physics::SphereCollider*>(&collider)) {
@@ -138,6 +163,27 @@ const physics::BoxCollider* LiveBox(const core::GameObject& object) {
 
 void AddSolid(DrawList& list, DrawList::Solid solid) {
     (solid.color.a < 0.999f ? list.transparent : list.opaque).push_back(std::move(solid));
+}
+
+glm::mat4 WheelModel(glm::vec3 position, glm::quat rotation, float radius) {
+    const glm::mat4 pose = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
+    return glm::scale(pose, {kWheelWidthPerRadius * radius, 2.0f * radius, 2.0f * radius});
+}
+
+// Four wheels under a car body that has no wheel colliders, at the corners of its box, on the ground below
+// the car's origin; a traffic car's turn as far as it has driven along its lane.
+void AddStandInWheels(const core::Transform& car, const physics::BoxCollider& body, DrawList& list) {
+    float spin = 0.0f;
+    if (const auto* traffic = car.gameObject().GetComponent<packages::TrafficCar>()) {
+        spin = traffic->distanceAlongLane() / kStandInWheelRadius;
+    }
+    const glm::quat turn = car.rotation() * glm::angleAxis(spin, glm::vec3(1.0f, 0.0f, 0.0f));
+    const glm::vec2 half{kStandInTrackShare * body.size().x, kStandInWheelBaseShare * body.size().z};
+    for (const glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
+        const glm::vec3 local{corner.x * half.x, kStandInWheelRadius, body.center().z + corner.y * half.y};
+        list.opaque.push_back({WheelModel(car.TransformPoint(local), turn, kStandInWheelRadius),
+                               core::Color::white(), nullptr, DrawList::Shape::Wheel});
+    }
 }
 
 } // namespace
@@ -245,8 +291,20 @@ void SceneCapture::captureShapes(const core::GameObject& object, DrawList& list)
             solid.model = Box(at, own->center(), own->size());
         } else if (const auto* parentBox = at.parent() ? LiveBox(at.parent()->gameObject()) : nullptr) {
             solid.model = Box(*at.parent(), parentBox->center(), parentBox->size());
+            solid.shape = DrawList::Shape::Car;
+            if (at.parent()->gameObject().GetComponentInChildren<physics::WheelCollider>() == nullptr) {
+                AddStandInWheels(*at.parent(), *parentBox, list);
+            }
         }
         AddSolid(list, std::move(solid));
+    }
+    if (const auto* wheel = object.GetComponent<physics::WheelCollider>();
+        wheel != nullptr && wheel->enabled()) {
+        glm::vec3 position;
+        glm::quat rotation;
+        wheel->GetWorldPose(position, rotation);
+        list.opaque.push_back({WheelModel(position, rotation, wheel->radius), core::Color::white(), nullptr,
+                               DrawList::Shape::Wheel});
     }
 
     if (object.GetComponent<render::Renderer>() != nullptr) {
@@ -256,7 +314,7 @@ void SceneCapture::captureShapes(const core::GameObject& object, DrawList& list)
     for (const physics::Collider* collider : object.GetComponents<physics::Collider>()) {
         DrawList::Solid solid;
         if (!collider->enabled() || (drawnBelow && !collider->isTrigger()) ||
-            !ColliderBox(*collider, solid.model)) {
+            !ColliderBox(*collider, solid)) {
             continue;
         }
         solid.color = collider->isTrigger() ? kTriggerPaint : kBarePaint;
@@ -272,10 +330,18 @@ void SceneCapture::captureUi(DrawList& list) const {
         const bool dimmed = selectable != nullptr && (!selectable->interactable || !selectable->enabled());
         if (const auto* image = object.GetComponent<ui::Image>(); image != nullptr && image->enabled()) {
             core::Color color = Times(SpriteColor(image->sprite), image->color);
+            ui::ScreenRect rect = placed.rect;
             if (dimmed) {
                 color = Times(color, kDisabledTint);
             }
-            ui::ScreenRect rect = placed.rect;
+            // A held touch button darkens and sinks a little under the finger.
+            if (const auto* hold = object.GetComponent<ui::PointerHold>();
+                hold != nullptr && hold->pressing) {
+                color = Times(color, kHeldTint);
+                color.a = std::max(color.a, kHeldOpacity);
+                const glm::vec2 inset = rect.size() * kHeldInset;
+                rect = {rect.min + inset, rect.max - inset};
+            }
             rect.max.x = rect.min.x + rect.size().x * image->fillAmount();
             list.ui.push_back({rect, color, {}, 0.0f});
         }
@@ -294,6 +360,11 @@ void SceneCapture::captureUi(DrawList& list) const {
             text != nullptr && text->enabled() && !text->text.empty()) {
             list.ui.push_back({placed.rect, text->color, text->text,
                                static_cast<float>(text->fontSize) * placed.pixelsPerUnit.y});
+        } else if (const auto* caption = object.GetComponent<ui::Caption>();
+                   caption != nullptr && IsControl(object) && !caption->text.empty()) {
+            list.ui.push_back(
+                {placed.rect, kCaptionColor, caption->text,
+                 FittedSize(caption->text, placed.rect.size(), kCaptionSize * placed.pixelsPerUnit.y)});
         } else if (IsControl(object) && object.GetComponentInChildren<ui::Text>() == nullptr) {
             const float size = kCaptionSize * placed.pixelsPerUnit.y;
             list.ui.push_back(

@@ -86,12 +86,17 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         SDL_Quit();
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    return std::unique_ptr<Window>(new Window(window, context, options.fullscreen));
+    const bool vsync = SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) == 0 && options.vsync;
+    return std::unique_ptr<Window>(new Window(window, context, options.fullscreen, vsync));
 }
 
-Window::Window(SDL_Window* window, void* context, bool fullscreen)
-    : window_(window), context_(context), fullscreen_(fullscreen) {}
+Window::Window(SDL_Window* window, void* context, bool fullscreen, bool vsync)
+    : window_(window), context_(context), fullscreen_(fullscreen), vsync_(vsync) {}
+
+double Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0.0;
+}
 
 Window::~Window() {
     SDL_GL_DeleteContext(context_);

@@ -36,6 +36,10 @@ public:
     // The size of what is drawn, in pixels.
     glm::ivec2 drawableSize() const;
     bool fullscreen() const { return fullscreen_; }
+    // Whether the swap waits for the display's refresh: asked for and offered by the driver.
+    bool vsync() const { return vsync_; }
+    // The display's refresh in frames a second, or 0 when the display does not say.
+    double refreshRate() const;
     // SDL's id of the window, which its events carry.
     unsigned int id() const;
     // The next waiting event, if any.
@@ -47,11 +51,12 @@ public:
     std::string rendererName() const;
 
 private:
-    Window(SDL_Window* window, void* context, bool fullscreen);
+    Window(SDL_Window* window, void* context, bool fullscreen, bool vsync);
 
     SDL_Window* window_;
     void* context_;
     bool fullscreen_;
+    bool vsync_;
 };
 
 } // namespace tv::window

@@ -32,6 +32,19 @@ constexpr glm::vec2 kWaterMax{Layout::kWaterCentre.x + Layout::kWaterSize.x / 2.
 // The path's corners lie on the surface's cells; the line floats just above the road.
 constexpr float kPathLift = 0.1f;
 constexpr float kPathRedrawSeconds = 0.5f;
+// Signs are boards on posts.
+constexpr glm::vec3 kBoardSize{2.6f, 1.2f, 0.15f};
+constexpr float kPostThickness = 0.16f;
+constexpr core::Color kPostPaint{0.45f, 0.46f, 0.48f, 1.0f};
+constexpr core::Color kClosedPaint{0.8f, 0.2f, 0.15f, 1.0f};
+constexpr core::Color kOpenPaint{0.2f, 0.7f, 0.3f, 1.0f};
+constexpr core::Color kSpinningPaint{0.95f, 0.8f, 0.15f, 1.0f};
+
+std::shared_ptr<render::Material> Paint(core::Color colour) {
+    auto material = std::make_shared<render::Material>("sign_paint");
+    material->setColor(colour);
+    return material;
+}
 
 } // namespace
 
@@ -47,6 +60,17 @@ void GamePlayRoadside::Build() {
 
 core::GameObject& GamePlayRoadside::object(const std::string& name, core::GameObject* parent, glm::vec3 at) {
     return SceneKit::Placed(engine_, name, parent, at);
+}
+
+void GamePlayRoadside::board(core::GameObject& sign, core::Color paint) {
+    sign.AddComponent<render::MeshRenderer>().setSharedMaterials({Paint(paint)});
+    sign.transform().setLocalScale(kBoardSize);
+}
+
+void GamePlayRoadside::post(const std::string& name, glm::vec3 top) {
+    core::GameObject& pole = object(name, nullptr, {top.x, 0.5f * top.y, top.z});
+    pole.AddComponent<render::MeshRenderer>().setSharedMaterials({Paint(kPostPaint)});
+    pole.transform().setLocalScale({kPostThickness, top.y, kPostThickness});
 }
 
 core::GameObject& GamePlayRoadside::triggerBox(const std::string& name, glm::vec3 at, glm::vec3 size) {
@@ -115,13 +139,15 @@ void GamePlayRoadside::signSwap() {
     auto& body = door.AddComponent<physics::Rigidbody>();
     body.setUseGravity(false);
     body.setIsKinematic(true);
-    core::GameObject& sign = object("ShopSign", nullptr, Layout::kShopDoor + glm::vec3(0.0f, 3.0f, -2.5f));
+    const glm::vec3 at = Layout::kShopDoor + glm::vec3(0.0f, 3.0f, -2.5f);
+    core::GameObject& sign = object("ShopSign", nullptr, at);
+    post("ShopSignPost", at);
     auto& swap = door.AddComponent<ObjectToggle>();
     swap.gpm = &gpm_;
     swap.object1 = &object("ShopSignClosed", &sign, {});
     swap.object2 = &object("ShopSignOpen", &sign, {});
-    swap.object1->AddComponent<render::MeshRenderer>();
-    swap.object2->AddComponent<render::MeshRenderer>();
+    board(*swap.object1, kClosedPaint);
+    board(*swap.object2, kOpenPaint);
 }
 
 void GamePlayRoadside::quarryDrop() {
@@ -148,9 +174,10 @@ void GamePlayRoadside::speedGate() {
 }
 
 void GamePlayRoadside::spinningSign() {
-    core::GameObject& sign =
-        object("SpinningSign", nullptr, Layout::kSpinningSign + glm::vec3(0.0f, 4.0f, 0.0f));
-    sign.AddComponent<render::MeshRenderer>();
+    const glm::vec3 at = Layout::kSpinningSign + glm::vec3(0.0f, 4.0f, 0.0f);
+    core::GameObject& sign = object("SpinningSign", nullptr, at);
+    post("SpinningSignPost", at);
+    board(sign, kSpinningPaint);
     sign.AddComponent<moveObstacle>().speed = 30.0f;
 }
 

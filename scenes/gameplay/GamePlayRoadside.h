@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Color.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
@@ -32,6 +34,9 @@ private:
     void spinningSign();
 
     core::GameObject& object(const std::string& name, core::GameObject* parent, glm::vec3 at);
+    // A sign's board in its paint, and the post from the ground up to a sign at `top`.
+    static void board(core::GameObject& sign, core::Color paint);
+    void post(const std::string& name, glm::vec3 top);
     core::GameObject& triggerBox(const std::string& name, glm::vec3 at, glm::vec3 size);
 
     core::Engine& engine_;

@@ -15,6 +15,7 @@
 #include "racingkit/VehicleControl.h"
 #include "racingkit/VehicleDamage.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -24,6 +25,20 @@ namespace {
 
 // The shell is a box whose faces are a grid of vertices, fine enough for a dent to show.
 constexpr int kShellDivisions = 8;
+constexpr float kCabinNarrowing = 0.2f;
+constexpr float kCabinShortening = 0.5f;
+constexpr float kCabinSetBack = 0.15f;
+constexpr float kSillHeight = 0.5f; // of the half height, below the middle
+constexpr float kSillTuck = 0.8f;
+
+// The upper half of the box narrows and draws back into a cabin, and the bottom tucks in over the wheels,
+// so the shell reads as a car.
+glm::vec3 CarShaped(glm::vec3 p, glm::vec3 half) {
+    const float cabin = std::max(p.y / half.y, 0.0f);
+    const float sill = p.y < -kSillHeight * half.y ? kSillTuck : 1.0f;
+    return {p.x * (1.0f - kCabinNarrowing * cabin) * sill, p.y,
+            p.z * (1.0f - kCabinShortening * cabin) - kCabinSetBack * half.z * cabin};
+}
 
 std::shared_ptr<render::Mesh> ShellMesh(glm::vec3 size) {
     auto mesh = std::make_shared<render::Mesh>("KitCarShell");
@@ -41,7 +56,7 @@ std::shared_ptr<render::Mesh> ShellMesh(glm::vec3 size) {
                     p[axis] = side * half[axis];
                     p[u] = (2.0f * static_cast<float>(i) / kShellDivisions - 1.0f) * half[u];
                     p[v] = (2.0f * static_cast<float>(j) / kShellDivisions - 1.0f) * half[v];
-                    vertices.push_back(p);
+                    vertices.push_back(CarShaped(p, half));
                 }
             }
             const int row = kShellDivisions + 1;

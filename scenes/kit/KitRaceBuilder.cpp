@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Bind.h"
@@ -37,8 +38,25 @@ constexpr float kRoadTop = 0.01f; // just above the grass, so a wheel's ray find
 constexpr float kGridFirstRow = 5.0f;
 constexpr float kGridRowGap = 6.0f;
 constexpr float kGridSideGap = 3.0f;
+// The road stands apart from the grass in asphalt grey with white edges; trees are dark green.
+constexpr core::Color kGrassPaint{0.33f, 0.58f, 0.26f, 1.0f};
+constexpr core::Color kAsphaltPaint{0.27f, 0.27f, 0.3f, 1.0f};
+constexpr core::Color kEdgePaint{0.95f, 0.95f, 0.95f, 1.0f};
+constexpr core::Color kTreePaint{0.12f, 0.36f, 0.16f, 1.0f};
+constexpr float kEdgeWidth = 0.5f;
+// The race display's text sizes: the drift of the moment largest, then the gauges, then the labels.
+constexpr int kDriftSize = 40;
+constexpr int kGaugeSize = 36;
+constexpr int kLabelSize = 28;
+constexpr float kEdgeThickness = 0.02f;
 constexpr std::array<glm::vec3, 4> kPaints{
     {{0.9f, 0.1f, 0.1f}, {0.1f, 0.3f, 0.9f}, {0.95f, 0.8f, 0.1f}, {0.1f, 0.7f, 0.3f}}};
+
+void Paint(core::GameObject& object, core::Color colour) {
+    auto material = std::make_shared<render::Material>("track_paint");
+    material->setColor(colour);
+    object.AddComponent<render::MeshRenderer>().setSharedMaterials({material});
+}
 
 } // namespace
 
@@ -64,6 +82,7 @@ void KitRaceBuilder::ground() {
     core::GameObject& grass = object("Ground", nullptr, {0.0f, -0.5f, 0.0f});
     grass.tag = KitCarBuilder::kGrassTag;
     grass.AddComponent<physics::BoxCollider>().setSize({1000.0f, 1.0f, 1000.0f});
+    Paint(grass, kGrassPaint);
     ground_ = &grass;
 
     core::GameObject& road = object("Road");
@@ -79,6 +98,8 @@ void KitRaceBuilder::ground() {
         // Overlapping slabs close the gaps on the outside of the bends.
         const float length = glm::length(to - from) + 0.5f * kRoadWidth;
         slab.AddComponent<physics::BoxCollider>().setSize({kRoadWidth, kRoadThickness, length});
+        Paint(slab, kAsphaltPaint);
+        roadEdges(road, slab.transform(), glm::length(to - from));
     }
 
     core::GameObject& trees = object("Trees");
@@ -90,6 +111,20 @@ void KitRaceBuilder::ground() {
                                         {from.x + outward.x, 2.5f, from.z + outward.z});
         tree.layer = kSceneryLayer;
         tree.AddComponent<physics::BoxCollider>().setSize({1.5f, 5.0f, 1.5f});
+        Paint(tree, kTreePaint);
+    }
+}
+
+// A white line along each side of a slab, lying on it: the road's edges as the player sees them.
+void KitRaceBuilder::roadEdges(core::GameObject& road, const core::Transform& slab, float length) {
+    for (const float side : {-1.0f, 1.0f}) {
+        const glm::vec3 at = slab.TransformPoint(
+            {side * (0.5f * kRoadWidth - kEdgeWidth), 0.5f * (kRoadThickness + kEdgeThickness), 0.0f});
+        core::GameObject& edge =
+            object(slab.gameObject().name + (side < 0.0f ? "EdgeLeft" : "EdgeRight"), &road, at);
+        edge.transform().setRotation(slab.rotation());
+        edge.transform().setLocalScale({kEdgeWidth, kEdgeThickness, length});
+        Paint(edge, kEdgePaint);
     }
 }
 
@@ -165,12 +200,16 @@ void KitRaceBuilder::display() {
     gp.driftWheel = &SceneKit::Image(engine_, "DriftWheel", play, "drift_wheel", {0, 120}, {80, 80});
     gp.driftWheel->setFillAmount(0.0f);
     gp.brakeWarning = &SceneKit::Image(engine_, "BrakeWarning", play, "brake_warning", {500, 200}, {80, 80});
-    gp.driftCoins = &SceneKit::Text(engine_, "DriftCoins", play, "Drift Coins: 0", {-500, 320});
+    gp.driftCoins = &SceneKit::Text(engine_, "DriftCoins", play, "Drift Coins: 0", {-440, 320});
+    gp.driftCoins->fontSize = kLabelSize;
     gp.driftText = &SceneKit::Text(engine_, "DriftText", play, "", {0, 60});
-    gp.driftXText = &SceneKit::Text(engine_, "DriftX", play, "1X", {120, 60});
+    gp.driftText->fontSize = kDriftSize;
+    gp.driftXText = &SceneKit::Text(engine_, "DriftX", play, "1X", {160, 60});
+    gp.driftXText->fontSize = kDriftSize;
     gp.driftXText->gameObject().AddComponent<anim::Animator>();
     gp.driftXText->gameObject().SetActive(false);
-    gp.penaltyText = &SceneKit::Text(engine_, "PenaltyText", play, "PENALTY", {500, 320});
+    gp.penaltyText = &SceneKit::Text(engine_, "PenaltyText", play, "PENALTY", {440, 320});
+    gp.penaltyText->fontSize = kLabelSize;
     driveControls(play, canvas);
 
     core::GameObject& gauges = SceneKit::Panel(engine_, "CarUI", play, {-200, -240}, {240, 240});
@@ -178,7 +217,9 @@ void KitRaceBuilder::display() {
     car.tachometerNeedle = &SceneKit::Image(engine_, "Needle", gauges, "needle", {0, 0}, {10, 100});
     car.barShiftGUI = &SceneKit::Image(engine_, "ShiftBar", gauges, "boost_bar", {0, -110}, {200, 16});
     car.speedText = &SceneKit::Text(engine_, "Speed", gauges, "0", {0, -40});
+    car.speedText->fontSize = kGaugeSize;
     car.GearText = &SceneKit::Text(engine_, "Gear", gauges, "N", {0, 40});
+    car.GearText->fontSize = kGaugeSize;
     play.SetActive(false);
 }
 

@@ -40,6 +40,7 @@ public:
 private:
     core::GameObject& object(const std::string& name, core::GameObject* parent = nullptr, glm::vec3 at = {});
     void ground();
+    void roadEdges(core::GameObject& road, const core::Transform& slab, float length);
     void path();
     void cars();
     void display();

@@ -44,6 +44,45 @@ TEST_F(AppOpen, AResumeShowsTheAdvertWithTheBannersHiddenAndItsCloseBringsThemBa
     EXPECT_TRUE(appOpen->IsAdAvailable());
 }
 
+// The advert on screen is kept until it closes, whether a load is asked for meanwhile or one asked for
+// earlier completes meanwhile: a replaced advert reports no close, and the banners would stay hidden.
+class AppOpenOnScreen : public AppOpen {
+protected:
+    void showAndLoad(bool loadInFlight) {
+        warmUp();
+        ads->Show_SmallBanner1();
+        if (loadInFlight) {
+            appOpen->LoadAppOpenAd();
+            runFor(0.2);
+            appOpen->LoadAppOpenAd();
+            runFor(0.35);
+        }
+        ASSERT_TRUE(appOpen->IsAdAvailable());
+        const auto shown = appOpen->advert();
+        appOpen->ShowAppOpenAd();
+        step();
+        if (!loadInFlight) {
+            appOpen->LoadAppOpenAd();
+        }
+        runFor(0.5);
+        EXPECT_EQ(appOpen->advert(), shown);
+        watch();
+        EXPECT_FALSE(sdk.fullScreenShowing());
+        EXPECT_EQ(banners(), (Lines{"banner1-medium@Bottom", "banner2-medium@Top"})) << "its close ran";
+        runFor(1.0);
+        EXPECT_NE(appOpen->advert(), shown);
+        EXPECT_TRUE(appOpen->IsAdAvailable());
+    }
+};
+
+TEST_F(AppOpenOnScreen, ALoadAskedWhileItIsUpWaitsForItsClose) {
+    showAndLoad(false);
+}
+
+TEST_F(AppOpenOnScreen, ALoadCompletingWhileItIsUpReplacesNothing) {
+    showAndLoad(true);
+}
+
 // The first resume after one of our full-screen adverts shows nothing; the next one shows the app-open
 // advert.
 TEST_F(AppOpen, NoAppOpenAdvertRightAfterAnInterstitial) {

@@ -37,6 +37,22 @@ TEST_F(Rewarded, AReadyVideoPaysWhenItOpensAndReloadsOnceClosed) {
     EXPECT_EQ(answers, std::vector<std::string>{"success"}) << "a request is answered once";
 }
 
+// A load asked while the video is up (the fallback's entries, a scene's button) must not replace it: the
+// replaced video would report nothing more, and its close with its reload would be lost.
+TEST_F(Rewarded, ALoadWhileTheVideoIsUpWaitsForItsClose) {
+    warmUp();
+    request();
+    step(2);
+    ads->LoadRewardedVideo();
+    runFor(1.0);
+    EXPECT_EQ(count("Admob_rAd_LoadRequest_H_Ecpm"), 1) << "nothing loads while the video is up";
+    watch();
+    EXPECT_TRUE(sent("Admob_rAd_Closed_H_Ecpm"));
+    EXPECT_EQ(count("Admob_rAd_LoadRequest_H_Ecpm"), 2);
+    runFor(1.0);
+    EXPECT_TRUE(ads->IsRewardedAdReady());
+}
+
 TEST_F(Rewarded, AVideoThatFailsToShowRunsFailAndLoadsTheSecondNetwork) {
     set("rewarded-high", Fill::FailsToShow);
     warmUp();

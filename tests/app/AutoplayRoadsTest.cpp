@@ -1,5 +1,6 @@
 #include "ads/AdsManager.h"
 #include "app/AutoplayRun.h"
+#include "app/RaceAutoplayRun.h"
 
 #include "platform/packages/car/CarSettings.h"
 #include "platform/packages/dailyrewards/DailyRewards.h"
@@ -49,7 +50,8 @@ protected:
         options.road = road;
         std::ostringstream out;
         std::ostringstream err;
-        const int status = AutoplayRun(options, out, err).Run();
+        const int status =
+            road == "kit" ? RaceAutoplayRun(options, out, err).Run() : AutoplayRun(options, out, err).Run();
         EXPECT_EQ(status, 0) << out.str() << err.str();
         return out.str();
     }
@@ -96,6 +98,20 @@ TEST_F(AutoplayRoad, DrivingPressesTheNitroRaceModeRatePromptAndEveryWayOnFromTh
                    "GamePlay_RewardedVideo_skip_level", "scene  LevelSelection", "scene  GamePlay",
                    "mission failed", "GamePlay_ToMainMenu_Clicked", "scene  MainMenu", "autoplay finished"});
     EXPECT_EQ(stored("rateUs"), 1);
+}
+
+TEST_F(AutoplayRoad, KitSetsItsSettingsBuysAndPaintsAVehicleThenErasesTheStore) {
+    const std::string timeline = play("kit");
+    expectInOrder(timeline,
+                  {"scene  KitMenu", "kit settings: control mode Accel",
+                   "kit settings: control mode Buttons, vibration off, sound off, music off, "
+                   "sensitivity 1.55, quality 2",
+                   "showroom: Vane Sprint (COST: 150000)",
+                   "showroom: Tarmac R bought; 939999 menu coins left", "showroom: Tarmac R painted",
+                   "showroom: random colours", "scene  StartUp", "scene  MainMenu",
+                   "the store holds no vehicle bought", "kit autoplay finished"});
+    EXPECT_EQ(stored("BoughtVehicle1"), -1);
+    EXPECT_EQ(stored("GameScore"), -1);
 }
 
 } // namespace

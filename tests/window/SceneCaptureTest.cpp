@@ -2,6 +2,7 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -58,16 +59,54 @@ TEST_F(SceneCaptureTest, ShapesStandInForArtFromMeshesCollidersAndTheirParents) 
     step();
 
     const DrawList& list = capture.latest();
-    ASSERT_EQ(list.opaque.size(), 2u)
-        << "the car body and the walker; the car's own collider is not drawn twice";
-    EXPECT_EQ(list.opaque[0].color, core::Color(0.8f, 0.1f, 0.1f, 1));
-    const glm::vec3 carSize = Size(list.opaque[0].model);
+    ASSERT_EQ(list.opaque.size(), 6u)
+        << "the car body, its four wheels and the walker; the car's own collider is not drawn twice";
+    const DrawList::Solid& shell = list.opaque[4];
+    EXPECT_EQ(shell.shape, DrawList::Shape::Car);
+    EXPECT_EQ(shell.color, core::Color(0.8f, 0.1f, 0.1f, 1));
+    const glm::vec3 carSize = Size(shell.model);
     EXPECT_NEAR(carSize.x, 1.8f, 1e-4f);
     EXPECT_NEAR(carSize.z, 4.2f, 1e-4f);
-    EXPECT_NEAR(list.opaque[0].model[3].y, 0.85f, 1e-4f);
-    EXPECT_NEAR(Size(list.opaque[1].model).y, 1.8f, 1e-4f);
+    EXPECT_NEAR(shell.model[3].y, 0.85f, 1e-4f);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(list.opaque[i].shape, DrawList::Shape::Wheel);
+        EXPECT_LT(list.opaque[i].model[3].y, 0.5f) << "a wheel stands on the ground";
+        EXPECT_GT(std::abs(list.opaque[i].model[3].x), 0.5f) << "at a side of the car";
+    }
+    EXPECT_EQ(list.opaque[5].shape, DrawList::Shape::Figure);
+    EXPECT_NEAR(Size(list.opaque[5].model).y, 1.8f, 1e-4f);
     ASSERT_EQ(list.transparent.size(), 1u) << "the trigger, see-through";
     EXPECT_LT(list.transparent[0].color.a, 1.0f);
+    EXPECT_EQ(list.transparent[0].shape, DrawList::Shape::Box);
+}
+
+// A wheel collider is drawn where its pose puts it, turned by its steering.
+TEST_F(SceneCaptureTest, AWheelColliderDrawsAWheelTurnedByItsSteering) {
+    camera("Eye");
+    auto& car = make("Car");
+    car.AddComponent<physics::BoxCollider>().setSize({1.8f, 1.1f, 4.2f});
+    auto& paintwork = make("Body");
+    paintwork.transform().SetParent(&car.transform(), false);
+    paintwork.AddComponent<render::MeshRenderer>();
+    auto& hub = make("Wheel FL");
+    hub.transform().SetParent(&car.transform(), false);
+    hub.transform().setLocalPosition({-0.8f, 0.5f, 1.3f});
+    auto& wheel = hub.AddComponent<physics::WheelCollider>();
+    wheel.radius = 0.34f;
+    wheel.steerAngle = 30.0f;
+    step();
+
+    std::vector<const DrawList::Solid*> wheels;
+    for (const DrawList::Solid& solid : capture.latest().opaque) {
+        if (solid.shape == DrawList::Shape::Wheel) {
+            wheels.push_back(&solid);
+        }
+    }
+    ASSERT_EQ(wheels.size(), 1u) << "the collider's wheel, and no stand-ins beside it";
+    const glm::mat4& model = wheels.front()->model;
+    EXPECT_NEAR(Size(model).y, 0.68f, 1e-4f) << "the wheel's diameter";
+    const glm::vec3 axle = glm::normalize(glm::vec3(model[0]));
+    EXPECT_NEAR(glm::degrees(std::atan2(-axle.z, axle.x)), 30.0f, 0.5f) << "the axle turns with the steering";
 }
 
 TEST_F(SceneCaptureTest, TheFrontmostCameraShowsWithItsFieldOfView) {

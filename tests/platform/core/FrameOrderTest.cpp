@@ -122,5 +122,26 @@ TEST_F(FrameOrder, OneFrameRunsEveryStepInTheDocumentedOrder) {
     EXPECT_EQ(journal, expected);
 }
 
+// A paused frame behind a full-screen advert: real time passes and only the systems' main-thread queue and
+// end of frame run; no behaviour, timed call or routine does, and scaled time stands still.
+TEST_F(FrameOrder, APausedFrameRunsOnlyTheSystemsQueuesAndTheEndOfFrame) {
+    {
+        Engine::BuildScope scope(engine);
+        entry(make("runner"), "runner");
+    }
+    step(1, 0.005f); // started, the timed call and the routine not yet due
+    engine.system<HookJournal>().journal = &journal;
+    journal.clear();
+    const FrameTime before = engine.frameTime();
+
+    engine.StepPaused(0.05f);
+
+    EXPECT_EQ(journal, (Journal{"system AfterLateUpdate", "system EndOfFrame"}));
+    EXPECT_DOUBLE_EQ(engine.frameTime().unscaledTime, before.unscaledTime + static_cast<double>(0.05f));
+    EXPECT_EQ(engine.frameTime().time, before.time);
+    EXPECT_EQ(engine.frameTime().fixedTime, before.fixedTime);
+    EXPECT_EQ(engine.frameTime().frameCount, before.frameCount);
+}
+
 } // namespace
 } // namespace tv::core
