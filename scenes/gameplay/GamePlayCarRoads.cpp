@@ -5,8 +5,10 @@
 #include "game/driving/GamePlayManager.h"
 #include "game/props/PingPong.h"
 #include "game/props/rotation.h"
+#include "game/zones/ObjectToggle.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/car/CarCamera.h"
+#include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarEnterExit.h"
 #include "platform/packages/car/CarPrefab.h"
 #include "platform/physics/BoxCollider.h"
@@ -29,6 +31,9 @@ constexpr core::Color kSparePaint{0.95f, 0.55f, 0.75f, 1.0f};
 // The arrow over the bay bobs and turns so a walker sees it from afar.
 constexpr float kMarkerHeight = 3.5f;
 constexpr float kMarkerTurnPerFrame = 2.0f;
+// The enter button shows while the character stands within the zone around the spare car.
+constexpr glm::vec3 kPromptZoneSize{8.0f, 3.0f, 8.0f};
+constexpr glm::vec3 kPromptZoneLift{0.0f, 1.5f, 0.0f};
 constexpr glm::vec2 kEnterCarAt{240.0f, -200.0f};
 constexpr glm::vec2 kEnterCarSize{220.0f, 64.0f};
 // The add-on's exit takes the get-out button's place while the spare car is driven; the swap sits beside it.
@@ -77,16 +82,21 @@ void GamePlayCarRoads::spareCar() {
     addOn.carPositionMarker = &marker;
     addOn.chaseCamera = gpm_.mainCam->GetComponent<packages::CarCamera>();
     human.AddComponent<CarEnterExitSteps>().gpm = &gpm_;
+    enterExitControls(addOn);
+}
 
+void GamePlayCarRoads::enterExitControls(packages::CarEnterExit& addOn) {
     core::GameObject& onFoot = *gpm_.tpsCanvas;
     core::GameObject& driving = *gpm_.raceCanvas;
     const core::Ref<packages::CarEnterExit> road(addOn);
-    SceneKit::Button(engine_, "EnterCarButton", onFoot, kEnterCarAt, kEnterCarSize)
+    core::GameObject& prompt = SceneKit::Panel(engine_, "SpareCarPrompt", onFoot);
+    SceneKit::Button(engine_, "EnterCarButton", prompt, kEnterCarAt, kEnterCarSize)
         .onClick.AddListener([road] {
             if (road) {
                 road->GetIn();
             }
         });
+    core::GameObject& zone = promptZone(prompt);
     ui::Button& exit = SceneKit::Button(engine_, "ExitCarButton", driving, kExitCarAt, kSideButtonSize);
     exit.onClick.AddListener([road] {
         if (road) {
@@ -107,6 +117,28 @@ void GamePlayCarRoads::spareCar() {
     };
     swapDisplays(addOn.onGetIn, true);
     swapDisplays(addOn.onGetOut, false);
+    // The prompt's zone goes with the car to wherever the character leaves it.
+    const core::Ref<core::GameObject> zoneRef(zone);
+    addOn.onGetOut.AddListener([zoneRef](packages::CarEnterExit&, packages::CarController& car) {
+        if (zoneRef) {
+            zoneRef->transform().setPosition(car.transform().position() + kPromptZoneLift);
+        }
+    });
+}
+
+core::GameObject& GamePlayCarRoads::promptZone(core::GameObject& prompt) {
+    core::GameObject& zone = object("SpareCarZone", nullptr, Layout::kSpareCarBay + kPromptZoneLift);
+    auto& box = zone.AddComponent<physics::BoxCollider>();
+    box.setSize(kPromptZoneSize);
+    box.setIsTrigger(true);
+    // A body that gravity leaves alone, so the zone stays put once the character has left it.
+    auto& body = zone.AddComponent<physics::Rigidbody>();
+    body.setUseGravity(false);
+    body.setIsKinematic(true);
+    auto& toggle = zone.AddComponent<ObjectToggle>();
+    toggle.gpm = &gpm_;
+    toggle.object2 = &prompt;
+    return zone;
 }
 
 void GamePlayCarRoads::carChanger() {

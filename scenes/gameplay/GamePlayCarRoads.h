@@ -9,13 +9,17 @@ namespace tv {
 class GamePlayManager;
 } // namespace tv
 
+namespace tv::packages {
+class CarEnterExit;
+} // namespace tv::packages
+
 namespace tv::scenes {
 
 // The driving scene's other ways to change cars: the spare car in its bay, which the character gets into and
-// out of by the car package's enter/exit add-on (its own enter and exit buttons; the drive controls, the
-// chase camera and the on-foot display change over as on the get-in road), and the car-swap zone across the
-// ring road, whose button on the driving display hands the player the second car with a flash and whose
-// zone tints the driving camera while the car is inside it.
+// out of by the car package's enter/exit add-on (its own enter button, shown while the character stands by
+// the car, and exit button; the drive controls, the chase camera and the on-foot display change over as on
+// the get-in road), and the car-swap zone across the ring road, whose button on the driving display hands the
+// player the second car with a flash and whose zone tints the driving camera while the car is inside it.
 class GamePlayCarRoads {
 public:
     GamePlayCarRoads(core::Engine& engine, GamePlayManager& gpm) : engine_(engine), gpm_(gpm) {}
@@ -24,7 +28,11 @@ public:
 
 private:
     void spareCar();
+    // The add-on's enter and exit buttons, and the displays and cameras it changes over.
+    void enterExitControls(packages::CarEnterExit& addOn);
     void carChanger();
+    // The trigger zone around the spare car that shows its enter button to the character standing in it.
+    core::GameObject& promptZone(core::GameObject& prompt);
 
     core::GameObject& object(const std::string& name, core::GameObject* parent, glm::vec3 at,
                              float yaw = 0.0f);

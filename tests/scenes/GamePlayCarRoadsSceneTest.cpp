@@ -62,10 +62,23 @@ TEST_F(SecondCarRoads, TheSpareCarIsDrivenThroughTheAddOnsButtonsAndLeftWhereItS
     EXPECT_FALSE(finger.Reaches("ExitCarButton"));
 }
 
-TEST_F(SecondCarRoads, TheEnterButtonAwayFromTheSpareCarGetsIntoNothing) {
+TEST_F(SecondCarRoads, TheEnterButtonShowsByTheSpareCarWhereverItWasLeft) {
+    EXPECT_FALSE(finger.Reaches("EnterCarButton"));
+    standBySpareCar();
+    EXPECT_TRUE(finger.Reaches("EnterCarButton"));
+    walkTo(spare->transform().position() + glm::vec3(0.0f, 0.0f, 12.0f));
+    EXPECT_FALSE(finger.Reaches("EnterCarButton"));
+
+    standBySpareCar();
     ASSERT_TRUE(tapped("EnterCarButton"));
-    EXPECT_EQ(gpm->player.get(), human);
-    EXPECT_TRUE(shown(gpm->tpsCanvas));
+    const glm::vec3 elsewhere{-120.0f, 0.0f, -160.0f};
+    spare->transform().setPosition(elsewhere);
+    step(2);
+    ASSERT_TRUE(tapped("ExitCarButton"));
+    step(2);
+    EXPECT_TRUE(finger.Reaches("EnterCarButton"));
+    walkTo(elsewhere + glm::vec3(0.0f, 0.0f, 12.0f));
+    EXPECT_FALSE(finger.Reaches("EnterCarButton"));
 }
 
 TEST_F(SecondCarRoads, TheSwapButtonHandsTheDriverTheSecondCarOnce) {
