@@ -72,20 +72,25 @@ void GamePlayCarRoads::spareCar() {
         .setSharedMaterials({Paint("spare_car_paint", kSparePaint)});
     object("Exhaust", &car, {0.0f, 0.3f, -2.2f}).layer = GamePlayManager::kHiddenWhileDrivingLayer;
 
-    core::GameObject& marker = object("SpareCarMarker", &bay, {0.0f, kMarkerHeight, 0.0f});
+    // The arrow over the car shows from afar and gives way to the enter button by the car; it rides with the
+    // zone, which follows the car.
+    core::GameObject& zone = promptZone();
+    core::GameObject& marker =
+        object("SpareCarMarker", &zone, {0.0f, kMarkerHeight - kPromptZoneLift.y, 0.0f});
     marker.AddComponent<render::MeshRenderer>();
     marker.AddComponent<PingPong>();
     marker.AddComponent<rotation>().yRotation = kMarkerTurnPerFrame;
+    zone.GetComponent<ObjectToggle>()->object1 = &marker;
 
     core::GameObject& human = *gpm_.human;
     auto& addOn = human.AddComponent<packages::CarEnterExit>();
     addOn.carPositionMarker = &marker;
     addOn.chaseCamera = gpm_.mainCam->GetComponent<packages::CarCamera>();
     human.AddComponent<CarEnterExitSteps>().gpm = &gpm_;
-    enterExitControls(addOn);
+    enterExitControls(addOn, zone);
 }
 
-void GamePlayCarRoads::enterExitControls(packages::CarEnterExit& addOn) {
+void GamePlayCarRoads::enterExitControls(packages::CarEnterExit& addOn, core::GameObject& zone) {
     core::GameObject& onFoot = *gpm_.tpsCanvas;
     core::GameObject& driving = *gpm_.raceCanvas;
     const core::Ref<packages::CarEnterExit> road(addOn);
@@ -96,7 +101,7 @@ void GamePlayCarRoads::enterExitControls(packages::CarEnterExit& addOn) {
                 road->GetIn();
             }
         });
-    core::GameObject& zone = promptZone(prompt);
+    zone.GetComponent<ObjectToggle>()->object2 = &prompt;
     ui::Button& exit = SceneKit::Button(engine_, "ExitCarButton", driving, kExitCarAt, kSideButtonSize);
     exit.onClick.AddListener([road] {
         if (road) {
@@ -126,7 +131,7 @@ void GamePlayCarRoads::enterExitControls(packages::CarEnterExit& addOn) {
     });
 }
 
-core::GameObject& GamePlayCarRoads::promptZone(core::GameObject& prompt) {
+core::GameObject& GamePlayCarRoads::promptZone() {
     core::GameObject& zone = object("SpareCarZone", nullptr, Layout::kSpareCarBay + kPromptZoneLift);
     auto& box = zone.AddComponent<physics::BoxCollider>();
     box.setSize(kPromptZoneSize);
@@ -135,9 +140,7 @@ core::GameObject& GamePlayCarRoads::promptZone(core::GameObject& prompt) {
     auto& body = zone.AddComponent<physics::Rigidbody>();
     body.setUseGravity(false);
     body.setIsKinematic(true);
-    auto& toggle = zone.AddComponent<ObjectToggle>();
-    toggle.gpm = &gpm_;
-    toggle.object2 = &prompt;
+    zone.AddComponent<ObjectToggle>().gpm = &gpm_;
     return zone;
 }
 

@@ -28,11 +28,13 @@ public:
 
 private:
     void spareCar();
-    // The add-on's enter and exit buttons, and the displays and cameras it changes over.
-    void enterExitControls(packages::CarEnterExit& addOn);
+    // The add-on's enter button (in the zone's prompt) and exit button, and the displays and cameras it
+    // changes over.
+    void enterExitControls(packages::CarEnterExit& addOn, core::GameObject& zone);
     void carChanger();
-    // The trigger zone around the spare car that shows its enter button to the character standing in it.
-    core::GameObject& promptZone(core::GameObject& prompt);
+    // The trigger zone around the spare car that swaps its arrow for its enter button while the character
+    // stands in it.
+    core::GameObject& promptZone();
 
     core::GameObject& object(const std::string& name, core::GameObject* parent, glm::vec3 at,
                              float yaw = 0.0f);
