@@ -129,15 +129,18 @@ bool DrivingRoad::GetIntoACar(Pilot& pilot) {
 
 bool DrivingRoad::walkIntoCar(Pilot& pilot, core::GameObject& car) {
     GamePlayManager* gpm = Manager();
+    bool walking = true;
     const bool reached = pilot.RunUntil(
         [&] {
-            const glm::vec3 offset = car.transform().position() - gpm->human->transform().position();
-            pilot.Stick(glm::normalize(glm::vec2(offset.x, offset.z)));
-            return Shown(gpm->intract1);
+            walking = pilot.WalkTowards(car.transform().position());
+            return Shown(gpm->intract1) || !walking;
         },
         30.0);
     pilot.Stick({0.0f, 0.0f});
     pilot.Wait(0.1);
+    if (!walking) {
+        return fail(pilot, pilot.missed());
+    }
     if (!reached) {
         return fail(pilot, "the get-in prompt did not come by the car");
     }

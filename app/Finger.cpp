@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/PointerDrag.h"
 #include "platform/ui/PointerHold.h"
 #include "platform/ui/Selectable.h"
 
@@ -134,16 +135,28 @@ void Finger::LiftAll() {
     held_.clear();
 }
 
-bool Finger::Hold(std::string_view name, bool held) {
+void Finger::lift(std::string_view name) {
+    if (const auto found = held_.find(name); found != held_.end()) {
+        router_.Up(found->second.pointerId, found->second.point, ui::CanvasLayout(screen_));
+        held_.erase(found);
+    }
+}
+
+Finger::Held& Finger::keep(std::string_view name) {
     auto found = held_.find(name);
+    if (found == held_.end()) {
+        found = held_.emplace(std::string(name), Held{nextPointer_++, {}, nullptr, nullptr}).first;
+    }
+    return found->second;
+}
+
+bool Finger::Hold(std::string_view name, bool held) {
     if (!held) {
-        if (found != held_.end()) {
-            router_.Up(found->second.pointerId, found->second.point, ui::CanvasLayout(screen_));
-            held_.erase(found);
-        }
+        lift(name);
         return true;
     }
-    if (found != held_.end() && found->second.hold && found->second.hold->held()) {
+    if (const auto found = held_.find(name);
+        found != held_.end() && found->second.hold && found->second.hold->held()) {
         return true;
     }
     // A button let go of under the finger (switched off, or its panel closed) is pressed again where it
@@ -153,18 +166,49 @@ bool Finger::Hold(std::string_view name, bool held) {
     if (!point) {
         return false;
     }
-    const core::GameObject* target = ui::PointerRouter::WidgetAt(*point, layout);
-    auto* hold = target->GetComponent<ui::PointerHold>();
+    auto* hold = ui::PointerRouter::WidgetAt(*point, layout)->GetComponent<ui::PointerHold>();
     if (hold == nullptr) {
         return miss(fmt::format("\"{}\" is no touch button", name));
     }
-    if (found == held_.end()) {
-        found = held_.emplace(std::string(name), Held{nextPointer_++, *point, nullptr}).first;
-    }
-    found->second.point = *point;
-    found->second.hold = hold;
-    router_.Down(found->second.pointerId, *point, layout);
+    Held& kept = keep(name);
+    kept.point = *point;
+    kept.hold = hold;
+    router_.Down(kept.pointerId, *point, layout);
     return hold->held() || miss(fmt::format("\"{}\" did not take the finger", name));
+}
+
+bool Finger::Drag(std::string_view name, glm::vec2 offset) {
+    if (offset == glm::vec2(0.0f)) {
+        lift(name);
+        return true;
+    }
+    const ui::CanvasLayout layout(screen_);
+    const auto found = held_.find(name);
+    if (found == held_.end() || !found->second.drag || !found->second.drag->dragging()) {
+        const std::optional<glm::vec2> middle = aim(name, layout, glm::vec2(0.5f));
+        if (!middle) {
+            return false;
+        }
+        auto* drag = ui::PointerRouter::WidgetAt(*middle, layout)->GetComponent<ui::PointerDrag>();
+        if (drag == nullptr) {
+            return miss(fmt::format("\"{}\" is no drag control", name));
+        }
+        Held& kept = keep(name);
+        kept.drag = drag;
+        router_.Down(kept.pointerId, *middle, layout);
+        if (!drag->dragging()) {
+            return miss(fmt::format("\"{}\" did not take the finger", name));
+        }
+    }
+    Held& kept = keep(name);
+    const ui::PlacedElement* placed = layout.Find(kept.drag->gameObject());
+    if (placed == nullptr) {
+        lift(name);
+        return miss(NotShown(name));
+    }
+    kept.point = placed->rect.center() + offset * placed->rect.size() * 0.5f;
+    router_.Move(kept.pointerId, kept.point, layout);
+    return true;
 }
 
 } // namespace tv::app

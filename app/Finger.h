@@ -13,8 +13,9 @@
 #include <string_view>
 
 namespace tv::ui {
+class PointerDrag;
 class PointerHold;
-}
+} // namespace tv::ui
 
 namespace tv::app {
 
@@ -33,6 +34,11 @@ public:
     // Puts a finger of its own on the touch button named `name`, or lifts it; nothing when it is already so.
     // False, with the reason in missed(), when the button could not be pressed.
     bool Hold(std::string_view name, bool held);
+    // Puts a finger of its own on the drag control named `name` (a stick, a wheel), landing on its middle,
+    // and moves it to `offset` from there in the control's half sizes ((1, 0) is the middle of its right
+    // edge); a zero offset lifts the finger. False, with the reason in missed(), when the control could not
+    // be taken.
+    bool Drag(std::string_view name, glm::vec2 offset);
     // Lifts every finger without clicking anything, as when the game goes to the background.
     void LiftAll();
     // Whether a control of that name shows on screen where a finger could press it.
@@ -42,10 +48,12 @@ public:
     const std::string& missed() const { return missed_; }
 
 private:
+    // A finger kept on a touch button or a drag control between frames.
     struct Held {
         int pointerId;
         glm::vec2 point;
         core::Ref<ui::PointerHold> hold;
+        core::Ref<ui::PointerDrag> drag;
     };
     // Where on screen a finger presses the control named `name`, trying `at` (a place within the control,
     // 0 to 1 each way) and, when that is covered, the rest of it; empty, with the reason in missed_, when no
@@ -54,6 +62,9 @@ private:
                                  std::optional<glm::vec2> at = std::nullopt);
     bool press(std::string_view name, std::optional<glm::vec2> at);
     bool miss(std::string why);
+    // Lifts the kept finger of that name, if any.
+    void lift(std::string_view name);
+    Held& keep(std::string_view name);
 
     glm::vec2 screen_;
     ui::PointerRouter router_;

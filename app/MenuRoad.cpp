@@ -38,7 +38,9 @@ bool Unlocked(int car) {
 
 bool MenuRoad::ToTheMainMenu(bool doubleThePrize) {
     comeBackTomorrow();
-    return WaitForScene(SceneNames::kMainMenu, 10.0) && privacyNotice() && dailyRewards(doubleThePrize);
+    // The daily rewards open over the menu by themselves; nothing behind them can be pressed until they
+    // close.
+    return WaitForScene(SceneNames::kMainMenu, 10.0) && dailyRewards(doubleThePrize) && privacyNotice();
 }
 
 bool MenuRoad::ToTheDrivingScene() {

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/InputState.h"
 #include "platform/packages/car/CarController.h"
+#include "platform/packages/character/CharacterWalker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@ constexpr double kBackUpSeconds = 3.0;
 constexpr double kStuckAgainWithin = 10.0;
 // Longer than any full-screen advert stays up.
 constexpr double kLongestAdvertSeconds = 30.0;
+constexpr const char* kWalkStick = "WalkStick";
 constexpr const char* kDriveButtons[] = {"GasButton", "BrakeButton", "LeftButton", "RightButton",
                                          "HandbrakeButton"};
 } // namespace
@@ -74,10 +76,17 @@ void Pilot::waitForTheScreen() {
     }
 }
 
-void Pilot::Stick(glm::vec2 direction) {
-    auto& input = session_.engine().system<input::InputState>();
-    input.SetAxis("Horizontal", direction.x);
-    input.SetAxis("Vertical", direction.y);
+bool Pilot::Stick(glm::vec2 direction) {
+    return finger_.Drag(kWalkStick, direction);
+}
+
+bool Pilot::WalkTowards(glm::vec3 target) {
+    GamePlayManager* gpm = manager();
+    if (gpm == nullptr || !gpm->human) {
+        return Stick({0.0f, 0.0f});
+    }
+    const core::Transform* view = gpm->TPSCam ? &gpm->TPSCam->transform() : nullptr;
+    return Stick(packages::CharacterWalker::StickToward(target - gpm->human->transform().position(), view));
 }
 
 void Pilot::Back() {

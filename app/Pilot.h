@@ -37,7 +37,12 @@ public:
     // The control shows where a finger could press it (a panel that slides in is pressed once it is in).
     bool CanPress(const std::string& name) { return finger_.CanPress(name); }
     const std::string& missed() const { return finger_.missed(); }
-    void Stick(glm::vec2 direction);
+    // Drags the on-screen walking stick with a finger of its own, `direction` from its middle at full travel;
+    // a zero direction lifts the finger. False, with the reason in missed(), when the stick is not on screen.
+    bool Stick(glm::vec2 direction);
+    // Pushes the stick so the character walks toward `target`, read as the player sees it: up walks away
+    // from the on-foot camera. Lets go of the stick outside the driving scene.
+    bool WalkTowards(glm::vec3 target);
     // Presses and lets go of the phone's back key, a frame each, through the keys' input route.
     void Back();
     // The game goes to the background for `seconds` of real time and comes back, as when the window loses

@@ -193,13 +193,13 @@ private:
     }
 
     void notEnoughCoins(core::GameObject& canvas) {
-        ui::Image& notice =
-            SceneKit::Image(engine_, "EnoughMoneyPanel", canvas, "notice", {0, 0}, {600, 300});
-        SceneKit::Text(engine_, "EnoughMoneyText", notice.gameObject(), "NOT ENOUGH COINS", {0, 40});
-        button("CloseNoticeButton", notice.gameObject(), {0, -80})
-            .onClick.AddListener(ui::Bind(notice.gameObject(), &core::GameObject::SetActive, false));
-        notice.gameObject().SetActive(false);
-        menu_->menuPanels.EnoughMoney = &notice.gameObject();
+        core::GameObject& notice =
+            SceneKit::Dialog(engine_, "EnoughMoneyPanel", canvas, {0, 0}, {600, 300}, "notice");
+        SceneKit::Text(engine_, "EnoughMoneyText", notice, "NOT ENOUGH COINS", {0, 40});
+        button("CloseNoticeButton", notice, {0, -80})
+            .onClick.AddListener(ui::Bind(notice, &core::GameObject::SetActive, false));
+        notice.SetActive(false);
+        menu_->menuPanels.EnoughMoney = &notice;
     }
 
     void levelPanel(core::GameObject& canvas) {
@@ -231,9 +231,8 @@ private:
     }
 
     void settingsPanel(core::GameObject& canvas) {
-        ui::Image& panelImage =
-            SceneKit::Image(engine_, "SettingsPanel", canvas, "settings_bg", {0, 0}, {900, 600});
-        core::GameObject& panel = panelImage.gameObject();
+        core::GameObject& panel =
+            SceneKit::Dialog(engine_, "SettingsPanel", canvas, {0, 0}, {900, 600}, "settings_bg");
         menu_->menuPanels.Settings = &panel;
         MainMenu1::MenuGUI& gui = menu_->menuGUI;
         gui.ButtonMode = &toggle("ButtonModeToggle", panel, {-200, 200}, &MainMenu1::ControlModeButtons);
@@ -262,12 +261,12 @@ private:
     }
 
     void loadingAndFade(core::GameObject& canvas) {
-        ui::Image& loading = SceneKit::Image(engine_, "Loading", canvas, "loading_bg", {0, 0}, {1280, 720});
-        ui::Image& bar =
-            SceneKit::Image(engine_, "LoadingBar", loading.gameObject(), "loading_bar", {0, -300}, {900, 24});
+        core::GameObject& loading =
+            SceneKit::Dialog(engine_, "Loading", canvas, {0, 0}, {1280, 720}, "loading_bg");
+        ui::Image& bar = SceneKit::Image(engine_, "LoadingBar", loading, "loading_bar", {0, -300}, {900, 24});
         bar.setFillAmount(0.0f);
-        loading.gameObject().SetActive(false);
-        menu_->menuGUI.loading = &loading.gameObject();
+        loading.SetActive(false);
+        menu_->menuGUI.loading = &loading;
         menu_->menuGUI.loadingBar = &bar;
 
         ui::Image& fade = SceneKit::Image(engine_, "FadeBackGround", canvas, "black", {0, 0}, {1280, 720});

@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include "platform/ui/Backdrop.h"
+
 namespace tv::scenes {
 
 core::GameObject& SceneKit::Object(core::Engine& engine, const std::string& name, core::GameObject* parent) {
@@ -32,14 +34,29 @@ core::GameObject& SceneKit::Panel(core::Engine& engine, const std::string& name,
     auto& rect = panel.AddComponent<ui::RectTransform>();
     rect.anchoredPosition = position;
     rect.sizeDelta = size;
+    // A panel as big as the whole reference screen covers whatever screen it is on.
+    if (position == glm::vec2(0.0f) && size == kScreen) {
+        rect.anchorMin = {0.0f, 0.0f};
+        rect.anchorMax = {1.0f, 1.0f};
+        rect.sizeDelta = {0.0f, 0.0f};
+    }
     panel.layer = parent.layer;
     return panel;
 }
 
 core::GameObject& SceneKit::Dialog(core::Engine& engine, const std::string& name, core::GameObject& parent,
-                                   glm::vec2 position, glm::vec2 size) {
+                                   glm::vec2 position, glm::vec2 size, const std::string& face) {
     core::GameObject& panel = Panel(engine, name, parent, position, size);
-    panel.AddComponent<ui::Image>().sprite = "panel";
+    panel.AddComponent<ui::Backdrop>();
+    auto& backdrop = panel.AddComponent<ui::Image>();
+    backdrop.sprite = "black";
+    backdrop.color = kBackdropTint;
+    // The panel's face comes first among its children, so everything put on the panel is drawn over it.
+    ui::Image& faceImage = Image(engine, name + "Face", panel, face);
+    auto* faceRect = faceImage.GetComponent<ui::RectTransform>();
+    faceRect->anchorMin = {0, 0};
+    faceRect->anchorMax = {1, 1};
+    faceRect->sizeDelta = {0, 0};
     return panel;
 }
 

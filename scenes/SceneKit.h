@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -17,6 +18,12 @@ namespace tv::scenes {
 // Small builders shared by the scene files: objects under a parent, UI panels, images and texts.
 class SceneKit {
 public:
+    // The reference screen the scenes are laid out on; a panel of this size at the centre stretches over the
+    // whole screen.
+    static constexpr glm::vec2 kScreen{1280.0f, 720.0f};
+    // The dimming of the screen behind an open panel.
+    static constexpr core::Color kBackdropTint{1.0f, 1.0f, 1.0f, 0.35f};
+
     static core::GameObject& Object(core::Engine& engine, const std::string& name,
                                     core::GameObject* parent = nullptr);
     // An object at a local position, turned by `yaw` degrees about the vertical.
@@ -25,11 +32,13 @@ public:
     // A full-screen canvas root for a scene's UI.
     static core::GameObject& Canvas(core::Engine& engine, const std::string& name);
     static core::GameObject& Panel(core::Engine& engine, const std::string& name, core::GameObject& parent,
-                                   glm::vec2 position = {0, 0}, glm::vec2 size = {1280, 720});
-    // A panel that opens over the screen: its backdrop covers what is behind it and takes the touches that
-    // land on it, so a finger on the panel never presses a button under it.
+                                   glm::vec2 position = {0, 0}, glm::vec2 size = kScreen);
+    // A panel that opens over the screen, on a pale face of the given size and place. While it is open its
+    // backdrop dims the whole screen and takes every touch that misses the panel's own controls, so no
+    // button of the screen behind it can be pressed, wherever in the scene the panel was built.
     static core::GameObject& Dialog(core::Engine& engine, const std::string& name, core::GameObject& parent,
-                                    glm::vec2 position = {0, 0}, glm::vec2 size = {1280, 720});
+                                    glm::vec2 position = {0, 0}, glm::vec2 size = kScreen,
+                                    const std::string& face = "panel");
     static ui::Image& Image(core::Engine& engine, const std::string& name, core::GameObject& parent,
                             const std::string& sprite, glm::vec2 position = {0, 0},
                             glm::vec2 size = {100, 100});

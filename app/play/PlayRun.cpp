@@ -131,6 +131,9 @@ int PlayRun::screenshotOutcome() const {
 
 bool PlayRun::observe(GameSession& session) {
     lastFrameAt_ = session.now();
+    if (screenshotWritten_ || screenshotFailed_) {
+        return false; // a watched road may run one more frame while it quits
+    }
     if (!options_.screenshot || session.now() + 1e-9 < options_.screenshotAt) {
         return true;
     }

@@ -66,6 +66,13 @@ void Settings::controlsSetup(int val) {
     packages::CarSettings::Instance().onScreenControlType = kControls[index];
 }
 
+void Settings::ApplyStoredControls() {
+    const int val = prefs::PlayerPrefs::GetInt(GameConstants::controlsSettings, 1);
+    if (inRange(val)) {
+        packages::CarSettings::Instance().onScreenControlType = kControls[static_cast<std::size_t>(val - 1)];
+    }
+}
+
 void Settings::qualitySetup(int val) {
     if (!inRange(val)) {
         return;

@@ -27,6 +27,11 @@ public:
     // 1..3, low to high; other values do nothing.
     void qualitySetup(int val);
     void SetDefault();
+
+    // Hands the stored control scheme to the car package, marking nothing: the driving scene does this as it
+    // loads, so a scheme chosen in an earlier session steers from the first drive, before any settings panel
+    // has opened. A stored value outside 1..3 leaves the control type as it was.
+    static void ApplyStoredControls();
 };
 
 } // namespace tv

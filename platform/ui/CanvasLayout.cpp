@@ -3,19 +3,22 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Backdrop.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstddef>
 
 namespace tv::ui {
 
 float CanvasLayout::ScaleFactor(glm::vec2 screenSize) {
     const glm::vec2 ratio = screenSize / kReferenceResolution;
-    return std::sqrt(ratio.x * ratio.y);
+    return std::min(ratio.x, ratio.y);
 }
 
-CanvasLayout::CanvasLayout(glm::vec2 screenSize) : scaleFactor_(ScaleFactor(screenSize)) {
+CanvasLayout::CanvasLayout(glm::vec2 screenSize)
+    : scaleFactor_(ScaleFactor(screenSize)), screen_{{0.0f, 0.0f}, screenSize} {
     // The canvas is laid out in reference units over the screen's size in those units, then scaled.
     const ScreenRect canvas{{0.0f, 0.0f}, screenSize / scaleFactor_};
     const Affine toScreen{glm::vec2(scaleFactor_), {0.0f, 0.0f}};
@@ -29,6 +32,11 @@ CanvasLayout::CanvasLayout(glm::vec2 screenSize) : scaleFactor_(ScaleFactor(scre
             }
         }
     }
+    // Placing a panel may meet panels inside it, which join the end of the list.
+    for (std::size_t i = 0; i < inFront_.size(); ++i) {
+        const InFront panel = inFront_[i];
+        place(*panel.object, panel.parentRect, panel.toScreen, true);
+    }
 }
 
 void CanvasLayout::layOut(const core::GameObject& object, const ScreenRect& parentRect,
@@ -37,6 +45,16 @@ void CanvasLayout::layOut(const core::GameObject& object, const ScreenRect& pare
     if (!object.alive() || !object.activeInHierarchy() || rect == nullptr) {
         return;
     }
+    if (object.GetComponent<Backdrop>() != nullptr) {
+        inFront_.push_back({&object, parentRect, toScreen});
+        return;
+    }
+    place(object, parentRect, toScreen, false);
+}
+
+void CanvasLayout::place(const core::GameObject& object, const ScreenRect& parentRect, const Affine& toScreen,
+                         bool overScreen) {
+    const auto* rect = object.GetComponent<RectTransform>();
     const glm::vec2 parentSize = parentRect.size();
     const glm::vec2 anchorLow = parentRect.min + rect->anchorMin * parentSize;
     const glm::vec2 anchorHigh = parentRect.min + rect->anchorMax * parentSize;
@@ -52,7 +70,8 @@ void CanvasLayout::layOut(const core::GameObject& object, const ScreenRect& pare
                      toScreen.Apply(pivotPoint) - toScreen.scale * scale * pivotPoint};
     const glm::vec2 a = own.Apply(local.min);
     const glm::vec2 b = own.Apply(local.max);
-    elements_.push_back({&object, {glm::min(a, b), glm::max(a, b)}, glm::abs(own.scale)});
+    const ScreenRect placed = overScreen ? screen_ : ScreenRect{glm::min(a, b), glm::max(a, b)};
+    elements_.push_back({&object, placed, glm::abs(own.scale)});
 
     for (const core::Transform* child : object.transform().children()) {
         layOut(child->gameObject(), local, own);

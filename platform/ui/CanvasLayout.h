@@ -37,11 +37,14 @@ struct PlacedElement {
 // order they are drawn (back to front: canvases in scene order, each element before its children).
 //
 // A canvas is a root object with a RectTransform; it covers the whole screen. Canvas units are those of a
-// 1280 x 720 reference screen, scaled to the real screen by the geometric mean of the width and height
-// ratios, so a layout keeps its proportions on any landscape screen. Below the canvas each element's
+// 1280 x 720 reference screen, scaled to the real screen by the smaller of the width and height ratios: the
+// canvas then holds the whole reference screen on any shape of window, and more of it along the longer side
+// (a 4:3 tablet gets a taller canvas, a 19.5:9 phone a wider one), so nothing laid out for the reference is
+// cut off and what is anchored to an edge or a corner follows it. Below the canvas each element's
 // rectangle follows from its parent's: anchors, pivot, anchored position and size, then the object's local
 // scale around the pivot, which also scales its children. Inactive objects and the objects under them are
-// left out; so is a child without a RectTransform.
+// left out; so is a child without a RectTransform. An open panel with a Backdrop comes after everything
+// else, its backdrop over the whole screen; panels inside panels after those they lie in.
 class CanvasLayout {
 public:
     static constexpr glm::vec2 kReferenceResolution{1280.0f, 720.0f};
@@ -64,10 +67,21 @@ private:
         glm::vec2 Apply(glm::vec2 point) const { return offset + scale * point; }
     };
 
+    struct InFront {
+        const core::GameObject* object;
+        ScreenRect parentRect;
+        Affine toScreen;
+    };
+
     void layOut(const core::GameObject& object, const ScreenRect& parentRect, const Affine& toScreen);
+    void place(const core::GameObject& object, const ScreenRect& parentRect, const Affine& toScreen,
+               bool overScreen);
 
     float scaleFactor_;
+    ScreenRect screen_;
     std::vector<PlacedElement> elements_;
+    // Open panels with a backdrop, waiting to be placed in front, in the order they were met.
+    std::vector<InFront> inFront_;
 };
 
 } // namespace tv::ui

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PointerDrag.h"
 #include "platform/ui/PointerHold.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -119,6 +120,36 @@ bool PointerUp(PointerHold& hold) {
         return false;
     }
     hold.OnPointerUp();
+    return true;
+}
+
+bool DragBegin(PointerDrag& drag, glm::vec2 offset) {
+    if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) {
+        core::Debug::LogError("UI: a drag on '" + drag.name() +
+                              "' at a place that is not a number is refused");
+        return false;
+    }
+    if (!Reaches(drag, nullptr, "drag")) {
+        return false;
+    }
+    drag.OnDragBegin(offset);
+    return true;
+}
+
+bool DragTo(PointerDrag& drag, glm::vec2 offset) {
+    if (!drag.alive() || !drag.dragging() || !std::isfinite(offset.x) || !std::isfinite(offset.y)) {
+        return false;
+    }
+    drag.OnDragTo(offset);
+    return true;
+}
+
+bool DragEnd(PointerDrag& drag) {
+    if (!drag.alive() || !drag.dragging()) {
+        core::Debug::LogWarning("UI: release on '" + drag.name() + "' did not land: no finger is on it");
+        return false;
+    }
+    drag.OnDragEnd();
     return true;
 }
 

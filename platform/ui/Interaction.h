@@ -1,10 +1,13 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <string>
 
 namespace tv::ui {
 
 class Button;
+class PointerDrag;
 class PointerHold;
 class Slider;
 class Toggle;
@@ -26,6 +29,12 @@ bool PointerDown(PointerHold& hold);
 // Lifting the finger always reaches a control that a press reached, even one switched off under the finger,
 // so an input can never stay held after the finger has gone.
 bool PointerUp(PointerHold& hold);
+// A finger lands on a drag control, moves on it and lifts, at offsets from its centre in units of its half
+// size. An offset that is not a number is refused. Like PointerUp, the lift always reaches a control that a
+// landing reached, and a move reaches it for as long as the finger stays.
+bool DragBegin(PointerDrag& drag, glm::vec2 offset);
+bool DragTo(PointerDrag& drag, glm::vec2 offset);
+bool DragEnd(PointerDrag& drag);
 
 // The same, on the first active object of that name that carries the widget.
 bool ClickNamed(const std::string& name);

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/PointerDrag.h"
 #include "platform/ui/PointerHold.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -16,7 +17,8 @@ namespace {
 
 bool IsWidget(const core::GameObject& object) {
     return object.GetComponent<Button>() != nullptr || object.GetComponent<Toggle>() != nullptr ||
-           object.GetComponent<Slider>() != nullptr || object.GetComponent<PointerHold>() != nullptr;
+           object.GetComponent<Slider>() != nullptr || object.GetComponent<PointerHold>() != nullptr ||
+           object.GetComponent<PointerDrag>() != nullptr;
 }
 
 } // namespace
@@ -43,6 +45,16 @@ void PointerRouter::Slide(Slider& slider, glm::vec2 point, const CanvasLayout& l
     SetSlider(slider, slider.minValue() + along * (slider.maxValue() - slider.minValue()));
 }
 
+bool PointerRouter::DragOffset(const PointerDrag& drag, glm::vec2 point, const CanvasLayout& layout,
+                               glm::vec2& offset) {
+    const PlacedElement* placed = layout.Find(drag.gameObject());
+    if (placed == nullptr || placed->rect.size().x <= 0.0f || placed->rect.size().y <= 0.0f) {
+        return false;
+    }
+    offset = (point - placed->rect.center()) / (placed->rect.size() * 0.5f);
+    return true;
+}
+
 PointerRouter::Press* PointerRouter::find(int pointerId) {
     for (Press& press : presses_) {
         if (press.pointerId == pointerId) {
@@ -62,7 +74,7 @@ void PointerRouter::Down(int pointerId, glm::vec2 point, const CanvasLayout& lay
     if (target == nullptr) {
         return;
     }
-    Press press{pointerId, target, nullptr, nullptr};
+    Press press{pointerId, target, nullptr, nullptr, nullptr};
     if (PointerHold* hold = target->GetComponent<PointerHold>(); hold != nullptr && PointerDown(*hold)) {
         press.hold = hold;
     }
@@ -70,12 +82,25 @@ void PointerRouter::Down(int pointerId, glm::vec2 point, const CanvasLayout& lay
         press.slider = slider;
         Slide(*slider, point, layout);
     }
+    glm::vec2 offset{0.0f};
+    if (PointerDrag* drag = target->GetComponent<PointerDrag>();
+        drag != nullptr && DragOffset(*drag, point, layout, offset) && DragBegin(*drag, offset)) {
+        press.drag = drag;
+    }
     presses_.push_back(std::move(press));
 }
 
 void PointerRouter::Move(int pointerId, glm::vec2 point, const CanvasLayout& layout) {
-    if (Press* press = find(pointerId); press != nullptr && press->slider) {
+    Press* press = find(pointerId);
+    if (press == nullptr) {
+        return;
+    }
+    if (press->slider) {
         Slide(*press->slider, point, layout);
+    }
+    glm::vec2 offset{0.0f};
+    if (PointerDrag* drag = press->drag.get(); drag != nullptr && DragOffset(*drag, point, layout, offset)) {
+        DragTo(*drag, offset);
     }
 }
 
@@ -101,6 +126,9 @@ void PointerRouter::Up(int pointerId, glm::vec2 point, const CanvasLayout& layou
 void PointerRouter::Release(Press& press) {
     if (PointerHold* hold = press.hold.get(); hold != nullptr && hold->held()) {
         PointerUp(*hold);
+    }
+    if (PointerDrag* drag = press.drag.get(); drag != nullptr && drag->dragging()) {
+        DragEnd(*drag);
     }
 }
 

@@ -102,6 +102,9 @@ bool InputMapper::Handle(const SDL_Event& event, glm::vec2 screen) {
             key(KeyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
         }
         break;
+    case SDL_SENSORUPDATE:
+        tilt_.Handle(event, engine_.system<input::InputState>());
+        break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
             event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -189,6 +192,17 @@ void InputMapper::key(KeyCode code, bool down) {
         std::erase(heldKeys_, code);
     }
     SyncDriveButtons();
+    keyTilt();
+}
+
+bool InputMapper::heldKey(KeyCode code) const {
+    return code != KeyCode::None && std::find(heldKeys_.begin(), heldKeys_.end(), code) != heldKeys_.end();
+}
+
+void InputMapper::keyTilt() {
+    const bool left = heldKey(KeyCode::LeftArrow) || heldKey(KeyCode::A);
+    const bool right = heldKey(KeyCode::RightArrow) || heldKey(KeyCode::D);
+    tilt_.Keys(left, right, engine_.system<input::InputState>());
 }
 
 void InputMapper::focus(bool gained) {
@@ -201,6 +215,7 @@ void InputMapper::focus(bool gained) {
         }
         heldKeys_.clear();
         SyncDriveButtons();
+        keyTilt();
     }
     focused_ = gained;
     // Coming back to a full-screen advert still up leaves the game paused behind it until it closes.
@@ -210,10 +225,7 @@ void InputMapper::focus(bool gained) {
 
 void InputMapper::SyncDriveButtons() {
     auto* controls = core::FindObjectOfType<packages::CarTouchControls>();
-    const auto held = [this](KeyCode code) {
-        return code != KeyCode::None &&
-               std::find(heldKeys_.begin(), heldKeys_.end(), code) != heldKeys_.end();
-    };
+    const auto held = [this](KeyCode code) { return heldKey(code); };
     for (std::size_t i = 0; i < kDriveBindings.size(); ++i) {
         const DriveBinding& binding = kDriveBindings[i];
         core::Ref<ui::PointerHold>& mine = keyHolds_[static_cast<int>(i)];

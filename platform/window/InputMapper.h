@@ -2,6 +2,7 @@
 
 #include "platform/input/KeyCode.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/window/DeviceTilt.h"
 
 #include <glm/vec2.hpp>
 
@@ -27,7 +28,8 @@ namespace tv::window {
 //
 // The driving keys also hold the car package's on-screen drive buttons, as a thumb on them would, so the
 // keyboard drives whichever control scheme the scene runs: arrows or WASD for gas, brake and steering, space
-// for the hand brake, N for the nitro (lifting N taps the nitro button too, as a finger does).
+// for the hand brake, N for the nitro (lifting N taps the nitro button too, as a finger does). The device's
+// accelerometer tilts it; on a machine without one the left and right keys tilt it too.
 class InputMapper {
 public:
     explicit InputMapper(core::Engine& engine) : engine_(engine) {}
@@ -46,6 +48,8 @@ public:
 private:
     void key(input::KeyCode code, bool down);
     void focus(bool gained);
+    void keyTilt();
+    bool heldKey(input::KeyCode code) const;
     void pointer(int id, glm::vec2 point, glm::vec2 screen, int phase);
     int fingerSlot(std::int64_t finger);
 
@@ -56,6 +60,7 @@ private:
     int nextFinger_ = 1; // 0 is the mouse
     std::vector<input::KeyCode> heldKeys_;
     std::map<int, core::Ref<ui::PointerHold>> keyHolds_; // drive button index -> the hold a key put down
+    DeviceTilt tilt_;
 };
 
 } // namespace tv::window

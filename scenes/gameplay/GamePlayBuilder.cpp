@@ -9,7 +9,6 @@
 #include "game/driving/DriftScoreManager.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/driving/GraphicsSettingsManager.h"
-#include "game/driving/SpeedOMeter.h"
 #include "game/missions/CutSceneStart.h"
 #include "game/missions/DestinationPoint.h"
 #include "game/missions/DialogScript.h"
@@ -23,7 +22,7 @@
 #include "platform/packages/ColorGrading.h"
 #include "platform/packages/car/CarCamera.h"
 #include "platform/packages/car/CarPrefab.h"
-#include "platform/packages/car/CarTouchControls.h"
+#include "platform/packages/character/CharacterCamera.h"
 #include "platform/packages/character/CharacterWalker.h"
 #include "platform/packages/traffic/TrafficCarPrefab.h"
 #include "platform/packages/traffic/TrafficSystem.h"
@@ -36,12 +35,12 @@
 #include "platform/ui/Bind.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/PointerHold.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/gameplay/GamePlayCarRoads.h"
+#include "scenes/gameplay/GamePlayControls.h"
 #include "scenes/gameplay/GamePlayHud.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 #include "scenes/gameplay/GamePlayMissions.h"
@@ -72,7 +71,7 @@ void GamePlayBuilder::Build() {
     character();
     cameras();
     displays();
-    driveControls();
+    GamePlayControls(engine_, *gpm_).Driving();
     // The panels' canvas comes after the displays' and the controls', so the panels are drawn over them.
     panels();
     missionOffer();
@@ -110,11 +109,6 @@ ui::Text& GamePlayBuilder::text(const std::string& name, core::GameObject& paren
 ui::Button& GamePlayBuilder::button(const std::string& name, core::GameObject& parent) {
     ui::Image& image = SceneKit::Image(engine_, name, parent, "button");
     return image.gameObject().AddComponent<ui::Button>();
-}
-
-ui::PointerHold& GamePlayBuilder::touchButton(const std::string& name, core::GameObject& parent) {
-    ui::Image& image = SceneKit::Image(engine_, name, parent, "touch_button");
-    return image.gameObject().AddComponent<ui::PointerHold>();
 }
 
 // --- Managers first, so every later part can point at them.
@@ -174,7 +168,7 @@ void GamePlayBuilder::world() {
 void GamePlayBuilder::character() {
     core::GameObject& human = object("Character", nullptr, Layout::kCharacterSpawn, 90.0f);
     human.tag = "human";
-    human.AddComponent<packages::CharacterWalker>();
+    auto& walker = human.AddComponent<packages::CharacterWalker>();
     // A kinematic body so the character's collider meets triggers such as the water.
     human.AddComponent<physics::Rigidbody>().setIsKinematic(true);
     auto& capsule = human.AddComponent<physics::CapsuleCollider>();
@@ -182,10 +176,12 @@ void GamePlayBuilder::character() {
     capsule.setHeight(1.8f);
     capsule.setCenter({0.0f, 0.9f, 0.0f});
 
-    core::GameObject& camera = object("TPSCamera", &human, {0.0f, 2.2f, -4.5f});
+    // The camera keeps a heading of its own, so the stick walks the way the player sees.
+    core::GameObject& camera = object("TPSCamera");
     camera.tag = "MainCamera";
-    camera.transform().setLocalEulerAngles({12.0f, 0.0f, 0.0f});
     camera.AddComponent<render::Camera>();
+    camera.AddComponent<packages::CharacterCamera>().target = &human.transform();
+    walker.view = &camera.transform();
 
     gpm_->human = &human;
     gpm_->player = &human;
@@ -266,45 +262,13 @@ void GamePlayBuilder::displays() {
     core::GameObject& prompt = panel("GetInPrompt", onFoot);
     button("GetInButton", prompt).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::GetIn));
     gpm_->intract1 = &prompt;
+    GamePlayControls(engine_, *gpm_).OnFoot(onFoot);
 
     core::GameObject& fader = SceneKit::Canvas(engine_, "FaderCanvas");
     auto& fade = fader.AddComponent<DoneSceneFadeInOut>();
     fade.image = &SceneKit::Image(engine_, "FaderImage", fader, "black").gameObject();
     fade.toggleFade = true;
     gpm_->fadingImg = &fade;
-}
-
-void GamePlayBuilder::driveControls() {
-    core::GameObject& race = SceneKit::Canvas(engine_, "RaceCanvas");
-    gpm_->raceCanvas = &race;
-    auto& controls = race.AddComponent<packages::CarTouchControls>();
-    ui::PointerHold& gas = touchButton("GasButton", race);
-    controls.gasButton = &gas;
-    gpm_->raceBtn = &gas.gameObject();
-    ui::PointerHold& brake = touchButton("BrakeButton", race);
-    controls.brakeButton = &brake;
-    brake.onPointerDown.AddListener(ui::Bind(*gpm_, &GamePlayManager::breakApplied));
-    brake.onPointerUp.AddListener(ui::Bind(*gpm_, &GamePlayManager::breakrelased));
-    controls.leftButton = &touchButton("LeftButton", race);
-    controls.rightButton = &touchButton("RightButton", race);
-    controls.handbrakeButton = &touchButton("HandbrakeButton", race);
-
-    ui::PointerHold& nitro = touchButton("NitroButton", race);
-    controls.boostButton = &nitro;
-    auto& nitroButton = nitro.gameObject().AddComponent<ui::Button>();
-    nitroButton.onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::racePressed));
-    gpm_->nosBtn = &nitro.gameObject();
-
-    auto& speedometer = SceneKit::Panel(engine_, "Speedometer", race).AddComponent<SpeedOMeter>();
-    speedometer.gpm = gpm_;
-    speedometer.speedText = &text("SpeedText", speedometer.gameObject(), "0");
-    speedometer.gearText = &text("GearText", speedometer.gameObject(), "0");
-
-    button("GetOutButton", race).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::GetOut));
-    // Behaviour preset 0 is the drift set-up; 5 the race set-up the scene starts with.
-    button("DriftModeButton", race).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::driftMode, 0));
-    button("RaceModeButton", race).onClick.AddListener(ui::Bind(*gpm_, &GamePlayManager::raceMode, 5));
-    race.SetActive(false);
 }
 
 // --- The panels over everything.
@@ -404,9 +368,12 @@ void GamePlayBuilder::settingsPanel(core::GameObject& pause) {
 
 void GamePlayBuilder::missionOffer() {
     core::GameObject& offer = panel("MissionPanel", *overlay_);
+    // The offer slides in while the player drives on: it takes the touches landing on it and leaves the
+    // driving controls to the rest of the screen.
     core::GameObject& slide =
-        SceneKit::Dialog(engine_, "MissionOfferSlide", offer, {0.0f, GamePlayManager::kMissionPanelHiddenY},
-                         kMissionOfferSize);
+        SceneKit::Image(engine_, "MissionOfferSlide", offer, "panel",
+                        {0.0f, GamePlayManager::kMissionPanelHiddenY}, kMissionOfferSize)
+            .gameObject();
     gpm_->missionPanel = &offer;
     gpm_->missionPanel1 = slide.GetComponent<ui::RectTransform>();
     mm_->missionText = &text("MissionName", slide, "");

@@ -11,7 +11,6 @@
 namespace tv::ui {
 class Button;
 class Image;
-class PointerHold;
 class Text;
 } // namespace tv::ui
 
@@ -42,7 +41,6 @@ private:
     void displays();
     void panels();
     void settingsPanel(core::GameObject& pause);
-    void driveControls();
     void missionOffer();
     void cutScenes();
 
@@ -53,7 +51,6 @@ private:
     core::GameObject& dialog(const std::string& name, core::GameObject& parent);
     ui::Text& text(const std::string& name, core::GameObject& parent, const std::string& value);
     ui::Button& button(const std::string& name, core::GameObject& parent);
-    ui::PointerHold& touchButton(const std::string& name, core::GameObject& parent);
     core::GameObject& parkedCar(const std::string& name, int carNumber, glm::vec3 at, float yaw, bool shown);
     core::GameObject& carModel(const std::string& name, core::GameObject& parent, int carNumber);
     void carModels(core::GameObject& parent, std::vector<core::Ref<core::GameObject>>& list);

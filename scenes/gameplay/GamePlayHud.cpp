@@ -1,53 +1,81 @@
 #include "scenes/gameplay/GamePlayHud.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneKit.h"
 
 #include <glm/vec2.hpp>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tv::scenes {
 namespace {
 
 struct Placement {
     std::string_view name;
-    glm::vec2 position; // from the canvas centre
+    glm::vec2 position; // from the anchor
+    glm::vec2 size;
+    glm::vec2 anchor = {0.5f, 0.5f}; // on the parent: 0,0 its bottom left, 1,1 its top right
+    int fontSize = 0;                // of a text; 0 leaves it as it is
+};
+
+// A text that says what a value beside it is, under the same parent and anchor.
+struct Label {
+    std::string_view value;
+    std::string_view words;
+    glm::vec2 position;
     glm::vec2 size;
 };
 
 constexpr glm::vec2 kButton{220, 64};
 constexpr glm::vec2 kPedal{130, 130};
 constexpr glm::vec2 kLabel{400, 60};
+constexpr glm::vec2 kTopLeft{0, 1};
+constexpr glm::vec2 kTop{0.5f, 1};
+constexpr glm::vec2 kTopRight{1, 1};
+constexpr glm::vec2 kBottomLeft{0, 0};
+constexpr glm::vec2 kBottom{0.5f, 0};
+constexpr glm::vec2 kBottomRight{1, 0};
+constexpr glm::vec2 kFill{-1, -1}; // stretched over the whole parent
+constexpr int kValueSize = 32;
+constexpr int kLabelSize = 20;
 
 constexpr Placement kPlacements[] = {
-    // The main display.
-    {"CashText", {470, 320}, {300, 60}},
-    {"FuelGauge", {-470, 320}, {240, 24}},
+    // The main display: the fuel, pause and modes along the top left, the coins at the top right, the drift
+    // display and the mission time at the top middle.
+    {"PauseButton", {50, -40}, {80, 56}, kTopLeft},
+    {"FuelGauge", {260, -40}, {200, 24}, kTopLeft},
+    {"DriftModeButton", {480, -40}, {150, 50}, kTopLeft},
+    {"RaceModeButton", {640, -40}, {150, 50}, kTopLeft},
+    {"ResetButton", {80, -130}, {140, 56}, kTopLeft},
+    {"GetOutButton", {80, -230}, {140, 56}, kTopLeft},
+    {"CashText", {-110, -40}, {200, 50}, kTopRight, kValueSize},
     {"RewardText", {0, 180}, kLabel},
-    {"NitroCounter", {570, -90}, {80, 40}},
-    {"NitroBar", {440, -90}, {160, 16}},
-    {"ResetButton", {-560, 230}, {120, 56}},
-    {"PauseButton", {-590, 320}, {80, 56}},
-    {"DriftScore", {0, 270}, kLabel},
-    {"DriftTotal", {0, 310}, kLabel},
-    {"DriftMultiplier", {160, 270}, {120, 40}},
-    {"DriftPraise", {0, 220}, kLabel},
-    {"DriftMultiplierBar", {0, 245}, {240, 12}},
-    {"FaderImage", {0, 0}, {1280, 720}},
-    // On foot and at the wheel.
-    {"GetInButton", {0, -200}, kButton},
-    {"GasButton", {560, -260}, kPedal},
-    {"BrakeButton", {400, -260}, kPedal},
-    {"HandbrakeButton", {240, -280}, {120, 90}},
-    {"NitroButton", {560, -120}, {110, 110}},
-    {"LeftButton", {-560, -260}, kPedal},
-    {"RightButton", {-400, -260}, kPedal},
-    {"GetOutButton", {-560, 120}, {140, 56}},
-    {"SpeedText", {0, -270}, {200, 40}},
-    {"GearText", {0, -310}, {200, 40}},
-    {"DriftModeButton", {-240, 320}, {150, 50}},
-    {"RaceModeButton", {-80, 320}, {150, 50}},
+    {"DriftTotal", {0, -90}, {200, 44}, kTop, kValueSize},
+    {"DriftScore", {0, -140}, {200, 44}, kTop, kValueSize},
+    {"DriftMultiplier", {150, -140}, {80, 44}, kTop, kValueSize},
+    {"DriftMultiplierBar", {0, -170}, {240, 12}, kTop},
+    {"DriftPraise", {0, -205}, kLabel, kTop, kValueSize},
+    {"CountdownText", {0, -250}, {140, 44}, kTop, kValueSize},
+    {"FaderImage", {0, 0}, {0, 0}, kFill},
+    // On foot and at the wheel: steering under the left thumb, pedals and nitro under the right, the speed
+    // and gear at the bottom middle.
+    {"GetInButton", {0, 160}, kButton, kBottom},
+    {"LeftButton", {80, 100}, kPedal, kBottomLeft},
+    {"RightButton", {240, 100}, kPedal, kBottomLeft},
+    {"GasButton", {-80, 100}, kPedal, kBottomRight},
+    {"BrakeButton", {-240, 100}, kPedal, kBottomRight},
+    {"HandbrakeButton", {-400, 80}, {120, 90}, kBottomRight},
+    {"NitroButton", {-80, 240}, {110, 110}, kBottomRight},
+    {"NitroBar", {-80, 310}, {110, 12}, kBottomRight},
+    {"NitroCounter", {-175, 250}, {60, 40}, kBottomRight, kValueSize},
+    {"SpeedText", {0, 90}, {120, 50}, kBottom, 40},
+    {"GearText", {0, 40}, {60, 40}, kBottom, kValueSize},
     // The panels over everything.
     {"PauseTitle", {0, 180}, kLabel},
     {"SettingsButton", {0, -160}, kButton},
@@ -76,25 +104,68 @@ constexpr Placement kPlacements[] = {
     {"RefuelButton", {0, 0}, kButton},
     {"ObjectiveText", {0, 90}, {700, 60}},
     {"ObjectiveGoButton", {0, -40}, kButton},
-    {"CountdownText", {0, 250}, {200, 50}},
     {"MissionName", {0, 50}, kLabel},
     {"MissionOfferTimer", {0, 10}, {200, 40}},
     {"AcceptMissionButton", {-130, -60}, kButton},
     {"DeclineMissionButton", {130, -60}, kButton},
 };
 
+constexpr Label kLabels[] = {
+    {"FuelGauge", "Fuel", {130, -40}, {70, 30}},
+    {"CashText", "Coins", {-250, -40}, {90, 30}},
+    {"DriftTotal", "Drift total", {-170, -90}, {140, 30}},
+    {"DriftScore", "Drift", {-150, -140}, {100, 30}},
+    {"DriftMultiplier", "multiplier", {250, -140}, {110, 30}},
+    {"CountdownText", "Time", {-110, -250}, {80, 30}},
+    {"NitroCounter", "Nitro", {-175, 220}, {80, 24}},
+    {"SpeedText", "km/h", {95, 90}, {70, 30}},
+    {"GearText", "Gear", {-75, 40}, {70, 30}},
+};
+
+void Put(ui::RectTransform& rect, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    const bool fill = anchor == kFill;
+    rect.anchorMin = fill ? glm::vec2(0.0f) : anchor;
+    rect.anchorMax = fill ? glm::vec2(1.0f) : anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+}
+
+const Placement* PlacementOf(std::string_view name) {
+    for (const Placement& placement : kPlacements) {
+        if (placement.name == name) {
+            return &placement;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void GamePlayHud::Place(core::Engine& engine) {
+    std::vector<core::GameObject*> labelled;
     for (const auto& object : engine.objects()) {
-        for (const Placement& placement : kPlacements) {
-            if (object->name != placement.name) {
+        const Placement* placement = PlacementOf(object->name);
+        auto* rect = object->GetComponent<ui::RectTransform>();
+        if (placement == nullptr || rect == nullptr) {
+            continue;
+        }
+        Put(*rect, placement->anchor, placement->position, placement->size);
+        if (auto* text = object->GetComponent<ui::Text>(); text != nullptr && placement->fontSize > 0) {
+            text->fontSize = placement->fontSize;
+        }
+        labelled.push_back(object.get());
+    }
+    for (core::GameObject* value : labelled) {
+        for (const Label& label : kLabels) {
+            if (label.value != value->name || value->transform().parent() == nullptr) {
                 continue;
             }
-            if (auto* rect = object->GetComponent<ui::RectTransform>()) {
-                rect->anchoredPosition = placement.position;
-                rect->sizeDelta = placement.size;
-            }
+            ui::Text& words =
+                SceneKit::Text(engine, value->name + "Label", value->transform().parent()->gameObject(),
+                               std::string(label.words));
+            words.fontSize = kLabelSize;
+            Put(*words.GetComponent<ui::RectTransform>(), PlacementOf(label.value)->anchor, label.position,
+                label.size);
         }
     }
 }

@@ -65,6 +65,32 @@ TEST_F(RaceAutoplay, CountsDownRacesAndShowsEveryLapAndTheFinishingOrder) {
               RaceAutoplayRun::kPlayerLaps);
 }
 
+// Every time a car is put back on the track the timeline says so, and the count at the end names every car
+// with the number of those lines for it. On this road a rival leaves the track at least once.
+TEST_F(RaceAutoplay, EachPutBackHasItsLineAndTheCountsAtTheEndAddThemUp) {
+    int status = -1;
+    const std::string timeline = play(status);
+    ASSERT_EQ(status, 0) << timeline;
+    const std::regex countsLine(R"(put backs (.*)\n)");
+    std::smatch counts;
+    ASSERT_TRUE(std::regex_search(timeline, counts, countsLine)) << timeline;
+    const std::string listed = counts[1].str();
+    int cars = 0;
+    int total = 0;
+    const std::regex entry(R"((\w+Car\d?) (\d+))");
+    for (auto it = std::sregex_iterator(listed.begin(), listed.end(), entry); it != std::sregex_iterator();
+         ++it) {
+        const std::string car = (*it)[1].str();
+        const int putBacks = std::stoi((*it)[2].str());
+        EXPECT_EQ(count(timeline, "put back " + car + "\n"), putBacks) << car;
+        ++cars;
+        total += putBacks;
+    }
+    EXPECT_EQ(cars, 4) << listed;
+    EXPECT_EQ(count(timeline, R"(put back \w+\n)"), total);
+    EXPECT_GE(total, 1) << timeline;
+}
+
 TEST_F(RaceAutoplay, ARaceCutShortByTheTimeLimitReportsThatItDidNotFinish) {
     int status = -1;
     const std::string timeline = play(status, 25.0);

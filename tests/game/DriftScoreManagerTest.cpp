@@ -1,9 +1,12 @@
 #include "support/EngineFixture.h"
+#include "tests/platform/prefs/ScratchDirectory.h"
 
 #include "game/driving/DriftScoreManager.h"
 #include "platform/core/Time.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceService.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "scenes/SceneKit.h"
 #include "state/GameConstants.h"
 
@@ -62,6 +65,20 @@ TEST_F(DriftScoring, TwelveSecondDriftStepsTheMultiplierOnceAndPaysFourHundredEi
     EXPECT_EQ(scorer->mainScoreText->text, "480");
     EXPECT_EQ(coins(), 480);
     EXPECT_FLOAT_EQ(scorer->multiplierFillImage->fillAmount(), 0.0f);
+}
+
+// The pay-out is saved at once: a store read afresh from its file, with no quit or pause in between, holds
+// the coins.
+TEST_F(DriftScoring, APayOutIsInTheFileAtOnce) {
+    test::ScratchDirectory directory;
+    const auto file = directory / "prefs.sqlite3";
+    auto opened = prefs::PreferenceStore::Open(file);
+    ASSERT_NE(opened.store, nullptr) << opened.error;
+    engine.system<prefs::PreferenceService>().Use(opened.store);
+    drift(25.0f, 2.0);
+    drift(0.0f, 1.0);
+    ASSERT_GT(coins(), 0);
+    EXPECT_EQ(prefs::PreferenceStore::Open(file).store->GetInt(GameConstants::currency, -1), coins());
 }
 
 TEST_F(DriftScoring, ShortDriftPaysItsScoreOnce) {

@@ -254,6 +254,21 @@ TEST_F(GetIn, GettingOutOnFootDoesNothing) {
     EXPECT_FALSE(sent("_CarExitBtn_Clicked"));
 }
 
+// A second get-in while driving (a candidate left from the walk, a tap in the same frame) keeps the car
+// driven.
+TEST_F(GetIn, GettingInWhileDrivingChangesNothing) {
+    auto& car = getIntoParkedCar();
+    gpm->tempplayer = cars[4];
+    test::LogCapture log;
+    gpm->GetIn();
+    step();
+    EXPECT_EQ(gpm->player.get(), &car);
+    EXPECT_TRUE(car.activeSelf());
+    EXPECT_FALSE(cars[4]->activeSelf());
+    EXPECT_EQ(countSent("_CarEnterBtn_Clicked"), 1);
+    EXPECT_TRUE(log.contains("already drives"));
+}
+
 TEST_F(GetIn, OutAndInAgainEntersTheSameCarWithTheMissionOffersRestarted) {
     auto& car = getIntoParkedCar();
     ASSERT_TRUE(tap("GetOutButton"));

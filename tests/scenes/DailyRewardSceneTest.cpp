@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <string>
@@ -114,19 +115,29 @@ TEST_F(DailyRewardRuns, PanelOpensAWholeDayAfterTheReference) {
 }
 
 TEST_F(DailyRewardRuns, ClaimPaysTheDayOnceAndMovesOnRoundAfterNine) {
-    start(0);
-    PlayerPrefs::SetInt("lastDailyReward", 9);
-    start(24);
-    EXPECT_TRUE(shown("DailyRewardDay9Border"));
-    EXPECT_TRUE(tinted(8));
-    EXPECT_FALSE(tinted(9));
-    auto* calendar = core::FindObjectOfType<DateMaster>();
-    calendar->claimDailyReward();
-    calendar->claimDailyReward();
-    EXPECT_EQ(coins(), 150);
-    EXPECT_EQ(PlayerPrefs::GetInt("lastDailyReward", 0), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("isDailyRewardGiven", 0), 1);
-    EXPECT_FALSE(shown("DailyRewardPanel"));
+    struct Case {
+        int day;
+        int next;
+    };
+    for (const Case& c : {Case{1, 2}, Case{8, 9}, Case{9, 1}}) {
+        store->DeleteAll();
+        start(0);
+        PlayerPrefs::SetInt("lastDailyReward", c.day);
+        start(24);
+        const std::string n = std::to_string(c.day);
+        EXPECT_TRUE(shown("DailyRewardDay" + n + "Border")) << c.day;
+        if (c.day > 1) {
+            EXPECT_TRUE(tinted(c.day - 1)) << c.day;
+        }
+        EXPECT_FALSE(tinted(c.day)) << c.day;
+        auto* calendar = core::FindObjectOfType<DateMaster>();
+        calendar->claimDailyReward();
+        calendar->claimDailyReward();
+        EXPECT_EQ(coins(), DateMaster::kDayCoins[static_cast<std::size_t>(c.day - 1)]) << c.day;
+        EXPECT_EQ(PlayerPrefs::GetInt("lastDailyReward", 0), c.next) << c.day;
+        EXPECT_EQ(PlayerPrefs::GetInt("isDailyRewardGiven", 0), 1) << c.day;
+        EXPECT_FALSE(shown("DailyRewardPanel")) << c.day;
+    }
 }
 
 // The reference moves only on a quit after a claim, in a run whose start found the day passed.
@@ -211,6 +222,25 @@ TEST_F(DailyRewardRuns, PackageClaimPaysItsDayAndAVideoDoublesItOnce) {
     EXPECT_TRUE(shown("DailyRewardsWindow"));
     ASSERT_TRUE(ui::ClickNamed("DailyRewardsClaimButton"));
     EXPECT_EQ(coins(), 350);
+}
+
+// The package's calendar of seven prizes starts again at its first after the last.
+TEST_F(DailyRewardRuns, PackageCalendarWrapsToItsFirstDayAfterTheLast) {
+    struct Case {
+        int lastDay;
+        int coins;
+        int day;
+    };
+    for (const Case& c : {Case{0, 100, 1}, Case{6, 500, 7}, Case{7, 100, 1}}) {
+        store->DeleteAll();
+        store->SetInt(packages::DailyRewards::kLastDayKey, c.lastDay);
+        start(0);
+        step(10);
+        ASSERT_TRUE(shown("DailyRewardsWindow")) << c.lastDay;
+        ASSERT_TRUE(ui::ClickNamed("DailyRewardsClaimButton")) << c.lastDay;
+        EXPECT_EQ(coins(), c.coins) << c.lastDay;
+        EXPECT_EQ(PlayerPrefs::GetInt(packages::DailyRewards::kLastDayKey, 0), c.day) << c.lastDay;
+    }
 }
 
 // A balance near the largest int stays there: no daily prize wraps it round to a negative one.

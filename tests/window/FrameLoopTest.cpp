@@ -70,7 +70,8 @@ protected:
     void clickOn(const char* name) {
         const core::GameObject* object = core::GameObject::Find(name);
         ASSERT_NE(object, nullptr) << name;
-        const ui::PlacedElement* placed = ui::CanvasLayout(glm::vec2(window->size())).Find(*object);
+        const ui::CanvasLayout layout(glm::vec2(window->size()));
+        const ui::PlacedElement* placed = layout.Find(*object);
         ASSERT_NE(placed, nullptr) << name;
         click(placed->rect.center());
     }

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHold.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/window/DeviceTilt.h"
 #include "platform/window/InputMapper.h"
 
 #include <SDL2/SDL.h>
@@ -116,6 +117,39 @@ TEST_F(InputMapperTest, LosingFocusLetsGoOfEverythingAndPausesRegainingItResumes
     window(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_FALSE(engine.applicationPaused());
     EXPECT_EQ(watcher.heard, (std::vector<bool>{true, false}));
+}
+
+TEST_F(InputMapperTest, WithoutAnAccelerometerTheLeftAndRightKeysTiltTheDevice) {
+    ASSERT_FALSE(DeviceTilt().present())
+        << "this machine has an accelerometer; the keys leave the tilt to it";
+    key(SDL_SCANCODE_RIGHT, true);
+    EXPECT_NEAR(input().acceleration().x, 0.5f, 1e-5f) << "tipped 30 degrees right";
+    EXPECT_NEAR(input().acceleration().z, -0.8660254f, 1e-5f);
+    key(SDL_SCANCODE_A, true);
+    EXPECT_NEAR(input().acceleration().x, 0.0f, 1e-5f) << "both ways at once is level";
+    key(SDL_SCANCODE_RIGHT, false);
+    EXPECT_NEAR(input().acceleration().x, -0.5f, 1e-5f);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(input().acceleration(), glm::vec3(0.0f, 0.0f, -1.0f))
+        << "a window left behind lets the device lie flat";
+}
+
+TEST(DeviceTiltTest, AnAccelerometerReadingIsTurnedToTheScreenAndToThePullOfGravity) {
+    // The device held in landscape, tipped to the right: SDL reads away from the ground, so toward the
+    // device's top, which is on the screen's left.
+    const float tippedRight[3] = {0.0f, 0.5f * SDL_STANDARD_GRAVITY, 0.866f * SDL_STANDARD_GRAVITY};
+    struct Case {
+        SDL_DisplayOrientation orientation;
+        glm::vec3 reads;
+    };
+    for (const Case c : {Case{SDL_ORIENTATION_LANDSCAPE, {0.5f, 0.0f, -0.866f}},
+                         Case{SDL_ORIENTATION_UNKNOWN, {0.5f, 0.0f, -0.866f}},
+                         Case{SDL_ORIENTATION_LANDSCAPE_FLIPPED, {-0.5f, 0.0f, -0.866f}},
+                         Case{SDL_ORIENTATION_PORTRAIT, {0.0f, -0.5f, -0.866f}},
+                         Case{SDL_ORIENTATION_PORTRAIT_FLIPPED, {0.0f, 0.5f, -0.866f}}}) {
+        EXPECT_NEAR(glm::distance(DeviceTilt::FromSensor(tippedRight, c.orientation), c.reads), 0.0f, 1e-5f)
+            << "orientation " << c.orientation;
+    }
 }
 
 TEST_F(InputMapperTest, ClosingTheWindowEndsTheRun) {

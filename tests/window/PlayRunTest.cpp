@@ -73,6 +73,21 @@ TEST_F(PlayRunTest, WritesTheFrameAtTheAskedTimeAsAPngOfTheWindowsSize) {
     EXPECT_EQ(picture->height, 360);
 }
 
+TEST_F(PlayRunTest, AScreenshotOfTheWatchedRoadIsWrittenOnceAndEndsItWell) {
+    test::WindowFixture::UseSoftwareDisplay();
+    PlayOptions chosen = options();
+    chosen.screenSize = {320, 180};
+    chosen.autoplay = true;
+    chosen.screenshot = (dir.path() / "road.png").string();
+    chosen.screenshotAt = 1.0;
+    ASSERT_EQ(PlayRun(chosen, out, err).Run(), 0) << err.str();
+    const std::string printed = out.str();
+    const auto first = printed.find("  screenshot ");
+    ASSERT_NE(first, std::string::npos) << printed;
+    EXPECT_EQ(printed.find("  screenshot ", first + 1), std::string::npos) << printed;
+    EXPECT_TRUE(std::filesystem::exists(*chosen.screenshot));
+}
+
 TEST_F(PlayRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     test::WindowFixture::UseSoftwareDisplay();
     PlayOptions chosen = options();
@@ -143,7 +158,8 @@ TEST_F(KitMenuWindow, ItsButtonsOpenTheKitsScreensByAClick) {
     const auto clickAt = [this](const char* name) {
         const core::GameObject* object = core::GameObject::Find(name);
         ASSERT_NE(object, nullptr) << name;
-        const ui::PlacedElement* placed = ui::CanvasLayout(glm::vec2(window->size())).Find(*object);
+        const ui::CanvasLayout layout(glm::vec2(window->size()));
+        const ui::PlacedElement* placed = layout.Find(*object);
         ASSERT_NE(placed, nullptr) << name;
         click(placed->rect.center());
         session->RunFor(0.5);

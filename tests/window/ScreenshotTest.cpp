@@ -66,8 +66,7 @@ protected:
         ASSERT_NE(car, nullptr);
         ASSERT_TRUE(pilot.RunUntil(
             [&] {
-                const glm::vec3 offset = car->transform().position() - gpm->human->transform().position();
-                pilot.Stick(glm::normalize(glm::vec2(offset.x, offset.z)));
+                pilot.WalkTowards(car->transform().position());
                 return gpm->intract1 && gpm->intract1->activeInHierarchy();
             },
             20.0));

@@ -64,6 +64,8 @@ protected:
     std::ostringstream out;
     std::unique_ptr<app::GameSession> session;
     std::unique_ptr<window::GameWindow> window;
+    // The window's size, for a fixture that sets it before SetUp.
+    glm::ivec2 windowSize{1280, 720};
 
     void SetUp() override {
         GameConstants::ResetForTests();
@@ -75,6 +77,7 @@ protected:
         ASSERT_TRUE(session) << error;
         window::WindowOptions shape;
         shape.hidden = true;
+        shape.size = windowSize;
         shape.vsync = false;
         window = window::GameWindow::Open(session->engine(), shape, error);
         ASSERT_TRUE(window) << error;

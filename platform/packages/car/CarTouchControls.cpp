@@ -1,12 +1,43 @@
 #include "platform/packages/car/CarTouchControls.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/packages/car/CarSettings.h"
+#include "platform/packages/car/SteeringWheel.h"
 #include "platform/ui/PointerHold.h"
 
 namespace tv::packages {
+namespace {
+
+template <class T> void Show(const core::Ref<T>& control, bool shown) {
+    if (T* live = control.get()) {
+        live->gameObject().SetActive(shown);
+    }
+}
+
+} // namespace
 
 bool CarTouchControls::Pressed(const core::Ref<ui::PointerHold>& button) {
     const ui::PointerHold* hold = button.get();
     return hold != nullptr && hold->pressing;
+}
+
+void CarTouchControls::OnEnable() {
+    showSteeringControls();
+}
+
+void CarTouchControls::Update() {
+    showSteeringControls();
+    if (const SteeringWheel* turned = wheel.get()) {
+        steeringWheel = turned->value();
+    }
+}
+
+void CarTouchControls::showSteeringControls() const {
+    const OnScreenControlType type = CarSettings::Instance().onScreenControlType;
+    const bool buttons = type != OnScreenControlType::SteeringWheel && type != OnScreenControlType::Tilt;
+    Show(leftButton, buttons);
+    Show(rightButton, buttons);
+    Show(wheel, type == OnScreenControlType::SteeringWheel);
 }
 
 } // namespace tv::packages

@@ -17,13 +17,41 @@ void CharacterWalker::Update() {
     if (amount < 1e-3f || deltaTime <= 0.0f) {
         return;
     }
-    // The stick reads in world axes: up is world forward (+z), right is world right (+x).
-    const glm::vec3 direction = glm::normalize(glm::vec3(stick.x, 0.0f, stick.y));
+    const glm::vec3 direction = WalkDirection(stick, view.get());
     core::Transform& body = transform();
     glm::vec3 position = body.position() + direction * (walkSpeed * amount * deltaTime);
     position.y = groundHeight;
     body.setPosition(position);
     faceTowards(direction, deltaTime);
+}
+
+glm::vec3 CharacterWalker::ViewForward(const core::Transform* viewer) {
+    // Only the camera's heading counts: its pitch neither slows the walk nor tilts it. A camera looking
+    // straight down takes its heading from the top of the picture.
+    if (viewer != nullptr) {
+        const glm::vec3 look = viewer->forward();
+        const glm::vec3 flat = std::abs(look.y) < 0.999f ? look : viewer->up();
+        if (glm::length(glm::vec2(flat.x, flat.z)) > 1e-4f) {
+            return glm::normalize(glm::vec3(flat.x, 0.0f, flat.z));
+        }
+    }
+    return {0.0f, 0.0f, 1.0f};
+}
+
+glm::vec3 CharacterWalker::WalkDirection(glm::vec2 stick, const core::Transform* viewer) {
+    const glm::vec3 forward = ViewForward(viewer);
+    const glm::vec3 right{forward.z, 0.0f, -forward.x};
+    const glm::vec3 along = right * stick.x + forward * stick.y;
+    const float length = glm::length(along);
+    return length > 0.0f ? along / length : glm::vec3(0.0f);
+}
+
+glm::vec2 CharacterWalker::StickToward(glm::vec3 direction, const core::Transform* viewer) {
+    const glm::vec3 forward = ViewForward(viewer);
+    const glm::vec2 stick{direction.x * forward.z - direction.z * forward.x,
+                          direction.x * forward.x + direction.z * forward.z};
+    const float length = glm::length(stick);
+    return length > 0.0f ? stick / length : glm::vec2(0.0f);
 }
 
 void CharacterWalker::faceTowards(glm::vec3 direction, float deltaTime) {

@@ -97,5 +97,26 @@ TEST_F(EnterExit, OutOfReachThereIsNoTargetAndTheWrongMovesAreRefused) {
     EXPECT_EQ(steps, (std::vector<std::string>{"in:Car"}));
 }
 
+// A switched-off car is nobody's to take: the character gets into the car in reach behind it, and with only
+// the switched-off one in reach into none.
+TEST_F(EnterExit, GettingInSkipsASwitchedOffCarInReach) {
+    CarController& nearer = CarPrefab{}.Build(make("Nearer car"));
+    nearer.transform().setPosition({11, 0, 5});
+    nearer.rigidbody()->setIsKinematic(true);
+    nearer.setEnabled(false);
+    step(3);
+    EXPECT_EQ(addOn.targetVehicle.get(), &car);
+    ASSERT_TRUE(addOn.GetIn());
+    EXPECT_EQ(addOn.currentVehicle.get(), &car);
+    ASSERT_TRUE(addOn.GetOut());
+
+    car.setEnabled(false);
+    character.transform().setPosition({12, 0, 5});
+    step(3);
+    EXPECT_FALSE(addOn.targetVehicle);
+    EXPECT_FALSE(addOn.GetIn());
+    EXPECT_EQ(steps, (std::vector<std::string>{"in:Car", "out:Car"}));
+}
+
 } // namespace
 } // namespace tv::packages

@@ -1,10 +1,12 @@
 #include "support/EngineFixture.h"
 
+#include "platform/ui/Backdrop.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 #include <string>
+#include <vector>
 
 namespace tv::ui {
 namespace {
@@ -82,6 +84,34 @@ TEST_F(CanvasLayoutTest, AScreenOfAnotherSizeScalesTheLayoutAndParentScaleCarrie
     EXPECT_FLOAT_EQ(layout.Find(corner.gameObject())->pixelsPerUnit.x, 0.75f);
 }
 
+// On any shape the canvas holds the whole reference screen: the shorter side sets the scale, and an element
+// anchored to a corner stays in that corner.
+TEST_F(CanvasLayoutTest, AnyWindowShapeHoldsTheReferenceScreenAndCornersFollowTheWindow) {
+    auto& root = canvas();
+    RectTransform& centred = element("Centred", root);
+    centred.anchoredPosition = {560, 300};
+    centred.sizeDelta = {160, 120};
+    RectTransform& corner = element("TopRight", root);
+    corner.anchorMin = corner.anchorMax = {1, 1};
+    corner.anchoredPosition = {-60, -40};
+    corner.sizeDelta = {100, 60};
+    const struct {
+        glm::vec2 screen;
+        float scale;
+    } kShapes[] = {{{1024, 768}, 0.8f}, {{1280, 720}, 1.0f}, {{1560, 720}, 1.0f}, {{2340, 1080}, 1.5f}};
+    for (const auto& shape : kShapes) {
+        SCOPED_TRACE(shape.screen.x);
+        const CanvasLayout layout(shape.screen);
+        EXPECT_FLOAT_EQ(CanvasLayout::ScaleFactor(shape.screen), shape.scale);
+        const ScreenRect inside = layout.Find(centred.gameObject())->rect;
+        EXPECT_GE(inside.min.x, 0.0f);
+        EXPECT_LE(inside.max.x, shape.screen.x);
+        EXPECT_LE(inside.max.y, shape.screen.y);
+        ExpectRect(layout.Find(corner.gameObject()), shape.screen - glm::vec2(110, 70) * shape.scale,
+                   shape.screen - glm::vec2(10, 10) * shape.scale);
+    }
+}
+
 TEST_F(CanvasLayoutTest, InactiveBranchesAndNonCanvasRootsAreLeftOut) {
     auto& root = canvas();
     RectTransform& hidden = element("Hidden", root);
@@ -110,6 +140,48 @@ TEST_F(CanvasLayoutTest, HitTestFindsTheFrontmostGraphicThatTakesThePointer) {
     frontImage.setEnabled(false);
     EXPECT_EQ(CanvasLayout(CanvasLayout::kReferenceResolution).HitTest(centre)->object, &back.gameObject());
     EXPECT_EQ(CanvasLayout(CanvasLayout::kReferenceResolution).HitTest({10, 10}), nullptr);
+}
+
+// A panel with a backdrop, built before the screen's button and inside another element, still comes in
+// front: its graphic spreads over the whole screen, its children keep to its own rectangle, and a panel
+// inside it comes after it.
+TEST_F(CanvasLayoutTest, APanelWithABackdropComesInFrontAndCoversTheWholeScreen) {
+    auto& root = canvas();
+    RectTransform& holder = element("Holder", root);
+    holder.sizeDelta = {600, 400};
+    RectTransform& panel = element("Panel", holder.gameObject());
+    panel.sizeDelta = {400, 200};
+    panel.gameObject().AddComponent<Backdrop>();
+    panel.gameObject().AddComponent<Image>();
+    RectTransform& inner = element("Inner", panel.gameObject());
+    inner.sizeDelta = {100, 100};
+    inner.gameObject().AddComponent<Backdrop>();
+    inner.gameObject().AddComponent<Image>();
+    RectTransform& close = element("Close", panel.gameObject());
+    close.anchorMin = close.anchorMax = close.pivot = {1, 1};
+    close.sizeDelta = {40, 40};
+    RectTransform& corner = element("Corner", root);
+    corner.anchorMin = corner.anchorMax = corner.pivot = {0, 0};
+    corner.sizeDelta = {100, 100};
+    corner.gameObject().AddComponent<Image>();
+
+    const CanvasLayout layout({1560, 720});
+    std::vector<const core::GameObject*> order;
+    for (const PlacedElement& placed : layout.elements()) {
+        order.push_back(placed.object);
+    }
+    EXPECT_EQ(order, (std::vector<const core::GameObject*>{&root, &holder.gameObject(), &corner.gameObject(),
+                                                           &panel.gameObject(), &close.gameObject(),
+                                                           &inner.gameObject()}));
+    ExpectRect(layout.Find(panel.gameObject()), {0, 0}, {1560, 720});
+    ExpectRect(layout.Find(inner.gameObject()), {0, 0}, {1560, 720});
+    const float scale = CanvasLayout::ScaleFactor({1560, 720});
+    ExpectRect(layout.Find(close.gameObject()),
+               {780 + 200 * scale - 40 * scale, 360 + 100 * scale - 40 * scale},
+               {780 + 200 * scale, 360 + 100 * scale});
+    EXPECT_EQ(layout.HitTest({10, 10})->object, &inner.gameObject());
+    inner.gameObject().SetActive(false);
+    EXPECT_EQ(CanvasLayout({1560, 720}).HitTest({10, 10})->object, &panel.gameObject());
 }
 
 } // namespace

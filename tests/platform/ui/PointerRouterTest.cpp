@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerDrag.h"
 #include "platform/ui/PointerHold.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/RectTransform.h"
@@ -106,6 +107,28 @@ TEST_F(PointerRouterTest, ASliderFollowsTheFingerAlongItsTrack) {
     router.Move(0, {800, 160}, layout());
     EXPECT_FLOAT_EQ(slider.value(), 10.0f);
     router.Up(0, {800, 160}, layout());
+}
+
+TEST_F(PointerRouterTest, ADragControlFollowsTheFingerInHalfSizesFromItsCentreUntilItLifts) {
+    // 200 x 100 centred at (640, 160): the right edge is 100 px out, the top edge 50 px up.
+    auto& stick = widget<PointerDrag>("Stick", {0, -200});
+    router.Down(2, {690, 160}, layout());
+    ASSERT_TRUE(stick.dragging());
+    EXPECT_EQ(stick.start(), glm::vec2(0.5f, 0.0f));
+    router.Move(2, {640, 235}, layout());
+    EXPECT_EQ(stick.offset(), glm::vec2(0.0f, 1.5f)) << "past the edge the offset goes on growing";
+    router.Move(7, {740, 160}, layout()); // another finger, elsewhere, moves nothing
+    EXPECT_EQ(stick.offset(), glm::vec2(0.0f, 1.5f));
+    router.Up(2, {0, 0}, layout());
+    EXPECT_FALSE(stick.dragging());
+    EXPECT_EQ(stick.offset(), glm::vec2(0.0f));
+
+    router.Down(2, {640, 160}, layout());
+    router.CancelAll();
+    EXPECT_FALSE(stick.dragging()) << "a cancelled finger lets go of the drag";
+    stick.gameObject().SetActive(false);
+    router.Down(2, {640, 160}, layout());
+    EXPECT_FALSE(stick.dragging());
 }
 
 } // namespace
