@@ -34,13 +34,9 @@ constexpr float kMarkerTurnPerFrame = 2.0f;
 // The enter button shows while the character stands within the zone around the spare car.
 constexpr glm::vec3 kPromptZoneSize{8.0f, 3.0f, 8.0f};
 constexpr glm::vec3 kPromptZoneLift{0.0f, 1.5f, 0.0f};
-constexpr glm::vec2 kEnterCarAt{240.0f, -200.0f};
-constexpr glm::vec2 kEnterCarSize{220.0f, 64.0f};
-// The add-on's exit takes the get-out button's place while the spare car is driven; the swap sits beside it.
+// The display's table places the buttons; the get-in road's exit is swapped for the add-on's while the
+// spare car is driven.
 constexpr const char* kGetOutButton = "GetOutButton";
-constexpr glm::vec2 kExitCarAt{-560.0f, 120.0f};
-constexpr glm::vec2 kChangeCarAt{-400.0f, 120.0f};
-constexpr glm::vec2 kSideButtonSize{140.0f, 56.0f};
 
 std::shared_ptr<render::Material> Paint(const std::string& name, core::Color colour) {
     auto material = std::make_shared<render::Material>(name);
@@ -95,14 +91,13 @@ void GamePlayCarRoads::enterExitControls(packages::CarEnterExit& addOn, core::Ga
     core::GameObject& driving = *gpm_.raceCanvas;
     const core::Ref<packages::CarEnterExit> road(addOn);
     core::GameObject& prompt = SceneKit::Panel(engine_, "SpareCarPrompt", onFoot);
-    SceneKit::Button(engine_, "EnterCarButton", prompt, kEnterCarAt, kEnterCarSize)
-        .onClick.AddListener([road] {
-            if (road) {
-                road->GetIn();
-            }
-        });
+    SceneKit::Button(engine_, "EnterCarButton", prompt).onClick.AddListener([road] {
+        if (road) {
+            road->GetIn();
+        }
+    });
     zone.GetComponent<ObjectToggle>()->object2 = &prompt;
-    ui::Button& exit = SceneKit::Button(engine_, "ExitCarButton", driving, kExitCarAt, kSideButtonSize);
+    ui::Button& exit = SceneKit::Button(engine_, "ExitCarButton", driving);
     exit.onClick.AddListener([road] {
         if (road) {
             road->GetOut();
@@ -160,8 +155,7 @@ void GamePlayCarRoads::carChanger() {
     flash.SetActive(false);
     changer.effect = &flash;
 
-    ui::Button& change =
-        SceneKit::Button(engine_, "ChangeCarButton", *gpm_.raceCanvas, kChangeCarAt, kSideButtonSize);
+    ui::Button& change = SceneKit::Button(engine_, "ChangeCarButton", *gpm_.raceCanvas);
     change.onClick.AddListener(ui::Bind(changer, &CarChangerScript::carSet));
     // One swap per drive through the scene, as the zone itself goes with it.
     change.onClick.AddListener(ui::Bind(change.gameObject(), &core::GameObject::SetActive, false));
