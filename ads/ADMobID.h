@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tv {
 
@@ -20,6 +21,14 @@ public:
     std::string MRECLowID;
     std::string RewardedVideoID;
     std::string RewardedIntID;
+
+    // Every ad unit and placement of the set, leaving out the game's id.
+    std::vector<std::string> AdUnits() const {
+        return {VantorInterstitialID, VantorRewardedVideoID, IntersitialID,
+                smallBannerMediumID1, smallBannerLowID1,     smallBannerMediumID2,
+                smallBannerLowID2,    MRECMediumID,          MRECLowID,
+                RewardedVideoID,      RewardedIntID};
+    }
 };
 
 } // namespace tv

@@ -33,6 +33,8 @@ inline constexpr std::array kAutoplayRoads = {
                  "the racing kit's settings, its showroom (browse, buy, colours), then its erase, which goes "
                  "back to the game's start-up screen and main menu",
                  true},
+    AutoplayRoad{"kit-level2",
+                 "the racing kit's level list: its second level, raced as --race races the first", true},
 };
 
 } // namespace tv::app

@@ -8,6 +8,7 @@
 #include "app/RunOptions.h"
 #include "app/SimulatedSeconds.h"
 #include "platform/services/AdInventory.h"
+#include "scenes/StartUp.h"
 #include "state/SceneNames.h"
 
 #include <CLI/CLI.hpp>
@@ -60,7 +61,8 @@ void AddSessionOptions(CLI::App& command, RunOptions& options) {
         ->check(CLI::Validator(
             [](const std::string& text) {
                 std::string error;
-                return services::AdInventory::Check(text, error) ? std::string() : error;
+                return services::AdInventory::Check(text, scenes::AdvertUnits(), error) ? std::string()
+                                                                                        : error;
             },
             "POLICY"));
     command.add_flag("--offline", options.offline, "Start the device without a network connection");

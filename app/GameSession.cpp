@@ -10,6 +10,7 @@
 #include "platform/services/DeviceClock.h"
 #include "platform/services/MobileAdsService.h"
 #include "platform/services/Reachability.h"
+#include "platform/services/TimeZone.h"
 #include "scenes/SceneTable.h"
 
 namespace tv::app {
@@ -82,7 +83,9 @@ GameSession::GameSession(const RunOptions& options, std::ostream& out,
     : engine_(options.seed), timeline_(out), store_(std::move(store)), analytics_(std::move(analytics)),
       frameTime_(options.frameTime) {
     engine_.system<services::AnalyticsClock>();
-    engine_.system<services::DeviceClock>().SetNow(services::DeviceClock::SystemLocalNow());
+    auto& clock = engine_.system<services::DeviceClock>();
+    clock.SetZone(services::TimeZone::System());
+    clock.SetUtcNow(services::DeviceClock::SystemUtcNow());
     engine_.system<services::MobileAdsService>().SetDisplayListener(
         [this](std::string_view line) { timeline_.Note(now(), "ad", line); });
     engine_.scenes().AddLoadedListener(

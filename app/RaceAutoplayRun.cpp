@@ -105,7 +105,8 @@ bool RaceAutoplayRun::playTheRoad(GameSession& session, Pilot& pilot) {
     if (options_.road == "kit") {
         return kit.Settings() && kit.Showroom() && kit.Erase();
     }
-    return startTheLevel(session, pilot, 1) && countDown(session) && race(session, pilot);
+    const int level = options_.road == "kit-level2" ? 2 : 1;
+    return startTheLevel(session, pilot, level) && countDown(session) && race(session, pilot);
 }
 
 bool RaceAutoplayRun::startTheLevel(GameSession& session, Pilot& pilot, int level) {

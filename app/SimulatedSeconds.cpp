@@ -13,8 +13,8 @@ CLI::Validator SimulatedSeconds::InRange(bool fromZero) {
             const bool ok = CLI::detail::lexical_cast(text, value) && std::isfinite(value) &&
                             (fromZero ? value >= 0 : value > 0) && value <= kMost;
             return ok ? std::string()
-                      : fmt::format("must be a number of seconds {} 0 and at most {}, got {}",
-                                    fromZero ? "from" : "above", kMost, text);
+                      : fmt::format("must be a number of seconds {} {}, got {}",
+                                    fromZero ? "from 0 to" : "above 0 and at most", kMost, text);
         },
         "SECONDS");
 }

@@ -75,15 +75,14 @@ void DrivingSceneFrame(benchmark::State& state) {
     }
     pilot.RunUntil(
         [&] {
-            const glm::vec3 offset = car->transform().position() - gpm->human->transform().position();
-            pilot.Stick(glm::normalize(glm::vec2(offset.x, offset.z)));
+            pilot.WalkTowards(car->transform().position());
             return gpm->intract1 && gpm->intract1->activeInHierarchy();
         },
         20.0);
     pilot.Stick({0.0f, 0.0f});
     pilot.Wait(0.2);
     if (!pilot.Tap("GetInButton")) {
-        state.SkipWithError("the player did not get into a car");
+        state.SkipWithError(("the player did not get into a car: " + pilot.missed()).c_str());
         return;
     }
     pilot.Wait(0.5);

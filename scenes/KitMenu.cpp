@@ -209,6 +209,9 @@ private:
             const std::string number = std::to_string(level + 1);
             const glm::vec2 at{-250.0f + 500.0f * static_cast<float>(level), 60.0f};
             MainMenu1::LevelSetting entry;
+            // No race result unlocks a level (a race stores nothing), so the scene opens every level: a
+            // level it left locked could never be raced.
+            entry.locked = false;
             entry.panel =
                 &bind(button("Level" + number, panel, at, {360, 220}), &MainMenu1::currentLevel, level);
             core::GameObject& face = entry.panel->gameObject();

@@ -38,11 +38,14 @@ void BuildLevelSelection(core::Engine& engine) {
             &SceneKit::Image(engine, "Level" + n + "Lock", button.gameObject(), "lock").gameObject());
     }
 
-    const auto bind = [&](const char* name, glm::vec2 at, void (LevelSelection::*method)()) {
-        SceneKit::Button(engine, name, canvas, at).onClick.AddListener(ui::Bind(list, method));
+    const auto bind = [&](const char* name, glm::vec2 at, void (LevelSelection::*method)(),
+                          glm::vec2 size = {220, 80}) {
+        SceneKit::Button(engine, name, canvas, at, size).onClick.AddListener(ui::Bind(list, method));
     };
-    bind("BackButton", {-560, 310}, &LevelSelection::toMainMenu);
-    bind("ModeButton", {-420, 310}, &LevelSelection::toModeSelection);
+    // The top row's buttons are small, side by side in the corner.
+    constexpr glm::vec2 kTopButton{150, 60};
+    bind("BackButton", {-560, 310}, &LevelSelection::toMainMenu, kTopButton);
+    bind("ModeButton", {-400, 310}, &LevelSelection::toModeSelection, kTopButton);
     bind("VehicleButton", {-280, -280}, &LevelSelection::toVehicleSelection);
     bind("GarageButton", {0, -280}, &LevelSelection::toCharacterSelection);
     bind("GamePlayButton", {280, -280}, &LevelSelection::toGamePlay);

@@ -149,14 +149,14 @@ void Rating(core::Engine& engine, core::GameObject& canvas, core::GameObject& ex
 void BuildMainMenu(core::Engine& engine) {
     core::GameObject& canvas = SceneKit::Canvas(engine, "Canvas");
     SceneKit::Image(engine, "Background", canvas, "menu_bg", {0, 0}, {1280, 720});
-    SceneKit::Text(engine, "Title", canvas, "Tarmac Vane", {0, 250});
+    SceneKit::GameTitle(engine, canvas, {0, 230});
 
     core::GameObject& holder = SceneKit::Object(engine, "MainMenu");
     auto& click = holder.AddComponent<audio::AudioSource>();
     click.clip = {"button_click", 0.1f};
     auto& menu = holder.AddComponent<MainMenu>();
     menu.btnSound = &click;
-    menu.cashText = &SceneKit::Text(engine, "CashText", canvas, "0", {480, 310});
+    menu.cashText = &SceneKit::Text(engine, "CashText", canvas, "0", {400, 310});
 
     const auto bind = [&](const char* name, glm::vec2 at, void (MainMenu::*method)()) {
         SceneKit::Button(engine, name, canvas, at).onClick.AddListener(ui::Bind(menu, method));

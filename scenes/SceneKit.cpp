@@ -73,7 +73,31 @@ ui::Text& SceneKit::Text(core::Engine& engine, const std::string& name, core::Ga
     core::GameObject& object = Panel(engine, name, parent, position, {400, 60});
     auto& label = object.AddComponent<ui::Text>();
     label.text = text;
+    // Big enough to read on a phone held at arm's length; a scene sets its own size where it wants another.
+    constexpr int kReadableSize = 24;
+    label.fontSize = kReadableSize;
     return label;
+}
+
+void SceneKit::GameTitle(core::Engine& engine, core::GameObject& canvas, glm::vec2 position) {
+    constexpr int kNameSize = 72;
+    constexpr int kTaglineSize = 26;
+    constexpr float kTaglineBelow = 64.0f;
+    ui::Text& name = Text(engine, "Title", canvas, "Tarmac Vane", position);
+    name.fontSize = kNameSize;
+    name.GetComponent<ui::RectTransform>()->sizeDelta = {900, 90};
+    ui::Text& tagline = Text(engine, "Tagline", canvas, "Drive, drift and take on missions in an open town",
+                             position - glm::vec2(0.0f, kTaglineBelow));
+    tagline.fontSize = kTaglineSize;
+    tagline.GetComponent<ui::RectTransform>()->sizeDelta = {900, 40};
+}
+
+core::Color SceneKit::CarPaint(int carNumber) {
+    static const core::Color kPaints[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.9f, 0.8f, 0.1f, 1},
+                                          {0.1f, 0.6f, 0.2f, 1}, {0.9f, 0.9f, 0.9f, 1}, {0.1f, 0.1f, 0.1f, 1},
+                                          {0.9f, 0.4f, 0.1f, 1}, {0.5f, 0.1f, 0.6f, 1}, {0.3f, 0.8f, 0.8f, 1},
+                                          {0.6f, 0.6f, 0.6f, 1}, {0.4f, 0.25f, 0.1f, 1}};
+    return kPaints[(carNumber - 1 + 11) % 11];
 }
 
 ui::Button& SceneKit::Button(core::Engine& engine, const std::string& name, core::GameObject& parent,

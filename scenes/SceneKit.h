@@ -44,6 +44,10 @@ public:
                             glm::vec2 size = {100, 100});
     static ui::Text& Text(core::Engine& engine, const std::string& name, core::GameObject& parent,
                           const std::string& text, glm::vec2 position = {0, 0});
+    // The game's name and what it is, as the start-up screen and the main menu show them.
+    static void GameTitle(core::Engine& engine, core::GameObject& canvas, glm::vec2 position);
+    // The paint of the car with that number, the same wherever the car is shown.
+    static core::Color CarPaint(int carNumber);
     // A button with its image; the caller binds its calls.
     static ui::Button& Button(core::Engine& engine, const std::string& name, core::GameObject& parent,
                               glm::vec2 position = {0, 0}, glm::vec2 size = {220, 80});

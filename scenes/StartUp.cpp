@@ -58,6 +58,7 @@ void BuildAdvertising(core::Engine& engine) {
 void BuildStartUp(core::Engine& engine) {
     core::GameObject& canvas = SceneKit::Canvas(engine, "Canvas");
     SceneKit::Image(engine, "Background", canvas, "splash_bg", {0, 0}, {1280, 720});
+    SceneKit::GameTitle(engine, canvas, {0, 80});
     ui::Image& bar = SceneKit::Image(engine, "FillBar", canvas, "loading_bar", {0, -300}, {900, 24});
     core::GameObject& screen = SceneKit::Object(engine, "LoadingScreen");
     screen.AddComponent<Loading>().fillBar = &bar;
@@ -73,6 +74,13 @@ void BuildStartUp(core::Engine& engine) {
     music.AddComponent<BgSoundController>();
 
     BuildAdvertising(engine);
+}
+
+std::vector<std::string> AdvertUnits() {
+    std::vector<std::string> units = AdUnits("").AdUnits();
+    // The scene keeps the app-open manager's own unit.
+    units.emplace_back(AppOpenAdManager::kSampleAdUnitId);
+    return units;
 }
 
 } // namespace tv::scenes

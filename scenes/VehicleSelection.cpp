@@ -30,8 +30,9 @@ void Showroom(core::Engine& engine, VehicleOnShow& onShow) {
     for (int car = 1; car <= VehicleSelection::kCarCount; ++car) {
         const std::string n = std::to_string(car);
         core::GameObject& model = SceneKit::Object(engine, "ChooserCar" + n, &turntable);
-        model.AddComponent<render::MeshRenderer>().setSharedMaterial(
-            std::make_shared<render::Material>("car_paint_" + n));
+        auto paint = std::make_shared<render::Material>("car_paint_" + n);
+        paint->setColor(SceneKit::CarPaint(car));
+        model.AddComponent<render::MeshRenderer>().setSharedMaterial(paint);
         model.SetActive(false);
         onShow.cars.emplace_back(&model);
     }

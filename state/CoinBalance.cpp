@@ -1,12 +1,11 @@
 #include "state/CoinBalance.h"
 
+#include "platform/core/Mathf.h"
 #include "platform/core/TextFormat.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace tv {
 
@@ -15,9 +14,7 @@ int CoinBalance::Get() {
 }
 
 int CoinBalance::Add(int coins) {
-    const std::int64_t sum = static_cast<std::int64_t>(Get()) + coins;
-    const int balance = static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const int balance = core::Mathf::AddClamped(Get(), coins);
     prefs::PlayerPrefs::SetInt(GameConstants::currency, balance);
     return balance;
 }

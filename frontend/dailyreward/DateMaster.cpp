@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/DeviceClock.h"
+#include "platform/services/TimeZone.h"
 #include "platform/ui/Image.h"
 #include "state/CoinBalance.h"
 #include "state/GameConstants.h"
@@ -21,8 +22,10 @@ using services::TimeSpan;
 
 namespace {
 
-void writeSavedTime(DateTime when) {
-    PlayerPrefs::SetString(GameConstants::savedTime, std::to_string(when.ToBinary()));
+void writeSavedTime(DateTime local) {
+    PlayerPrefs::SetString(GameConstants::savedTime,
+                           std::to_string(local.ToBinary(DeviceClock::LocalZone())));
+    PlayerPrefs::SetInt(DateMaster::kSavedTimeInUtcKey, 1);
 }
 
 bool isDay(int day) {
@@ -31,16 +34,24 @@ bool isDay(int day) {
 
 } // namespace
 
-std::optional<DateTime> DateMaster::savedTime() {
+std::optional<DateTime> DateMaster::savedMoment() {
     const std::string text = PlayerPrefs::GetString(GameConstants::savedTime, "");
     std::int64_t binary = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
     if (error != std::errc() || end != text.data() + text.size()) {
         return std::nullopt;
     }
+    // The documented form read in UTC is the moment itself; the earlier form is a local time of the zone.
     bool ok = false;
-    const DateTime when = DateTime::FromBinary(binary, &ok);
-    return ok ? std::optional<DateTime>(when) : std::nullopt;
+    const DateTime moment = PlayerPrefs::GetInt(kSavedTimeInUtcKey, 0) == 1
+                                ? DateTime::FromBinary(binary, services::TimeZone(), &ok)
+                                : DeviceClock::LocalZone().ToUtc(DateTime::FromLocalBinary(binary, &ok));
+    return ok ? std::optional<DateTime>(moment) : std::nullopt;
+}
+
+std::optional<DateTime> DateMaster::savedTime() {
+    const std::optional<DateTime> moment = savedMoment();
+    return moment ? std::optional<DateTime>(DeviceClock::LocalZone().ToLocal(*moment)) : std::nullopt;
 }
 
 void DateMaster::Start() {
@@ -52,7 +63,7 @@ void DateMaster::Q01() {
     if (!PlayerPrefs::HasKey(GameConstants::savedTime)) {
         writeSavedTime(currentDate);
     }
-    std::optional<DateTime> reference = savedTime();
+    std::optional<DateTime> reference = savedMoment();
     if (!reference) {
         // An unreadable reference would fail every start; counting from now gives the player the reward a
         // day later instead of never.
@@ -60,9 +71,9 @@ void DateMaster::Q01() {
                               PlayerPrefs::GetString(GameConstants::savedTime, "") +
                               "\"); counting from now");
         writeSavedTime(currentDate);
-        reference = currentDate;
+        reference = DeviceClock::UniversalNow();
     }
-    difference = currentDate - *reference;
+    difference = DeviceClock::UniversalNow() - *reference;
     if (difference >= TimeSpan::FromDays(1)) {
         core::Debug::Log("One Day Has Passed From old Date ");
         dayHasPassed = true;
@@ -101,7 +112,7 @@ void DateMaster::claimDailyReward() {
         rewardPanel->SetActive(false);
     }
     giveReward();
-    activeRewardDay = activeRewardDay + 1 > kDays ? 1 : activeRewardDay + 1;
+    activeRewardDay = activeRewardDay >= kDays ? 1 : activeRewardDay + 1;
     PlayerPrefs::SetInt(GameConstants::lastDailyReward, activeRewardDay);
     PlayerPrefs::SetInt(GameConstants::isDailyRewardGiven, 1);
     PlayerPrefs::Save();

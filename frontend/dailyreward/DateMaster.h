@@ -37,11 +37,20 @@ public:
     void claimDailyReward();
     void giveReward();
 
-    // The stored reference time, or nothing when "savedTime" holds no readable date.
+    // Set to 1 beside "savedTime" when it holds the moment in UTC; a reference without it was stored by an
+    // earlier build as the local time's own ticks, and is read as that local time.
+    static constexpr const char* kSavedTimeInUtcKey = "savedTimeInUtc";
+
+    // The stored reference time as the device's clock shows it now, or nothing when "savedTime" holds no
+    // readable date.
     static std::optional<services::DateTime> savedTime();
 
 private:
+    // The stored reference as a moment in UTC.
+    static std::optional<services::DateTime> savedMoment();
+
     services::DateTime currentDate;
+    // Real time passed since the reference: a change of zone or of daylight-saving time moves no day.
     services::TimeSpan difference;
 };
 

@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "ads/LogHelper.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/CoinBalance.h"
@@ -97,13 +98,15 @@ void StoreScene::testReward() {
         return;
     }
     const Offer& entry = offers()[static_cast<std::size_t>(offer - 1)];
-    const int counter = PlayerPrefs::GetInt(*entry.counterKey, 0) + 1;
+    const int counter = core::Mathf::AddClamped(PlayerPrefs::GetInt(*entry.counterKey, 0), 1);
     PlayerPrefs::SetInt(*entry.counterKey, counter);
     showProgress(offer);
     if (offer == 1) {
         core::Debug::Log(sceneName() + "_RewardVideo_Store_500Coin_" + *entry.counterKey + " / 1");
     }
-    if (counter == entry.viewsNeeded) {
+    // A counter already past its target (kept by an older build, or by a crash between the count and the
+    // pay) pays as one that reaches it.
+    if (counter >= entry.viewsNeeded) {
         CoinBalance::Add(entry.coins);
         PlayerPrefs::SetInt(*entry.counterKey, 0);
         PlayerPrefs::Save();

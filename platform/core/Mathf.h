@@ -16,6 +16,13 @@ struct Mathf {
         return std::clamp(value, min, std::max(min, max));
     }
     static int Clamp(int value, int min, int max) { return std::clamp(value, min, std::max(min, max)); }
+    // The sum held within the range of int: a stored count or balance at an end stays there instead of
+    // wrapping round to the other.
+    static int AddClamped(int value, int delta) {
+        const long long sum = static_cast<long long>(value) + delta;
+        return static_cast<int>(
+            std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
     static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }

@@ -6,11 +6,9 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 namespace tv::prefs {
@@ -22,12 +20,6 @@ using Statement = PreferenceFile::Statement;
 // Marks the file as ours, so some other database that happens to carry the name is never read as a store.
 constexpr int kApplicationId = 0x54565046;
 constexpr int kSchemaVersion = 1;
-// How long a save waits for another process writing the file (a second copy of the game, whose saves take a
-// millisecond or so) before it fails and keeps its changes for the next save.
-constexpr int kBusyTimeoutMs = 250;
-// It waits in short naps, not SQLite's default of a millisecond and more: the checkpointer's one small commit
-// is over in well under that, and a save that met it should carry on at once.
-constexpr std::chrono::microseconds kBusyNap{50};
 // A log this many pages long is copied back into the file: SQLite's own threshold, about 4 MB.
 constexpr int kCheckpointPages = 1000;
 // SQLite keeps these beside the file; a file moved aside takes them along so its last transaction stays with
@@ -47,14 +39,6 @@ bool IsUnreadable(int rc) {
 
 Failure SqliteFailure(sqlite3* db, int rc, std::string_view what) {
     return {IsUnreadable(rc), fmt::format("{}: {}", what, sqlite3_errmsg(db))};
-}
-
-int WaitWhileBusy(void* /*unused*/, int attempts) {
-    if (attempts * kBusyNap >= std::chrono::milliseconds(kBusyTimeoutMs)) {
-        return 0;
-    }
-    std::this_thread::sleep_for(kBusyNap);
-    return 1;
 }
 
 int Prepare(sqlite3* db, const char* sql, Statement& out, unsigned flags = 0) {
@@ -202,7 +186,7 @@ std::optional<Failure> UseJournal(sqlite3* db) {
     return Execute(db, "PRAGMA synchronous = NORMAL");
 }
 
-std::optional<Failure> OpenDatabase(const std::filesystem::path& path, Database& db,
+std::optional<Failure> OpenDatabase(const std::filesystem::path& path, BusyWait& busyWait, Database& db,
                                     PreferenceValues& values) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw,
@@ -212,7 +196,7 @@ std::optional<Failure> OpenDatabase(const std::filesystem::path& path, Database&
         return Failure{false, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
     }
     sqlite3_extended_result_codes(db.get(), 1);
-    sqlite3_busy_handler(db.get(), &WaitWhileBusy, nullptr);
+    sqlite3_busy_handler(db.get(), &BusyWait::Handler, &busyWait);
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
         return Failure{false, "the file is read-only"};
     }
@@ -319,17 +303,19 @@ void PreferenceFile::StatementFinalizer::operator()(sqlite3_stmt* statement) con
     sqlite3_finalize(statement);
 }
 
-PreferenceFile::PreferenceFile(std::filesystem::path path, Database db)
-    : path_(std::move(path)), db_(std::move(db)) {}
+PreferenceFile::PreferenceFile(std::filesystem::path path, std::unique_ptr<BusyWait> busyWait, Database db)
+    : path_(std::move(path)), busyWait_(std::move(busyWait)), db_(std::move(db)) {}
 
 PreferenceFile::~PreferenceFile() {
     sqlite3_wal_hook(db_.get(), nullptr, nullptr);
 }
 
-PreferenceFile::OpenResult PreferenceFile::Open(const std::filesystem::path& path) {
+PreferenceFile::OpenResult PreferenceFile::Open(const std::filesystem::path& path, BusyWait::Clock clock) {
     OpenResult result;
+    // Before the connection, so that it goes after it.
+    auto busyWait = std::make_unique<BusyWait>(std::move(clock));
     Database db;
-    std::optional<Failure> failure = OpenDatabase(path, db, result.values);
+    std::optional<Failure> failure = OpenDatabase(path, *busyWait, db, result.values);
     if (failure && failure->unreadable) {
         db.reset();
         result.values.clear();
@@ -344,14 +330,14 @@ PreferenceFile::OpenResult PreferenceFile::Open(const std::filesystem::path& pat
             fmt::format("Preferences: {} is not a readable preference store ({}); moved it to {} "
                         "and starting from defaults",
                         path.string(), failure->reason, aside.string()));
-        failure = OpenDatabase(path, db, result.values);
+        failure = OpenDatabase(path, *busyWait, db, result.values);
     }
     if (failure) {
         result.values.clear();
         result.error = fmt::format("Cannot use the preference file {}: {}", path.string(), failure->reason);
         return result;
     }
-    std::unique_ptr<PreferenceFile> file(new PreferenceFile(path, std::move(db)));
+    std::unique_ptr<PreferenceFile> file(new PreferenceFile(path, std::move(busyWait), std::move(db)));
     if (!file->prepareStatements(result.error)) {
         result.values.clear();
         return result;

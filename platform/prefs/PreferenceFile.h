@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/prefs/BusyWait.h"
 #include "platform/prefs/PreferenceValue.h"
 #include "platform/prefs/WalCheckpointer.h"
 
@@ -36,7 +37,9 @@ public:
     // Opens or creates the store at path. A file that is not a readable store is renamed to
     // "<name>.corrupt-<n>" and replaced by an empty store, with an error in the debug log; a file that cannot
     // be opened or written at all (permissions, a missing directory) is reported in the result instead.
-    static OpenResult Open(const std::filesystem::path& path);
+    // A save that meets another process's write lock waits up to BusyWait::kTimeout by `clock`.
+    static OpenResult Open(const std::filesystem::path& path,
+                           BusyWait::Clock clock = &std::chrono::steady_clock::now);
 
     // The store's file and the files SQLite keeps beside it ("-wal", "-shm", "-journal"): everything that
     // belongs to the store at path, which nothing else may write.
@@ -61,7 +64,7 @@ public:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 private:
-    PreferenceFile(std::filesystem::path path, Database db);
+    PreferenceFile(std::filesystem::path path, std::unique_ptr<BusyWait> busyWait, Database db);
     bool prepareStatements(std::string& error);
     void startCheckpointer();
     static int AfterCommit(void* self, sqlite3* db, const char* name, int logPages);
@@ -69,6 +72,8 @@ private:
     bool run(sqlite3_stmt* statement);
 
     std::filesystem::path path_;
+    // The connection's busy handler reads it: it goes after the connection.
+    std::unique_ptr<BusyWait> busyWait_;
     Database db_;
     Statement begin_;
     Statement commit_;

@@ -1,5 +1,7 @@
 #include "platform/services/DateTime.h"
 
+#include "platform/services/TimeZone.h"
+
 #include <fmt/format.h>
 
 #include <chrono>
@@ -12,7 +14,8 @@ using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
 constexpr std::int64_t kTicksPerDay = TimeSpan::kTicksPerSecond * 86400;
-constexpr std::uint64_t kLocalKind = std::uint64_t{2} << 62;
+// The top bit marks a local time; the ticks take the low 62 bits.
+constexpr std::uint64_t kLocalMark = std::uint64_t{1} << 63;
 constexpr std::uint64_t kTicksMask = (std::uint64_t{1} << 62) - 1;
 // The last tick of 31 December 9999, the end of the platform's date range.
 constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
@@ -43,14 +46,30 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
                         TimeSpan::kTicksPerSecond);
 }
 
-std::int64_t DateTime::ToBinary() const {
-    return static_cast<std::int64_t>(kLocalKind | (static_cast<std::uint64_t>(ticks_) & kTicksMask));
+std::int64_t DateTime::ToBinary(const TimeZone& zone) const {
+    return static_cast<std::int64_t>(kLocalMark |
+                                     (static_cast<std::uint64_t>(zone.ToUtc(*this).ticks_) & kTicksMask));
 }
 
-DateTime DateTime::FromBinary(std::int64_t binary, bool* ok) {
+DateTime DateTime::FromBinary(std::int64_t binary, const TimeZone& zone, bool* ok) {
     const auto bits = static_cast<std::uint64_t>(binary);
     const auto ticks = static_cast<std::int64_t>(bits & kTicksMask);
-    const bool valid = (bits & ~kTicksMask) == kLocalKind && ticks <= kMaxTicks;
+    // Only the mark is read: the bit below it belongs to neither the mark nor the ticks.
+    const bool valid = (bits & kLocalMark) != 0 && ticks <= kMaxTicks;
+    if (ok != nullptr) {
+        *ok = valid;
+    }
+    return valid ? zone.ToLocal(DateTime(ticks)) : DateTime();
+}
+
+std::int64_t DateTime::ToLocalBinary() const {
+    return static_cast<std::int64_t>(kLocalMark | (static_cast<std::uint64_t>(ticks_) & kTicksMask));
+}
+
+DateTime DateTime::FromLocalBinary(std::int64_t binary, bool* ok) {
+    const auto bits = static_cast<std::uint64_t>(binary);
+    const auto ticks = static_cast<std::int64_t>(bits & kTicksMask);
+    const bool valid = (bits & ~kTicksMask) == kLocalMark && ticks <= kMaxTicks;
     if (ok != nullptr) {
         *ok = valid;
     }

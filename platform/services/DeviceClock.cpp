@@ -2,8 +2,7 @@
 
 #include "platform/core/Engine.h"
 
-#include <algorithm>
-#include <ctime>
+#include <chrono>
 
 namespace tv::services {
 
@@ -11,35 +10,53 @@ DateTime DeviceClock::DefaultStart() {
     return DateTime::FromParts(2026, 6, 1, 9, 0, 0);
 }
 
-DeviceClock::DeviceClock(core::Engine& engine) : engine_(engine), origin_(DefaultStart() - elapsed()) {}
+DeviceClock::DeviceClock(core::Engine& engine) : engine_(engine), originUtc_(DefaultStart() - elapsed()) {}
 
 TimeSpan DeviceClock::elapsed() const {
     return TimeSpan::FromSeconds(engine_.frameTime().unscaledTime);
 }
 
 DateTime DeviceClock::Now() const {
-    return origin_ + elapsed();
+    return zone_.ToLocal(UtcNow());
+}
+
+DateTime DeviceClock::UtcNow() const {
+    return originUtc_ + elapsed();
 }
 
 void DeviceClock::SetNow(DateTime now) {
-    origin_ = now - elapsed();
+    SetUtcNow(zone_.ToUtc(now));
+}
+
+void DeviceClock::SetUtcNow(DateTime utc) {
+    originUtc_ = utc - elapsed();
 }
 
 void DeviceClock::Advance(TimeSpan span) {
-    origin_ = origin_ + span;
+    originUtc_ = originUtc_ + span;
 }
 
 DateTime DeviceClock::LocalNow() {
-    core::Engine* engine = core::Engine::currentOrNull();
-    return engine != nullptr ? engine->system<DeviceClock>().Now() : DefaultStart();
+    return LocalZone().ToLocal(UniversalNow());
 }
 
-DateTime DeviceClock::SystemLocalNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                               local.tm_min, std::min(local.tm_sec, 59));
+DateTime DeviceClock::UniversalNow() {
+    core::Engine* engine = core::Engine::currentOrNull();
+    return engine != nullptr ? engine->system<DeviceClock>().UtcNow() : DefaultStart();
+}
+
+const TimeZone& DeviceClock::LocalZone() {
+    static const TimeZone kUtc;
+    core::Engine* engine = core::Engine::currentOrNull();
+    return engine != nullptr ? engine->system<DeviceClock>().zone() : kUtc;
+}
+
+DateTime DeviceClock::SystemUtcNow() {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+            sinceEpoch);
+    return DateTime::FromTicks(DateTime::kUnixEpochTicks + ticks.count());
 }
 
 } // namespace tv::services

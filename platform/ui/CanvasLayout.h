@@ -54,7 +54,8 @@ public:
     static float ScaleFactor(glm::vec2 screenSize);
 
     const std::vector<PlacedElement>& elements() const { return elements_; }
-    // Where `object` stands, or null when it is not laid out this frame.
+    // Where `object` stands, or null when it is not laid out this frame. The element lives as long as the
+    // layout: keep the layout while the answer is in use.
     const PlacedElement* Find(const core::GameObject& object) const;
     // The frontmost element at `point` whose graphic takes the pointer, or null: what a finger there lands
     // on, so a panel in front shields the buttons behind it.

@@ -39,9 +39,9 @@ bool DeviceTilt::Handle(const SDL_Event& event, input::InputState& input) const 
     return true;
 }
 
-void DeviceTilt::Keys(bool left, bool right, input::InputState& input) const {
+void DeviceTilt::Keys(int sideways, input::InputState& input) const {
     if (!present()) {
-        input.SetAcceleration(FromKeys(left, right));
+        input.SetAcceleration(FromKeys(sideways));
     }
 }
 
@@ -63,9 +63,8 @@ glm::vec3 DeviceTilt::FromSensor(const float values[3], SDL_DisplayOrientation o
     }
 }
 
-glm::vec3 DeviceTilt::FromKeys(bool left, bool right) {
-    const float tip =
-        static_cast<float>((right ? 1 : 0) - (left ? 1 : 0)) * kKeyTiltDegrees * core::Mathf::Deg2Rad;
+glm::vec3 DeviceTilt::FromKeys(int sideways) {
+    const float tip = static_cast<float>(sideways) * kKeyTiltDegrees * core::Mathf::Deg2Rad;
     return {std::sin(tip), 0.0f, -std::cos(tip)};
 }
 

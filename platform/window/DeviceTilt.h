@@ -31,13 +31,14 @@ public:
     bool present() const { return sensor_ != nullptr; }
     // Passes a reading of the accelerometer on; false for any other event.
     bool Handle(const SDL_Event& event, input::InputState& input) const;
-    // Without an accelerometer: the device tipped left or right while that key is held, level otherwise.
-    void Keys(bool left, bool right, input::InputState& input) const;
+    // Without an accelerometer: the device tipped right (1) or left (-1) while that key is held, level (0)
+    // otherwise.
+    void Keys(int sideways, input::InputState& input) const;
 
     // A reading as SDL gives it (metres per second squared in the device's own axes, portrait, pointing away
     // from the ground) in the engine's form, for the way the screen is turned.
     static glm::vec3 FromSensor(const float values[3], SDL_DisplayOrientation orientation);
-    static glm::vec3 FromKeys(bool left, bool right);
+    static glm::vec3 FromKeys(int sideways);
 
 private:
     SDL_Sensor* sensor_ = nullptr;

@@ -108,6 +108,30 @@ std::vector<float> UnitCube() {
     return out;
 }
 
+// Whether a built-in shape placed by `model` may show: its bounding sphere is not wholly behind the eye or
+// beside the view, and it is not a far wheel. Meshes are always drawn, as their vertices may lie anywhere
+// about their transform.
+bool MayShow(const DrawList::Solid& solid, const DrawList::View& view, float aspect) {
+    if (solid.mesh) {
+        return true;
+    }
+    const glm::mat3 axes(solid.model);
+    const float radius = 0.5f * std::sqrt(glm::dot(axes[0], axes[0]) + glm::dot(axes[1], axes[1]) +
+                                          glm::dot(axes[2], axes[2]));
+    const glm::vec3 at = glm::vec3(view.view * solid.model[3]);
+    const float halfY = 0.5f * glm::radians(view.fieldOfView);
+    const float halfX = std::atan(std::tan(halfY) * aspect);
+    const auto outside = [&](float across, float half) {
+        return std::abs(across) * std::cos(half) - at.z * std::sin(half) > radius;
+    };
+    // A wheel farther off than this is a few pixels under its car's body: not worth a draw.
+    constexpr float kWheelDistance = 80.0f;
+    if (solid.shape == DrawList::Shape::Wheel && at.z > kWheelDistance) {
+        return false;
+    }
+    return at.z > -radius && !outside(at.x, halfX) && !outside(at.y, halfY);
+}
+
 void LitLayout() {
     constexpr GLsizei stride = 10 * sizeof(float);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -187,14 +211,19 @@ void GlRenderer::Draw(const DrawList& list, glm::ivec2 viewport) {
         glUniform3f(lit_->uniform("uSunColor"), list.sunColor.r, list.sunColor.g, list.sunColor.b);
         glUniform3fv(lit_->uniform("uEye"), 1, glm::value_ptr(list.view.eye));
         glUniform3f(lit_->uniform("uHaze"), list.clearColor.r, list.clearColor.g, list.clearColor.b);
+        const float aspect = list.screen.x / std::max(list.screen.y, 1.0f);
         for (const DrawList::Solid& solid : list.opaque) {
-            drawSolid(solid);
+            if (MayShow(solid, list.view, aspect)) {
+                drawSolid(solid);
+            }
         }
         drawLines(list);
 
         std::vector<const DrawList::Solid*> farFirst;
         for (const DrawList::Solid& solid : list.transparent) {
-            farFirst.push_back(&solid);
+            if (MayShow(solid, list.view, aspect)) {
+                farFirst.push_back(&solid);
+            }
         }
         const glm::vec3 eye = list.view.eye;
         std::sort(farFirst.begin(), farFirst.end(), [eye](const auto* a, const auto* b) {

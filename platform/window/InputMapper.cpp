@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputState.h"
 #include "platform/packages/car/CarTouchControls.h"
+#include "platform/packages/car/SteeringWheel.h"
 #include "platform/services/MobileAdsService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasLayout.h"
@@ -199,10 +200,14 @@ bool InputMapper::heldKey(KeyCode code) const {
     return code != KeyCode::None && std::find(heldKeys_.begin(), heldKeys_.end(), code) != heldKeys_.end();
 }
 
-void InputMapper::keyTilt() {
+int InputMapper::sideways() const {
     const bool left = heldKey(KeyCode::LeftArrow) || heldKey(KeyCode::A);
     const bool right = heldKey(KeyCode::RightArrow) || heldKey(KeyCode::D);
-    tilt_.Keys(left, right, engine_.system<input::InputState>());
+    return (right ? 1 : 0) - (left ? 1 : 0);
+}
+
+void InputMapper::keyTilt() {
+    tilt_.Keys(sideways(), engine_.system<input::InputState>());
 }
 
 void InputMapper::focus(bool gained) {
@@ -246,6 +251,9 @@ void InputMapper::SyncDriveButtons() {
                 ui::Click(*button);
             }
         }
+    }
+    if (controls != nullptr && controls->wheel) {
+        controls->wheel->keyTurn = static_cast<float>(sideways());
     }
 }
 

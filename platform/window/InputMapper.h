@@ -37,7 +37,8 @@ public:
     // Applies one event; `screen` is the drawable size in pixels. Returns false when the window is closed.
     bool Handle(const SDL_Event& event, glm::vec2 screen);
     // Before each frame: presses the drive buttons of the held keys that have come into reach (the player
-    // got into a car while holding a key) and lets go of those whose keys are up.
+    // got into a car while holding a key) and lets go of those whose keys are up; the left and right keys
+    // hold the steering wheel turned.
     void SyncDriveButtons();
     // False from the window losing its focus until it gains it again.
     bool focused() const { return focused_; }
@@ -50,6 +51,8 @@ private:
     void focus(bool gained);
     void keyTilt();
     bool heldKey(input::KeyCode code) const;
+    // 1 while a right key is held, -1 while a left one is, 0 for both or neither.
+    int sideways() const;
     void pointer(int id, glm::vec2 point, glm::vec2 screen, int phase);
     int fingerSlot(std::int64_t finger);
 

@@ -131,7 +131,7 @@ void MainMenu1::restoreVehicles() {
 }
 
 void MainMenu1::applyQuality(int quality) const {
-    render::QualitySettings::SetQualityLevel(quality - 1, true);
+    render::QualitySettings::SetQualityLevel(core::Mathf::AddClamped(quality, -1), true);
 }
 
 int MainMenu1::storedVehicle() const {

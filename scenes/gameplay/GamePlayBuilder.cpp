@@ -388,23 +388,11 @@ void GamePlayBuilder::missionOffer() {
 
 // --- Cars.
 
-namespace {
-
-core::Color CarPaint(int carNumber) {
-    static const core::Color kPaints[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.9f, 0.8f, 0.1f, 1},
-                                          {0.1f, 0.6f, 0.2f, 1}, {0.9f, 0.9f, 0.9f, 1}, {0.1f, 0.1f, 0.1f, 1},
-                                          {0.9f, 0.4f, 0.1f, 1}, {0.5f, 0.1f, 0.6f, 1}, {0.3f, 0.8f, 0.8f, 1},
-                                          {0.6f, 0.6f, 0.6f, 1}, {0.4f, 0.25f, 0.1f, 1}};
-    return kPaints[(carNumber - 1 + 11) % 11];
-}
-
-} // namespace
-
 core::GameObject& GamePlayBuilder::carModel(const std::string& name, core::GameObject& parent,
                                             int carNumber) {
     core::GameObject& model = object(name, &parent);
     model.AddComponent<render::MeshRenderer>().setSharedMaterials(
-        {Paint("car_paint_" + std::to_string(carNumber), CarPaint(carNumber))});
+        {Paint("car_paint_" + std::to_string(carNumber), SceneKit::CarPaint(carNumber))});
     return model;
 }
 
@@ -449,7 +437,7 @@ void GamePlayBuilder::cars() {
         core::GameObject& body = carModel("Body", car, number);
         body.tag = "Player";
         body.GetComponent<render::MeshRenderer>()->setSharedMaterials(
-            {Paint("car_paint_" + std::to_string(number), CarPaint(number)),
+            {Paint("car_paint_" + std::to_string(number), SceneKit::CarPaint(number)),
              number <= 5 ? unlit[static_cast<std::size_t>(number - 1)]
                          : Paint("tail", {0.3f, 0.0f, 0.0f, 1.0f})});
         object("Get Out Pos", &car, {-1.6f, 0.0f, 0.0f});

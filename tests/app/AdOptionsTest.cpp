@@ -74,10 +74,30 @@ TEST_F(AdOptions, APolicyPerUnitAndOfflineChangeWhatTheNetworksDo) {
     EXPECT_EQ(offline.out.find("on screen"), std::string::npos);
 }
 
-TEST_F(AdOptions, AWrongPolicyIsRefusedWithItsReason) {
-    const Outcome bad = run({"--ads", "fill,unit=sometimes"});
-    EXPECT_NE(bad.status, 0);
-    EXPECT_NE(bad.err.find("unknown fill policy \"sometimes\""), std::string::npos) << bad.err;
+// A mistake in --ads is a usage error that names it, before anything runs; a unit must be one the game asks
+// for, and every comma must separate two entries.
+TEST_F(AdOptions, AWrongPolicyIsAUsageErrorThatSaysWhatIsWrong) {
+    struct Case {
+        const char* ads;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"fill,unit=sometimes", "\"unit\" is not an ad unit of the game"},
+                          Case{"fill,tv-banner1-low=sometimes", "unknown fill policy \"sometimes\""},
+                          Case{"nosuchunit=nofill", "\"nosuchunit\" is not an ad unit of the game"},
+                          Case{"fill,", "has an empty entry"}, Case{",fill", "has an empty entry"},
+                          Case{"fill,,nofill", "has an empty entry"}, Case{"", "names no fill policy"}}) {
+        SCOPED_TRACE(c.ads);
+        const Outcome bad = run({"--ads", c.ads});
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_NE(bad.err.find(c.reason), std::string::npos) << bad.err;
+        EXPECT_EQ(bad.out.find("scene"), std::string::npos) << "nothing ran";
+    }
+}
+
+TEST_F(AdOptions, EveryUnitOfTheGameMayBeNamed) {
+    const Outcome run = this->run({"--ads", "sim-app-open-sample=nofill,tv-vantor-rewarded=skip,"
+                                            "tv-rewarded-interstitial=noshow,tv-mrec-low=fill@1"});
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 } // namespace

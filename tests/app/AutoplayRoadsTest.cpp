@@ -50,8 +50,9 @@ protected:
         options.road = road;
         std::ostringstream out;
         std::ostringstream err;
+        const bool kit = road.rfind("kit", 0) == 0;
         const int status =
-            road == "kit" ? RaceAutoplayRun(options, out, err).Run() : AutoplayRun(options, out, err).Run();
+            kit ? RaceAutoplayRun(options, out, err).Run() : AutoplayRun(options, out, err).Run();
         EXPECT_EQ(status, 0) << out.str() << err.str();
         return out.str();
     }
@@ -112,6 +113,12 @@ TEST_F(AutoplayRoad, KitSetsItsSettingsBuysAndPaintsAVehicleThenErasesTheStore) 
                    "the store holds no vehicle bought", "kit autoplay finished"});
     EXPECT_EQ(stored("BoughtVehicle1"), -1);
     EXPECT_EQ(stored("GameScore"), -1);
+}
+
+TEST_F(AutoplayRoad, KitLevel2RacesTheSecondLevelToTheFinish) {
+    const std::string timeline = play("kit-level2");
+    expectInOrder(timeline, {"click  Level2", "click  StartButton", "scene  KitRace2 (build index 2)",
+                             "count  START", "finish 1. ", "PlayerCar lap 2 in ", "kit autoplay finished"});
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST(CommandLine, VersionAndHelpPrintAndSucceed) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--seed"), std::string::npos);
     // Every road is named with what it visits.
-    for (const char* road : {"missions:", "menus:", "driving:", "kit:"}) {
+    for (const char* road : {"missions:", "menus:", "driving:", "kit:", "kit-level2:"}) {
         EXPECT_NE(help.out.find(road), std::string::npos) << road;
     }
 }

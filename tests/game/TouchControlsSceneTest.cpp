@@ -21,7 +21,8 @@ protected:
 
     static ui::CanvasLayout layout() { return ui::CanvasLayout(ui::CanvasLayout::kReferenceResolution); }
     static ui::ScreenRect rectOf(const std::string& name) {
-        const ui::PlacedElement* placed = layout().Find(object(name));
+        const ui::CanvasLayout now = layout();
+        const ui::PlacedElement* placed = now.Find(object(name));
         EXPECT_NE(placed, nullptr) << name << " is not on the screen";
         return placed != nullptr ? placed->rect : ui::ScreenRect{};
     }

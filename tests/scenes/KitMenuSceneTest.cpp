@@ -109,15 +109,12 @@ TEST_F(KitMenu, StoredControlModeSetsItsToggleAndOnlyAMissingOneIsWritten) {
     }
 }
 
-TEST_F(KitMenu, LevelListOpensEntriesUpToTheHighestUnlockedLevel) {
-    struct Case {
-        int unlocked; // -1: key missing
-        bool secondOpen;
-    };
-    for (const Case& c : {Case{-1, false}, Case{0, false}, Case{1, true}, Case{2, true}}) {
+// The scene opens both levels, and the highest unlocked level stored closes none of them.
+TEST_F(KitMenu, LevelListKeepsTheScenesOpenLevelsOpenWhateverLevelIsStoredAsUnlocked) {
+    for (const int unlocked : {-1, 0, 1, 2}) { // -1: key missing
         clearStore();
-        if (c.unlocked >= 0) {
-            PlayerPrefs::SetInt("CurrentLevelUnlocked", c.unlocked);
+        if (unlocked >= 0) {
+            PlayerPrefs::SetInt("CurrentLevelUnlocked", unlocked);
         }
         open();
         click("PlayButton");
@@ -127,14 +124,13 @@ TEST_F(KitMenu, LevelListOpensEntriesUpToTheHighestUnlockedLevel) {
         EXPECT_TRUE(first.panel->enabled());
         EXPECT_FALSE(first.lockImage->gameObject().activeSelf());
         EXPECT_EQ(first.panel->GetComponent<ui::Image>()->color, core::Color::white()) << "selected";
-        EXPECT_EQ(second.locked, !c.secondOpen) << c.unlocked;
-        EXPECT_EQ(second.lockImage->gameObject().activeSelf(), !c.secondOpen) << c.unlocked;
-        EXPECT_EQ(second.panel->GetComponent<ui::Image>()->color,
-                  c.secondOpen ? core::Color(0.3f, 0.3f, 0.3f, 1.0f) : core::Color(1.0f, 0.5f, 0.5f, 1.0f));
-        // A locked entry takes no tap; an open one becomes the selected level.
-        EXPECT_EQ(ui::ClickNamed("Level2"), c.secondOpen) << c.unlocked;
-        EXPECT_EQ(menu->currentLevelNumber, c.secondOpen ? 1 : 0);
-        EXPECT_EQ(storedInt("CurrentLevelNumber"), c.secondOpen ? 1 : 0);
+        EXPECT_FALSE(second.locked) << unlocked;
+        EXPECT_FALSE(second.lockImage->gameObject().activeSelf()) << unlocked;
+        EXPECT_EQ(second.panel->GetComponent<ui::Image>()->color, core::Color(0.3f, 0.3f, 0.3f, 1.0f));
+        // An open entry becomes the selected level.
+        EXPECT_TRUE(ui::ClickNamed("Level2")) << unlocked;
+        EXPECT_EQ(menu->currentLevelNumber, 1);
+        EXPECT_EQ(storedInt("CurrentLevelNumber"), 1);
     }
 }
 

@@ -114,8 +114,8 @@ TEST_F(MenuPlacements, TheLevelPagesOtherButtonsLeadToTheirScreens) {
 
 TEST_F(MenuPlacements, DraggingAcrossTheGarageTurnsItsCameraAroundTheCarOnShow) {
     open(SceneNames::kGarageSelection);
-    const core::Transform& camera = find("GarageCamera")->transform();
-    const glm::vec3 car = find("Showroom")->transform().position();
+    const core::Transform& camera = find("ShowroomCamera")->transform();
+    const glm::vec3 car = find("ShowroomPivot")->transform().position();
     const glm::vec3 before = camera.position();
     auto& input = engine.system<input::InputState>();
     input.MoveMouse({640.0f, 360.0f});

@@ -2,7 +2,9 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/input/InputState.h"
+#include "platform/packages/car/CarSettings.h"
 #include "platform/packages/car/CarTouchControls.h"
+#include "platform/packages/car/SteeringWheel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHold.h"
@@ -132,6 +134,21 @@ TEST_F(InputMapperTest, WithoutAnAccelerometerTheLeftAndRightKeysTiltTheDevice) 
     window(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_EQ(input().acceleration(), glm::vec3(0.0f, 0.0f, -1.0f))
         << "a window left behind lets the device lie flat";
+}
+
+TEST_F(InputMapperTest, TheLeftAndRightKeysTurnTheSteeringWheelAndLettingGoCentresIt) {
+    packages::CarSettings::Instance().onScreenControlType = packages::OnScreenControlType::SteeringWheel;
+    auto& wheel = make("Wheel").AddComponent<packages::SteeringWheel>();
+    controls->wheel = &wheel;
+    key(SDL_SCANCODE_RIGHT, true);
+    step(6); // 0.1 s at four full locks a second
+    EXPECT_NEAR(wheel.value(), 0.4f, 1e-4f);
+    step(30);
+    EXPECT_EQ(wheel.value(), 1.0f);
+    key(SDL_SCANCODE_RIGHT, false);
+    step(30);
+    EXPECT_EQ(wheel.value(), 0.0f);
+    packages::CarSettings::ResetForTests();
 }
 
 TEST(DeviceTiltTest, AnAccelerometerReadingIsTurnedToTheScreenAndToThePullOfGravity) {

@@ -9,7 +9,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Caption.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/PointerHold.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/window/SceneCapture.h"
@@ -158,10 +161,18 @@ TEST_F(SceneCaptureTest, ImagesDrawTheirFillTintAndStateAndControlsWithoutTextAr
     play.AddComponent<ui::RectTransform>();
     play.AddComponent<ui::Image>();
     play.AddComponent<ui::Button>().interactable = false;
+    auto& wheel = make("ControlsButton2");
+    wheel.transform().SetParent(&canvas.transform(), false);
+    wheel.AddComponent<ui::RectTransform>().sizeDelta = {120, 60};
+    wheel.AddComponent<ui::Image>();
+    wheel.AddComponent<ui::Button>();
+    wheel.AddComponent<ui::Caption>().text = "Steering wheel";
     step();
 
     const auto& ui = capture.latest().ui;
-    ASSERT_EQ(ui.size(), 3u);
+    ASSERT_EQ(ui.size(), 5u);
+    EXPECT_EQ(ui[4].text, "Steering wheel") << "a caption shows, never the object's name";
+    EXPECT_LT(ui[4].pixelSize * 0.62f * 14.0f, 120.0f) << "and is sized to fit across its button";
     EXPECT_FLOAT_EQ(ui[0].rect.min.x, 440.0f);
     EXPECT_FLOAT_EQ(ui[0].rect.max.x, 540.0f) << "a quarter of the bar";
     EXPECT_EQ(ui[0].color, core::Color(0.2f, 0.8f, 0.2f, 0.5f));
@@ -169,6 +180,26 @@ TEST_F(SceneCaptureTest, ImagesDrawTheirFillTintAndStateAndControlsWithoutTextAr
     EXPECT_EQ(ui[2].text, "Play");
     EXPECT_NE(capture.SpriteColor("a"), capture.SpriteColor("b"));
     EXPECT_EQ(capture.SpriteColor(""), core::Color::white());
+}
+
+TEST_F(SceneCaptureTest, AHeldTouchButtonDarkensAndSinksUnderTheFinger) {
+    auto& canvas = make("Canvas");
+    canvas.AddComponent<ui::RectTransform>();
+    auto& gas = make("GasButton");
+    gas.transform().SetParent(&canvas.transform(), false);
+    gas.AddComponent<ui::RectTransform>().sizeDelta = {130, 130};
+    gas.AddComponent<ui::Image>();
+    auto& hold = gas.AddComponent<ui::PointerHold>();
+    step();
+    const DrawList::UiItem up = capture.latest().ui[0];
+    ASSERT_TRUE(ui::PointerDown(hold));
+    step();
+    const DrawList::UiItem down = capture.latest().ui[0];
+    EXPECT_LT(down.color.r + down.color.g + down.color.b, up.color.r + up.color.g + up.color.b);
+    EXPECT_LT(down.rect.size().x, up.rect.size().x);
+    ASSERT_TRUE(ui::PointerUp(hold));
+    step();
+    EXPECT_EQ(capture.latest().ui[0].color, up.color);
 }
 
 TEST_F(SceneCaptureTest, LinesAreCapturedInWorldSpace) {

@@ -20,7 +20,8 @@ void SteeringWheel::Update() {
     if (drag != nullptr && drag->dragging() && fullLockDrag > 0.0f) {
         value_ = std::clamp((drag->offset().x - drag->start().x) / fullLockDrag, -1.0f, 1.0f);
     } else {
-        value_ = core::Mathf::MoveTowards(value_, 0.0f, returnSpeed * core::Time::unscaledDeltaTime());
+        const float held = std::isfinite(keyTurn) ? std::clamp(keyTurn, -1.0f, 1.0f) : 0.0f;
+        value_ = core::Mathf::MoveTowards(value_, held, returnSpeed * core::Time::unscaledDeltaTime());
     }
     placeMark();
 }

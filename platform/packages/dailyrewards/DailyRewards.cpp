@@ -23,7 +23,8 @@ std::optional<services::DateTime> DailyRewards::lastClaimTime() {
     std::int64_t binary = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), binary);
     bool ok = error == std::errc() && end == text.data() + text.size();
-    const services::DateTime when = ok ? services::DateTime::FromBinary(binary, &ok) : services::DateTime();
+    const services::DateTime when =
+        ok ? services::DateTime::FromLocalBinary(binary, &ok) : services::DateTime();
     if (!ok) {
         // A calendar that can't be read starts again rather than never paying.
         core::Debug::LogWarning("Daily rewards: the last claim \"" + text +
@@ -67,7 +68,7 @@ void DailyRewards::ClaimPrize() {
     if (day == 0) {
         return;
     }
-    PlayerPrefs::SetString(kLastClaimKey, std::to_string(services::DeviceClock::LocalNow().ToBinary()));
+    PlayerPrefs::SetString(kLastClaimKey, std::to_string(services::DeviceClock::LocalNow().ToLocalBinary()));
     PlayerPrefs::SetInt(kLastDayKey, day);
     PlayerPrefs::Save();
     onClaimPrize.Invoke(day);

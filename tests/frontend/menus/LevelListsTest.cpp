@@ -129,9 +129,12 @@ TEST_F(LevelLists, LevelListRestoresTimeAndSoundOnItsFirstFrame) {
 
 TEST_F(LevelLists, LockedPickOnlyClicks) {
     open("LevelSelection");
-    list->selectLevel(2);
+    // Numbers below the first level are never open: they would become the chosen level.
+    for (const int level : {2, 0, -1}) {
+        list->selectLevel(level);
+    }
     runFor(4.0);
-    EXPECT_EQ(click->playCount(), 1);
+    EXPECT_EQ(click->playCount(), 3);
     EXPECT_EQ(GameConstants::activeLevel, 1);
     EXPECT_FALSE(loading->activeSelf());
     EXPECT_EQ(loads.back(), "LevelSelection");

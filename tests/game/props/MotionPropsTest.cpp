@@ -10,6 +10,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tv {
 namespace {
@@ -176,6 +177,15 @@ TEST_F(ScalingObjectPulse, StandsStillWhileTheGameIsPaused) {
     core::Time::setTimeScale(0.0f);
     step(30);
     EXPECT_FLOAT_EQ(size(), before);
+}
+
+// A speed that is no number would spread into the scale: the pulse stands at its start size and says why.
+TEST_F(ScalingObjectPulse, ASpeedThatIsNoNumberLeavesTheStartSizeAndSaysWhy) {
+    test::LogCapture log;
+    add(1.0f, 1.0f, 1.2f).speed = std::numeric_limits<float>::quiet_NaN();
+    step(30);
+    EXPECT_FLOAT_EQ(size(), 1.0f);
+    EXPECT_TRUE(log.containsError("speed must be a finite number"));
 }
 
 // ---- StraightTraffic

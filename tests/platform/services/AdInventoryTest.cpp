@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tv::services {
 namespace {
 
@@ -47,12 +50,25 @@ TEST_F(AdInventoryTest, CommandLineSetsTheDefaultAndPerUnitPolicies) {
 
 // A mistyped policy must say what is wrong and leave the inventory as it was, not half set.
 TEST_F(AdInventoryTest, AWrongItemChangesNothingAndSaysWhy) {
-    for (const char* bad : {"fill,unit=nofil", "=fill", "fill@-1", "fill@soon", "nofill@1e9", "fill,,"}) {
+    for (const char* bad :
+         {"fill,unit=nofil", "=fill", "fill@-1", "fill@soon", "nofill@1e9", "fill,,", "fill,"}) {
         SCOPED_TRACE(bad);
         std::string error;
         EXPECT_FALSE(inventory.Configure(bad, error));
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(inventory.PolicyFor("unit"), FillPolicy{});
+    }
+}
+
+TEST(AdInventoryCheckTest, TakesOnlyKnownUnitsAndAWholeList) {
+    const std::vector<std::string> known{"int-high", "banner-low"};
+    std::string error;
+    EXPECT_TRUE(AdInventory::Check("nofill,int-high=noshow,banner-low=skip@1", known, error)) << error;
+    for (const char* bad : {"int-low=fill", "", "fill,", ",fill"}) {
+        SCOPED_TRACE(bad);
+        error.clear();
+        EXPECT_FALSE(AdInventory::Check(bad, known, error));
+        EXPECT_FALSE(error.empty());
     }
 }
 
