@@ -1,6 +1,7 @@
 #include "scenes/GarageSelection.h"
 
 #include "frontend/garage/CharacterSelection.h"
+#include "game/cameras/OrbitCam.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -53,6 +54,10 @@ core::GameObject& Showroom(core::Engine& engine) {
     core::GameObject& eye = SceneKit::Placed(engine, "ShowroomCamera", &showroom, kCameraAt);
     eye.AddComponent<render::Camera>();
     eye.transform().LookAt(kLookAt);
+    // A drag across the screen turns the camera round the car, about the point it looks at.
+    auto& orbit = eye.AddComponent<OrbitCam>();
+    orbit.target = &SceneKit::Placed(engine, "ShowroomPivot", &showroom, kLookAt).transform();
+    orbit.distance = glm::distance(kCameraAt, kLookAt);
     return showroom;
 }
 

@@ -50,10 +50,11 @@ void BuildLevelSelection(core::Engine& engine) {
     bind("GarageButton", {0, -280}, &LevelSelection::toCharacterSelection);
     bind("GamePlayButton", {280, -280}, &LevelSelection::toGamePlay);
 
+    // The store button lies behind the panel it opens, which reaches up to it.
+    ui::Button& storeButton = SceneKit::Button(engine, "StoreButton", canvas, {560, 310}, {120, 60});
+    storeButton.onClick.AddListener(ui::Bind(list, &LevelSelection::toggleStorePanel, true));
     StoreScene& store = StorePanel::Build(engine, canvas);
     list.storePanel = &store.gameObject();
-    SceneKit::Button(engine, "StoreButton", canvas, {560, 310}, {120, 60})
-        .onClick.AddListener(ui::Bind(list, &LevelSelection::toggleStorePanel, true));
     SceneKit::Button(engine, "StoreCloseButton", store.gameObject(), {500, 280}, {80, 80})
         .onClick.AddListener(ui::Bind(list, &LevelSelection::toggleStorePanel, false));
 

@@ -6,6 +6,8 @@
 #include "scenes/SceneKit.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/StorePanel.h"
+#include "state/SceneHandOff.h"
+#include "state/SceneNames.h"
 
 namespace tv::scenes {
 
@@ -23,6 +25,10 @@ void BuildModeSelection(core::Engine& engine) {
 
     SceneKit::Button(engine, "FreeRoamButton", canvas, {-200, 60}, {320, 200})
         .onClick.AddListener(ui::Bind(screen, &ModeSelection::ModeSelected, 1));
+    // The second mode is chosen on its level page; the mode screen only asks for the interstitial on the way.
+    ui::Button& career = SceneKit::Button(engine, "CareerModeButton", canvas, {200, 60}, {320, 200});
+    career.onClick.AddListener(ui::Bind(screen, &ModeSelection::ModeSelected, 2));
+    career.onClick.AddListener([] { SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kTrackSelection); });
     SceneKit::Button(engine, "GarageSelectionButton", canvas, {200, -160})
         .onClick.AddListener(ui::Bind(screen, &ModeSelection::toGarageSelection));
     SceneKit::Button(engine, "GamePlayButton", canvas, {460, -160})

@@ -11,6 +11,7 @@
 #include "scenes/ModeSelection.h"
 #include "scenes/SceneCaptions.h"
 #include "scenes/StartUp.h"
+#include "scenes/TrackSelection.h"
 #include "scenes/VehicleSelection.h"
 #include "state/SceneNames.h"
 
@@ -39,6 +40,7 @@ void SceneTable::RegisterAll(core::SceneRegistry& registry) {
         // The garage is reached by both names.
         {SceneNames::kCharacterSelection, BuildGarageSelection},
         {SceneNames::kLevelSelection, BuildLevelSelection},
+        {SceneNames::kTrackSelection, BuildTrackSelection},
     };
     for (const Entry& entry : table) {
         registry.Register(entry.name, [build = entry.build](core::Engine& engine) {

@@ -13,6 +13,8 @@ struct SceneNames {
     static constexpr const char* kGarageSelection = "GarageSelection";
     static constexpr const char* kCharacterSelection = "CharacterSelection";
     static constexpr const char* kLevelSelection = "LevelSelection";
+    // The level page of the second game mode, opened from the mode screen.
+    static constexpr const char* kTrackSelection = "TrackSelection";
     static constexpr const char* kProfileSelection = "ProfileSelection";
     static constexpr const char* kSelectMap = "SelectMap";
     static constexpr const char* kGamePlay = "GamePlay";

@@ -32,9 +32,11 @@ namespace tv {
 class CarComponents;
 class DoneSceneFadeInOut;
 class DriftScoreManager;
+class FadeInFadeOutImageController;
 class GraphicsSettingsManager;
 class LevelManager;
 class MissionManager;
+class ObjectCullingByDistance;
 class TrafficRetarget;
 
 // The manager of the open-world driving scene: its start, the per-frame fuel and failure checks, mission
@@ -101,6 +103,9 @@ public:
     core::Ref<CarComponents> CC;
     core::Ref<ui::Button> resetBtn;
     core::Ref<LevelManager> lm;
+    // Props the scene hands the manager: the mission banner's fade and the walkers' signs. It calls neither.
+    core::Ref<FadeInFadeOutImageController> FD;
+    core::Ref<ObjectCullingByDistance> OCBD;
 
     // --- Texts, the fader and sounds.
     core::Ref<ui::Text> rewardText;

@@ -39,10 +39,12 @@
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/gameplay/GamePlayCarRoads.h"
 #include "scenes/gameplay/GamePlayControls.h"
 #include "scenes/gameplay/GamePlayHud.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 #include "scenes/gameplay/GamePlayMissions.h"
+#include "scenes/gameplay/GamePlayProps.h"
 #include "scenes/gameplay/GamePlayRoadside.h"
 
 #include <memory>
@@ -78,6 +80,8 @@ void GamePlayBuilder::Build() {
     GamePlayMissions(engine_, *lm_).Build();
     cutScenes();
     GamePlayRoadside(engine_, *gpm_).Build();
+    GamePlayCarRoads(engine_, *gpm_).Build();
+    GamePlayProps(engine_, *gpm_).Build();
     GamePlayHud::Place(engine_);
 }
 

@@ -54,6 +54,9 @@ constexpr Placement kPlacements[] = {
     {"RaceModeButton", {640, -40}, {150, 50}, kTopLeft},
     {"ResetButton", {80, -130}, {140, 56}, kTopLeft},
     {"GetOutButton", {80, -230}, {140, 56}, kTopLeft},
+    // The spare car's exit takes the get-out button's place; the swap stands beside it.
+    {"ExitCarButton", {80, -230}, {140, 56}, kTopLeft},
+    {"ChangeCarButton", {240, -230}, {140, 56}, kTopLeft},
     {"CashText", {-110, -40}, {200, 50}, kTopRight, kValueSize},
     {"RewardText", {0, 180}, kLabel},
     {"DriftTotal", {0, -90}, {200, 44}, kTop, kValueSize},
@@ -66,6 +69,7 @@ constexpr Placement kPlacements[] = {
     // On foot and at the wheel: steering under the left thumb, pedals and nitro under the right, the speed
     // and gear at the bottom middle.
     {"GetInButton", {0, 160}, kButton, kBottom},
+    {"EnterCarButton", {0, 160}, kButton, kBottom},
     {"LeftButton", {80, 100}, kPedal, kBottomLeft},
     {"RightButton", {240, 100}, kPedal, kBottomLeft},
     {"GasButton", {-80, 100}, kPedal, kBottomRight},

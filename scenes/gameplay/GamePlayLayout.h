@@ -50,6 +50,15 @@ struct GamePlayLayout {
     // Where the ring passes the speed gate, metres along it (the middle of its east side).
     static constexpr float kSpeedGateAlong = 3.0f * kRingHalfSize;
     static constexpr glm::vec3 kSpinningSign{-90.0f, 0.0f, -95.0f};
+    // The spare car that the character gets into by the car package's own road, in a bay of its own south
+    // of the parked cars, far enough from them that only one get-in control answers at a time.
+    static constexpr glm::vec3 kSpareCarBay{-80.0f, 0.0f, -140.0f};
+    // The car-swap zone across the ring's west side, and where its flash goes off.
+    static constexpr float kCarChangerAlong = 7.0f * kRingHalfSize;
+    static constexpr glm::vec3 kCarChangerZoneSize{16.0f, 4.0f, 8.0f};
+    // Props off the mission roads: traffic cones a car knocks over, and the signs for walkers.
+    static constexpr glm::vec3 kConeRow{-110.0f, 0.0f, -120.0f};
+    static constexpr glm::vec3 kFootpathSigns{-76.0f, 0.0f, -104.0f};
 
     // A point of the ring `along` metres from its south-west corner, and the heading there (degrees of yaw).
     static glm::vec3 RingPoint(float along);

@@ -285,12 +285,14 @@ class AddOnRoad : public test::GamePlaySceneFixture {
 protected:
     void SetUp() override {
         GamePlaySceneFixture::SetUp();
-        core::Engine::BuildScope scope(engine);
-        addOn = &human->AddComponent<packages::CarEnterExit>();
-        addOn->chaseCamera = chase;
+        // The scene's own add-on and steps, on the character; the tests hand it the car to enter.
+        addOn = human->GetComponent<packages::CarEnterExit>();
+        ASSERT_NE(addOn, nullptr);
+        EXPECT_EQ(addOn->chaseCamera.get(), chase);
         addOn->autoTarget = false;
-        steps = &human->AddComponent<CarEnterExitSteps>();
-        steps->gpm = gpm;
+        steps = human->GetComponent<CarEnterExitSteps>();
+        ASSERT_NE(steps, nullptr);
+        EXPECT_EQ(steps->gpm.get(), gpm);
     }
     core::GameObject& trafficModel(int number) {
         auto& holder = make("TrafficModel" + std::to_string(number));

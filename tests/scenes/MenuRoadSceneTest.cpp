@@ -29,7 +29,8 @@ protected:
 TEST_F(MenuRoad, EveryButtonOfTheMenuScenesIsBound) {
     for (const char* scene :
          {SceneNames::kMainMenu, SceneNames::kModeSelection, SceneNames::kVehicleSelection,
-          SceneNames::kGarageSelection, SceneNames::kCharacterSelection, SceneNames::kLevelSelection}) {
+          SceneNames::kGarageSelection, SceneNames::kCharacterSelection, SceneNames::kLevelSelection,
+          SceneNames::kTrackSelection}) {
         open(scene);
         const auto buttons = core::FindObjectsOfType<ui::Button>(true);
         EXPECT_FALSE(buttons.empty()) << scene;

@@ -1,6 +1,7 @@
 #include "support/Finger.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/CanvasLayout.h"
 
 namespace tv::test {
@@ -16,6 +17,17 @@ std::optional<glm::vec2> Finger::Where(const std::string& name) const {
         return std::nullopt;
     }
     return placed->rect.center();
+}
+
+bool Finger::Reaches(const std::string& name) const {
+    const core::GameObject* object = core::GameObject::Find(name);
+    const std::optional<glm::vec2> at = Where(name);
+    if (!at || !ui::ScreenRect{{0.0f, 0.0f}, screen_}.Contains(*at)) {
+        return false;
+    }
+    const ui::PlacedElement* hit = ui::CanvasLayout(screen_).HitTest(*at);
+    return hit != nullptr &&
+           (hit->object == object || hit->object->transform().IsChildOf(object->transform()));
 }
 
 bool Finger::Tap(const std::string& name) {

@@ -17,6 +17,9 @@ public:
 
     // The centre of the first active object of that name, where the layout places it this frame.
     std::optional<glm::vec2> Where(const std::string& name) const;
+    // Whether a finger at the named object's centre lands on it (or on one of its children): it is on screen
+    // and nothing that takes the pointer is drawn over it there.
+    bool Reaches(const std::string& name) const;
     // Taps the centre of the named object; false (and no tap) when it is not on screen.
     bool Tap(const std::string& name);
     void TapAt(glm::vec2 point);
