@@ -1,5 +1,6 @@
 #include "scenes/SceneKit.h"
 
+#include "platform/physics/LayerMask.h"
 #include "platform/ui/Backdrop.h"
 
 namespace tv::scenes {
@@ -24,7 +25,7 @@ core::GameObject& SceneKit::Canvas(core::Engine& engine, const std::string& name
     core::GameObject& canvas = Object(engine, name);
     auto& rect = canvas.AddComponent<ui::RectTransform>();
     rect.sizeDelta = {1280, 720};
-    canvas.layer = 5; // the UI layer
+    canvas.layer = physics::LayerMask::kUILayer;
     return canvas;
 }
 
