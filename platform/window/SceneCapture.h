@@ -19,14 +19,18 @@ namespace tv::window {
 // draws: the view of the frontmost camera, the sun, a flat-shaded shape per renderer, collider or line, and
 // the UI of every canvas. Nothing of the game knows it is there.
 //
-// The scenes carry no art, so shapes stand in for it:
+// The scenes carry no art, so shapes built in code (ShapeMeshes) stand in for it:
 //  - a mesh renderer draws its mesh filter's mesh; without one it draws the box collider on its object, else
-//    the box collider on its parent (a car body under its car), else a unit cube at its transform;
-//  - a collider with nothing to draw it (a trigger zone, the walking character) draws its own shape as a
-//    box: triggers see-through, solid colliders in a neutral paint;
+//    a car in the box collider on its parent (a car body under its car), else a unit cube at its transform;
+//  - every wheel collider draws a wheel where its pose puts it, steered and turned; a car body without any
+//    gets four stand-in wheels at the corners of its box, a traffic car's turning as it drives its lane;
+//  - a collider with nothing to draw it (a trigger zone, the walking character) draws its own shape: an
+//    upright capsule as a figure, triggers as see-through boxes, other solid colliders as boxes in a neutral
+//    paint;
 //  - a material's "_Color" paints the shape (else "_TintColor", else white);
 //  - an image draws as a swatch: the colour given for its sprite name, else a colour made from the name, and
-//    its tint on top; a fill amount below 1 draws the left part of it, as a bar.
+//    its tint on top; a fill amount below 1 draws the left part of it, as a bar; a held touch button darkens;
+//  - a control shows its caption, fitted to it (or, without one, the words of its name that fit).
 // Of several cameras the one with the greatest depth shows, the later in the scene on a tie, as it would be
 // drawn last over the others.
 class SceneCapture final : public core::EngineSystem {

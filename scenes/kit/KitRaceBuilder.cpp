@@ -48,6 +48,7 @@ constexpr float kEdgeWidth = 0.5f;
 constexpr int kDriftSize = 40;
 constexpr int kGaugeSize = 36;
 constexpr int kLabelSize = 28;
+constexpr int kMarkSize = 18;
 constexpr float kEdgeThickness = 0.02f;
 constexpr std::array<glm::vec3, 4> kPaints{
     {{0.9f, 0.1f, 0.1f}, {0.1f, 0.3f, 0.9f}, {0.95f, 0.8f, 0.1f}, {0.1f, 0.7f, 0.3f}}};
@@ -196,10 +197,13 @@ void KitRaceBuilder::display() {
     GameUI::Panels::GamePlay& gp = panels.gamePlay;
     gp.root = &play;
     gp.wrongWay = &SceneKit::Image(engine_, "WrongWay", play, "wrong_way", {0, 200}, {300, 80});
+    SceneKit::Text(engine_, "WrongWayText", gp.wrongWay->gameObject(), "WRONG WAY").color =
+        core::Color::white();
     gp.wrongWay->gameObject().SetActive(false);
     gp.driftWheel = &SceneKit::Image(engine_, "DriftWheel", play, "drift_wheel", {0, 120}, {80, 80});
     gp.driftWheel->setFillAmount(0.0f);
     gp.brakeWarning = &SceneKit::Image(engine_, "BrakeWarning", play, "brake_warning", {500, 200}, {80, 80});
+    SceneKit::Text(engine_, "BrakeWarningText", gp.brakeWarning->gameObject(), "BRAKE").fontSize = kMarkSize;
     gp.driftCoins = &SceneKit::Text(engine_, "DriftCoins", play, "Drift Coins: 0", {-440, 320});
     gp.driftCoins->fontSize = kLabelSize;
     gp.driftText = &SceneKit::Text(engine_, "DriftText", play, "", {0, 60});
