@@ -2,9 +2,10 @@
 // screen. With argument 1 the medium rectangle is tapped every frame, so the ad SDK's thread raises advert
 // events each frame (the main thread hands them over and waits for them at the end of the frame) and their
 // handlers queue state changes for the main thread; one interstitial after another is shown and closed on
-// top. With argument 0 the manager is live but nothing falls due, as in most frames of a game. The baseline
-// is the engine frame of engine_bench (1000 updating components) run in the same process; the ad frame runs
-// over the same 1000 components, so the ratio is the ad manager's share of the frame.
+// top. With argument 0 the manager is live but nothing falls due, as in most frames of a game. The plain
+// frame is the engine frame of engine_bench (1000 updating components) in an engine of its own, stepped by
+// turns with the ad frame in the same loop; the ad frame runs over the same 1000 components, so the ratio is
+// the ad manager's share of the frame.
 #include "ads/AdsManager.h"
 #include "ads/AppOpenAdManager.h"
 #include "ads/MediumBannerAds.h"
@@ -38,18 +39,6 @@ void AddSpinners(core::Engine& engine) {
     }
 }
 
-// Mean nanoseconds of one frame of the baseline: the same components, no adverts.
-double BaselineFrameNs(int frames) {
-    core::Engine engine(1);
-    AddSpinners(engine);
-    engine.Step(0.0f);
-    const auto start = Clock::now();
-    for (int i = 0; i < frames; ++i) {
-        engine.Step(kFrame);
-    }
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / frames;
-}
-
 AdsManager& BuildAdManager(core::Engine& engine) {
     core::Engine::BuildScope scope(engine);
     core::GameObject& holder = engine.CreateObject("AdsManager");
@@ -79,7 +68,11 @@ AdsManager& BuildAdManager(core::Engine& engine) {
 }
 
 void FrameWithTheAdManagerLive(benchmark::State& state) {
-    const double baselineNs = BaselineFrameNs(20000);
+    core::Engine plain(1);
+    AddSpinners(plain);
+    plain.Step(0.0f);
+    std::vector<double> plainNs;
+    plainNs.reserve(1 << 20);
     AdsManager::ResetForTests();
     core::Engine engine(1);
     AddSpinners(engine);
@@ -93,27 +86,36 @@ void FrameWithTheAdManagerLive(benchmark::State& state) {
     frameNs.reserve(1 << 20);
     std::uint64_t frames = 0;
     const bool busy = state.range(0) != 0;
-    for (auto _ : state) {
-        if (!busy) {
-            const auto start = Clock::now();
-            engine.Step(kFrame);
-            frameNs.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
-            ++frames;
-            continue;
-        }
-        // A tap on the medium rectangle is three advert events on the SDK's thread (clicked, opened, and a
-        // second later closed), each queueing its state change; an interstitial shows whenever one is ready.
-        ads.mediumBanner().mediumView()->Click();
-        if (ads.IsInterstitialAdReady() && !sdk.fullScreenShowing()) {
-            ads.ShowInterstitialAd();
-        }
+    auto time = [](core::Engine& which, std::vector<double>& into) {
         const auto start = Clock::now();
-        engine.Step(kFrame);
-        frameNs.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+        which.Step(kFrame);
+        into.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+    };
+    for (auto _ : state) {
+        if (busy) {
+            // A tap on the medium rectangle is three advert events on the SDK's thread (clicked, opened, and
+            // a second later closed), each queueing its state change; an interstitial shows whenever one is
+            // ready.
+            ads.mediumBanner().mediumView()->Click();
+            if (ads.IsInterstitialAdReady() && !sdk.fullScreenShowing()) {
+                ads.ShowInterstitialAd();
+            }
+        }
+        // The order turns every frame, so neither engine always runs on caches the other warmed.
+        if (frames % 2 == 0) {
+            time(engine, frameNs);
+            time(plain, plainNs);
+        } else {
+            time(plain, plainNs);
+            time(engine, frameNs);
+        }
         ++frames;
     }
     std::sort(frameNs.begin(), frameNs.end());
+    std::sort(plainNs.begin(), plainNs.end());
     const double p99 = frameNs.empty() ? 0.0 : frameNs[frameNs.size() * 99 / 100];
+    const double median = frameNs.empty() ? 0.0 : frameNs[frameNs.size() / 2];
+    const double plainMedian = plainNs.empty() ? 0.0 : plainNs[plainNs.size() / 2];
     double mean = 0.0;
     for (const double ns : frameNs) {
         mean += ns;
@@ -121,8 +123,9 @@ void FrameWithTheAdManagerLive(benchmark::State& state) {
     mean = frameNs.empty() ? 0.0 : mean / static_cast<double>(frameNs.size());
     state.counters["frame_us"] = mean / 1000.0;
     state.counters["frame_p99_us"] = p99 / 1000.0;
-    state.counters["baseline_frame_us"] = baselineNs / 1000.0;
-    state.counters["ratio_to_baseline"] = baselineNs > 0.0 ? mean / baselineNs : 0.0;
+    state.counters["frame_p50_us"] = median / 1000.0;
+    state.counters["plain_p50_us"] = plainMedian / 1000.0;
+    state.counters["over_plain"] = plainMedian > 0.0 ? median / plainMedian : 0.0;
     state.counters["frames"] = static_cast<double>(frames);
     AdsManager::ResetForTests();
 }

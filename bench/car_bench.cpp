@@ -1,6 +1,6 @@
 // The cost of one frame of the driving scene's physics-heavy part: flat ground, the player's car driven on
-// its wheels in a wide circle, and the traffic on a grid of lanes around it (kinematic lane followers). The
-// traffic cases print the frame without traffic beside their own, and the cost of each traffic car.
+// its wheels in a wide circle, and the traffic on a grid of lanes around it (kinematic lane followers). Each
+// case prints the plain frame without traffic, run by turns with its own, and the cost of each traffic car.
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -12,7 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -60,38 +62,72 @@ void BuildTraffic(core::Engine& engine, core::Transform& around, int cars) {
     traffic.SetCamera(&around);
 }
 
-void DrivingFrame(benchmark::State& state) {
-    core::Engine engine(1);
-    BuildGround(engine);
-    core::GameObject& player = engine.CreateObject("Player car");
-    packages::CarController& car = packages::CarPrefab{}.Build(player);
-    car.useFuel = false; // a full tank lasts minutes; the benchmark drives for longer
-    car.externalInput = true;
-    car.externalInputs.throttle = 0.6f;
-    car.externalInputs.steer = 0.3f;
-    const auto trafficCars = static_cast<int>(state.range(0));
-    if (trafficCars > 0) {
-        BuildTraffic(engine, player.transform(), trafficCars);
+// The player's car circling on the ground, with `trafficCars` cars of traffic around it.
+struct DrivingScene {
+    core::Engine engine{1};
+    packages::CarController* car = nullptr;
+
+    explicit DrivingScene(int trafficCars) {
+        BuildGround(engine);
+        core::GameObject& player = engine.CreateObject("Player car");
+        car = &packages::CarPrefab{}.Build(player);
+        car->useFuel = false; // a full tank lasts minutes; the benchmark drives for longer
+        car->externalInput = true;
+        car->externalInputs.throttle = 0.6f;
+        car->externalInputs.steer = 0.3f;
+        if (trafficCars > 0) {
+            BuildTraffic(engine, player.transform(), trafficCars);
+        }
+        engine.RunFor(3.0, kFrame); // settle, get going, fill the traffic
     }
-    engine.RunFor(3.0, kFrame); // settle, get going, fill the traffic
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        engine.Step(kFrame);
-    }
-    const double frameUs = std::chrono::duration<double, std::micro>(Clock::now() - start).count() /
-                           static_cast<double>(state.iterations());
-    // The frame without traffic, run first, is the baseline the traffic cases are compared with.
-    static double noTrafficUs = 0.0;
-    if (trafficCars == 0) {
-        noTrafficUs = frameUs;
-    } else if (noTrafficUs > 0.0) {
-        state.counters["no_traffic_frame_us"] = noTrafficUs;
-        state.counters["us_per_traffic_car"] = (frameUs - noTrafficUs) / trafficCars;
-        state.counters["over_no_traffic"] = frameUs / noTrafficUs;
-    }
-    state.counters["speed_kmh"] = car.speed;
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
 }
-BENCHMARK(DrivingFrame)->ArgName("traffic")->Arg(0)->Arg(12)->Arg(24)->Unit(benchmark::kMicrosecond);
+
+// The frame with traffic and the plain frame without, from two scenes stepped by turns in the same loop (the
+// order turning every frame), so both see the same load and neither always runs on caches the other warmed;
+// with no traffic the two are the same scene and the ratio shows what bias the pairing leaves.
+void DrivingFrame(benchmark::State& state) {
+    const auto trafficCars = static_cast<int>(state.range(0));
+    DrivingScene busy(trafficCars);
+    DrivingScene plain(0);
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> busyUs;
+    std::vector<double> plainUs;
+    auto time = [](DrivingScene& scene, std::vector<double>& into) {
+        const auto start = Clock::now();
+        scene.engine.Step(kFrame);
+        into.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    };
+    for (auto _ : state) {
+        if (busyUs.size() % 2 == 0) {
+            time(busy, busyUs);
+            time(plain, plainUs);
+        } else {
+            time(plain, plainUs);
+            time(busy, busyUs);
+        }
+        state.SetIterationTime(busyUs.back() * 1e-6);
+    }
+    const double busyMedian = Median(busyUs);
+    const double plainMedian = Median(plainUs);
+    state.counters["p50_us"] = busyMedian;
+    state.counters["plain_p50_us"] = plainMedian;
+    state.counters["over_plain"] = busyMedian / plainMedian;
+    if (trafficCars > 0) {
+        state.counters["us_per_traffic_car"] = (busyMedian - plainMedian) / trafficCars;
+    }
+    state.counters["speed_kmh"] = busy.car->speed;
+}
+BENCHMARK(DrivingFrame)
+    ->ArgName("traffic")
+    ->Arg(0)
+    ->Arg(12)
+    ->Arg(24)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 // The cost of one frame of the driving scene while the player drives with the traffic running, physics
-// included, with its p50 and p99; and how fast the autoplay runs through its whole road.
+// included, with its p50 and p99, beside its floor: the physics steps inside those same frames, timed in the
+// one engine as it runs the scene; and how fast the autoplay runs through its whole road.
+#include "PhysicsStopwatch.h"
 #include "app/AutoplayRun.h"
 #include "app/GameSession.h"
 #include "app/Pilot.h"
@@ -80,6 +82,7 @@ void GamePlayFrameWhileDriving(benchmark::State& state) {
     std::ostringstream quiet;
     std::string error;
     auto session = app::GameSession::Open(Options("frame"), quiet, error);
+    bench::PhysicsStopwatch physics(session->engine());
     session->Start(*session->engine().scenes().buildIndexOf(SceneNames::kGamePlay));
     app::Pilot pilot(*session, 1e9);
     auto* gpm = core::FindObjectOfType<GamePlayManager>();
@@ -112,6 +115,7 @@ void GamePlayFrameWhileDriving(benchmark::State& state) {
     double speedSum = 0.0;
     double distance = 0.0;
     glm::vec3 last = gpm->player->transform().position();
+    physics.reset();
     for (auto _ : state) {
         const auto start = Clock::now();
         lap();
@@ -123,6 +127,13 @@ void GamePlayFrameWhileDriving(benchmark::State& state) {
         distance += static_cast<double>(glm::length(at - last));
         last = at;
     }
+    double total = 0.0;
+    for (const double frame : frames) {
+        total += frame;
+    }
+    state.counters["physics_us"] =
+        frames.empty() ? 0.0 : physics.micros() / static_cast<double>(frames.size());
+    state.counters["vs_physics"] = physics.micros() > 0.0 ? total / physics.micros() : 0.0;
     state.counters["p50_us"] = Percentile(frames, 0.5);
     state.counters["p99_us"] = Percentile(frames, 0.99);
     state.counters["mean_speed_kmh"] = frames.empty() ? 0.0 : speedSum / static_cast<double>(frames.size());

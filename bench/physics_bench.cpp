@@ -1,5 +1,5 @@
-// One physics step of 10, 30, 100 and 300 cars on four wheels each, circling on flat ground, timed in the
-// same iterations as three Bullet worlds on the same ground:
+// One physics step of 10, 30, 100 and 300 cars (and on the plane 1,000 and 3,000) on four wheels each,
+// circling on flat ground, timed in the same iterations as three Bullet worlds on the same ground:
 //  - ours: our layer (components, transform sync, our wheel model, contact tracking);
 //  - bullet_vehicle: the same bodies driven by Bullet's own ray-cast vehicle;
 //  - floor: the same bodies alone, floating at ride height with no vehicles (what any wheel model adds to);
@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -37,6 +38,7 @@ constexpr float kTravel = 0.25f;
 constexpr float kMotorTorque = 100.0f;
 constexpr float kSteerDegrees = 10.0f;
 constexpr float kDrag = 0.1f;
+// The ground reaches this far from the origin each way, at least, and past the far corner of the cars' grid.
 constexpr float kGroundHalf = 1000.0f;
 // Where the shell's origin rests on its springs, for the floor's floating bodies.
 constexpr float kRideHeight = 0.45f;
@@ -54,6 +56,11 @@ glm::vec3 Place(int car, int cars, float height) {
             kSpacing * static_cast<float>(car / columns)};
 }
 
+float GroundHalf(int cars) {
+    const glm::vec3 farthest = Place(cars - 1, cars, 0.0f);
+    return std::max(kGroundHalf, std::max(farthest.x, farthest.z) + kSpacing);
+}
+
 // The world through our layer; its ground is a box in both cases, tested exactly by our rays.
 struct OurWorld {
     core::Engine engine{1};
@@ -63,7 +70,8 @@ struct OurWorld {
     explicit OurWorld(int cars) {
         core::Engine::BuildScope scope(engine);
         core::GameObject& ground = engine.CreateObject("Ground");
-        ground.AddComponent<physics::BoxCollider>().setSize({2 * kGroundHalf, 1.0f, 2 * kGroundHalf});
+        const float half = GroundHalf(cars);
+        ground.AddComponent<physics::BoxCollider>().setSize({2 * half, 1.0f, 2 * half});
         ground.transform().setPosition({0.0f, -0.5f, 0.0f});
         for (int car = 0; car < cars; ++car) {
             core::GameObject& root = engine.CreateObject("Car");
@@ -133,7 +141,7 @@ struct BulletWorld {
         if (kind == Ground::Plane) {
             groundShape = std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0.0f);
         } else {
-            groundShape = std::make_unique<btBoxShape>(btVector3(kGroundHalf, 0.5f, kGroundHalf));
+            groundShape = std::make_unique<btBoxShape>(btVector3(GroundHalf(cars), 0.5f, GroundHalf(cars)));
             groundPose.setOrigin(btVector3(0.0f, -0.5f, 0.0f));
         }
         ground = std::make_unique<btRigidBody>(
@@ -308,6 +316,13 @@ BENCHMARK(PhysicsStepAgainstBullet)
     ->ArgNames({"box_ground", "cars"})
     ->ArgsProduct({{0, 1}, {10, 30, 100, 300}})
     ->Iterations(1000) // 20 s of driving at every size, so the mean speeds compare
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+// Crowds on the plane, for 4 s of driving each.
+BENCHMARK(PhysicsStepAgainstBullet)
+    ->ArgNames({"box_ground", "cars"})
+    ->ArgsProduct({{0}, {1000, 3000}})
+    ->Iterations(200)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,9 @@
 // The racing kit's cost: one frame of a race (the player's car, three path-following rivals, the race
-// display, cameras and minimap, physics included) beside a floor of the same scene with only its physics
-// running (the same bodies, the same wheel rays, the same ground); the race autoplay's simulated seconds
-// per wall second beside the floor's; and from the race frame, the cost of one car for one simulated second.
+// display, cameras and minimap, physics included) beside its floor, the physics steps inside those same
+// frames (the same cars' bodies, colliders and wheel rays, timed in the one engine as it runs the race); the
+// race autoplay's simulated seconds per wall second beside those of the same scene with only its physics
+// running; and from the race frame, the cost of one car for one simulated second.
+#include "PhysicsStopwatch.h"
 #include "app/RaceAutoplayRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -97,11 +99,12 @@ Floor MeasureFloor() {
 }
 
 void RaceFrame(benchmark::State& state) {
-    const Floor floor = MeasureFloor();
     core::Engine engine(1);
+    bench::PhysicsStopwatch physics(engine);
     LoadRace(engine);
     engine.RunFor(6.0, kFrame); // the countdown and the first seconds of the race
     const auto cars = static_cast<double>(core::FindObjectsOfType<VehicleControl>().size());
+    physics.reset();
     std::vector<double> frames;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -114,9 +117,9 @@ void RaceFrame(benchmark::State& state) {
         total += f;
     }
     const double mean = total / static_cast<double>(frames.size());
-    state.counters["physics_floor_us"] = floor.micros;
-    state.counters["floor_grounded"] = floor.grounded;
-    state.counters["vs_floor"] = mean / floor.micros;
+    const double physicsMean = physics.micros() / static_cast<double>(frames.size());
+    state.counters["physics_us"] = physicsMean;
+    state.counters["vs_physics"] = mean / physicsMean;
     state.counters["p99_us"] = frames[frames.size() * 99 / 100];
     state.counters["cars"] = cars;
     // One simulated second is 60 frames; shared out over the cars on track.
@@ -154,7 +157,9 @@ void RaceAutoplay(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     const double rate = wall > 0.0 ? simulated / wall : 0.0;
     // The floor's pace: the same race scene with only its physics running, frame for frame.
-    const double floorRate = 1e6 / (MeasureFloor().micros * 60.0);
+    const Floor floor = MeasureFloor();
+    const double floorRate = 1e6 / (floor.micros * 60.0);
+    state.counters["floor_grounded"] = floor.grounded;
     state.counters["sim_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["sim_s_per_wall_s"] = rate;
     state.counters["floor_sim_s_per_wall_s"] = floorRate;

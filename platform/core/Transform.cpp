@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace tv::core {
@@ -20,9 +21,70 @@ float Wrap360(float degrees) {
     return wrapped >= 360.0f ? 0.0f : wrapped;
 }
 
+// One count for every transform of every engine, so a reading never matches another transform's.
+std::uint64_t NextChange() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 } // namespace
 
+Transform::Transform() : localChange_(NextChange()), worldChange_(localChange_) {}
+
 Transform::~Transform() = default;
+
+void Transform::changed() {
+    localChange_ = NextChange();
+    markStale();
+}
+
+void Transform::markStale() {
+    if (stale_ == kAll) {
+        return; // its children are stale already
+    }
+    stale_ = kAll;
+    for (Transform* child : children_) {
+        child->markStale();
+    }
+}
+
+void Transform::refresh() const {
+    if ((stale_ & kPose) == 0) {
+        return;
+    }
+    if (parent_ != nullptr) {
+        parent_->refresh();
+        position_ = parent_->TransformPoint(localPosition_);
+        rotation_ = parent_->rotation_ * localRotation_;
+        lossyScale_ = parent_->lossyScale_ * localScale_;
+    } else {
+        position_ = localPosition_;
+        rotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    worldChange_ = NextChange();
+    stale_ &= static_cast<std::uint8_t>(~kPose);
+}
+
+std::uint64_t Transform::worldChange() const {
+    refresh();
+    return worldChange_;
+}
+
+void Transform::setLocalPosition(glm::vec3 value) {
+    localPosition_ = value;
+    changed();
+}
+
+void Transform::setLocalRotation(glm::quat value) {
+    localRotation_ = glm::normalize(value);
+    changed();
+}
+
+void Transform::setLocalScale(glm::vec3 value) {
+    localScale_ = value;
+    changed();
+}
 
 glm::quat Transform::Euler(glm::vec3 degrees) {
     const glm::vec3 r = glm::radians(degrees);
@@ -54,23 +116,28 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 void Transform::setLocalEulerAngles(glm::vec3 degrees) {
     localRotation_ = Euler(degrees);
+    changed();
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    refresh();
+    return position_;
 }
 
 void Transform::setPosition(glm::vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    changed();
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    refresh();
+    return rotation_;
 }
 
 void Transform::setRotation(glm::quat world) {
     const glm::quat normalised = glm::normalize(world);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * normalised) : normalised;
+    changed();
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -81,7 +148,8 @@ void Transform::setEulerAngles(glm::vec3 degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    refresh();
+    return lossyScale_;
 }
 
 void Transform::SetPositionAndRotation(glm::vec3 world, glm::quat worldRotation) {
@@ -94,9 +162,13 @@ void Transform::setForward(glm::vec3 direction) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if ((stale_ & kMatrix) != 0) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                                glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+        matrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        stale_ &= static_cast<std::uint8_t>(~kMatrix);
+    }
+    return matrix_;
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
@@ -183,6 +255,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) {
         parent_->children_.push_back(this);
     }
+    changed();
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);

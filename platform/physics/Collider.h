@@ -61,6 +61,7 @@ protected:
     glm::vec3 shapeScale() const { return syncedScale_; }
 
 private:
+    friend class ContactDelivery;
     friend class PhysicsWorld;
     friend class Rigidbody;
 
@@ -82,6 +83,8 @@ private:
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedScale_{1.0f};
     int syncedLayer_ = -1;
+    std::uint64_t syncedWorld_ = 0; // the transform's world change when its pose was last given to Bullet
+    std::uint64_t syncedChain_ = 0; // the newest change up to the body when its place in it was last checked
 };
 
 } // namespace tv::physics

@@ -9,6 +9,8 @@ struct JointSpring {
     // Where the wheel rests under its share of the body's weight, as a fraction of the suspension travel:
     // 0 fully extended, 1 fully compressed.
     float targetPosition = 0.5f;
+
+    bool operator==(const JointSpring&) const = default;
 };
 
 } // namespace tv::physics

@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/NearestHit.h"
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/RaycastHit.h"
@@ -15,12 +15,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tv::physics {
 namespace {
 
-// Points closer than this count as touching, the usual contact offset of game physics.
-constexpr float kContactOffset = 0.01f;
 // Bullet multiplies the two surfaces' friction; this gives 0.6 where two surfaces meet.
 constexpr float kSurfaceFriction = 0.7746f;
 // Below these speeds (m/s, rad/s) for two seconds a body falls asleep.
@@ -39,6 +38,19 @@ bool Turned(glm::quat a, glm::quat b) {
     return std::abs(glm::dot(a, b)) < 1.0f - kChildMoveTolerance * kChildMoveTolerance;
 }
 
+// The newest local change on the way from a collider's transform up to its body's (that one left out), or
+// nothing when the body's transform is not above it.
+std::optional<std::uint64_t> ChainChange(const core::Transform& from, const core::Transform& body) {
+    std::uint64_t newest = 0;
+    for (const core::Transform* at = &from; at != &body; at = at->parent()) {
+        if (at == nullptr) {
+            return std::nullopt;
+        }
+        newest = std::max(newest, at->localChange());
+    }
+    return newest;
+}
+
 template <class T> void EraseOne(std::vector<T*>& list, T* item) {
     if (auto at = std::find(list.begin(), list.end(), item); at != list.end()) {
         list.erase(at);
@@ -53,7 +65,7 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 PhysicsWorld::PhysicsWorld(core::Engine& /*engine*/) : bullet_(std::make_unique<Bullet>()) {
@@ -92,7 +104,7 @@ void PhysicsWorld::Register(Collider& collider) {
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
-    contacts_.Forget(collider.id_);
+    contacts_.Forget(collider);
     EraseOne(colliders_, &collider);
     detach(collider);
     collider.shape_.reset();
@@ -298,6 +310,7 @@ void PhysicsWorld::buildStandalone(Collider& collider, Rigidbody* owner) {
     collider.syncedLayer_ = collider.layer();
     collider.syncedPosition_ = frame.position();
     collider.syncedRotation_ = frame.rotation();
+    collider.syncedWorld_ = frame.worldChange();
     if (!collider.shape_) {
         return;
     }
@@ -354,6 +367,7 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
         child.childIndex_ = static_cast<int>(i);
         child.syncedScale_ = scale;
         child.syncedLayer_ = child.layer();
+        child.syncedChain_ = ChainChange(at, frame).value_or(0);
     }
     if (!body.explicitCenterOfMass_) {
         body.centerOfMass_ = body.automaticCenterOfMass();
@@ -472,11 +486,7 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     }
     bullet_->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     writeBack();
-    gatherContacts();
-    const std::vector<ContactTracker::Event> events = contacts_.Compare();
-    for (const ContactTracker::Event& event : events) {
-        deliver(event);
-    }
+    contacts_.Deliver(bullet_->dispatcher, *this);
 }
 
 void PhysicsWorld::syncToBullet() {
@@ -511,21 +521,13 @@ void PhysicsWorld::syncBody(Rigidbody& body) {
     if (!body.body_) {
         return;
     }
+    if (childrenChanged(body)) {
+        rebuildBody(body);
+        return;
+    }
     core::Transform& frame = body.transform();
     const glm::vec3 origin = frame.position();
     const glm::quat turn = frame.rotation();
-    const glm::quat back = glm::inverse(turn);
-    for (const Collider* child : body.colliders_) {
-        const core::Transform& at = child->transform();
-        const bool own = &at == &frame;
-        if (child->layer() != child->syncedLayer_ || child->absoluteScale() != child->syncedScale_ ||
-            (!own &&
-             (Moved(back * (at.TransformPoint(child->localCenter()) - origin), child->bodyPosition_) ||
-              Turned(back * at.rotation(), child->bodyRotation_)))) {
-            rebuildBody(body);
-            return;
-        }
-    }
     if (body.pendingMovePosition_ || body.pendingMoveRotation_) {
         const glm::vec3 position = body.pendingMovePosition_.value_or(origin);
         const glm::quat rotation = body.pendingMoveRotation_.value_or(turn);
@@ -538,18 +540,49 @@ void PhysicsWorld::syncBody(Rigidbody& body) {
     }
 }
 
+bool PhysicsWorld::childrenChanged(Rigidbody& body) {
+    const core::Transform& frame = body.transform();
+    for (Collider* child : body.colliders_) {
+        if (child->layer() != child->syncedLayer_ || child->absoluteScale() != child->syncedScale_) {
+            return true;
+        }
+        const core::Transform& at = child->transform();
+        if (&at == &frame) {
+            continue;
+        }
+        // Nothing between the collider and its body was set since the last look: it sits where it was.
+        const std::optional<std::uint64_t> chain = ChainChange(at, frame);
+        if (chain && *chain == child->syncedChain_) {
+            continue;
+        }
+        const glm::quat back = glm::inverse(frame.rotation());
+        if (Moved(back * (at.TransformPoint(child->localCenter()) - frame.position()),
+                  child->bodyPosition_) ||
+            Turned(back * at.rotation(), child->bodyRotation_)) {
+            return true;
+        }
+        child->syncedChain_ = chain.value_or(0);
+    }
+    return false;
+}
+
 void PhysicsWorld::syncStandalone(Collider& collider) {
     if (collider.layer() != collider.syncedLayer_) {
         collider.syncedLayer_ = collider.layer();
         readd(collider);
     }
+    const core::Transform& frame = collider.transform();
+    const std::uint64_t world = frame.worldChange();
+    if (world == collider.syncedWorld_) {
+        return; // nothing it hangs from was set since: same pose, same scale
+    }
+    collider.syncedWorld_ = world;
     if (collider.absoluteScale() != collider.syncedScale_) {
         Rigidbody* owner = collider.body_;
         collider.needsBuild_ = true;
         attach(collider, owner);
         return;
     }
-    const core::Transform& frame = collider.transform();
     const glm::vec3 position = frame.position();
     const glm::quat rotation = frame.rotation();
     if (position != collider.syncedPosition_ || rotation != collider.syncedRotation_) {
@@ -600,110 +633,6 @@ void PhysicsWorld::writeBack() {
         frame.SetPositionAndRotation(ToGlm(pose.getOrigin()) - rotation * body->centerOfMass_, rotation);
         body->syncedPosition_ = frame.position();
         body->syncedRotation_ = frame.rotation();
-    }
-}
-
-// ---- contacts -----------------------------------------------------------------------------------------
-
-void PhysicsWorld::gatherContacts() {
-    contacts_.BeginStep();
-    btCollisionDispatcher& dispatcher = bullet_->dispatcher;
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int m = 0; m < manifolds; ++m) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        const ProxyInfo* infoA = ProxyInfo::Of(manifold->getBody0());
-        const ProxyInfo* infoB = ProxyInfo::Of(manifold->getBody1());
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            const btManifoldPoint& point = manifold->getContactPoint(p);
-            if (point.getDistance() > kContactOffset) {
-                continue;
-            }
-            Collider* a = (infoA ? infoA->colliderAt(point.m_index0) : nullptr);
-            Collider* b = (infoB ? infoB->colliderAt(point.m_index1) : nullptr);
-            if (a == nullptr || b == nullptr || a == b) {
-                continue;
-            }
-            const glm::vec3 where = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-            contacts_.Add(*a, a->id_, *b, b->id_, a->isTrigger() || b->isTrigger(), where,
-                          ToGlm(point.m_normalWorldOnB), point.getDistance());
-        }
-    }
-}
-
-void PhysicsWorld::deliver(const ContactTracker::Event& event) {
-    notify(*event.first, *event.second, event, true);
-    notify(*event.second, *event.first, event, false);
-}
-
-void PhysicsWorld::notify(Collider& self, Collider& other, const ContactTracker::Event& event,
-                          bool selfIsFirst) {
-    // The other side may have been switched off or destroyed by its own callback; its memory lasts the frame,
-    // and this side still hears about the contact.
-    if (self.world_ != this || !self.alive()) {
-        return;
-    }
-    Rigidbody* selfBody = self.body_ && self.body_->world_ == this ? self.body_ : nullptr;
-    Rigidbody* otherBody = other.body_ && other.body_->world_ == this ? other.body_ : nullptr;
-
-    Collision collision;
-    if (!event.trigger) {
-        collision.collider = &other;
-        collision.rigidbody = otherBody;
-        collision.relativeVelocity = (otherBody ? otherBody->preStepVelocity_ : glm::vec3(0.0f)) -
-                                     (selfBody ? selfBody->preStepVelocity_ : glm::vec3(0.0f));
-        for (const ContactTracker::Touch& touch : event.touches) {
-            collision.contacts.push_back(
-                {touch.point, selfIsFirst ? touch.normal : -touch.normal, touch.separation, &self, &other});
-        }
-    }
-
-    auto call = [&](core::Behaviour& receiver) {
-        using Phase = ContactTracker::Phase;
-        if (event.trigger) {
-            switch (event.phase) {
-            case Phase::Enter:
-                receiver.OnTriggerEnter(other);
-                break;
-            case Phase::Stay:
-                receiver.OnTriggerStay(other);
-                break;
-            case Phase::Exit:
-                receiver.OnTriggerExit(other);
-                break;
-            }
-            return;
-        }
-        switch (event.phase) {
-        case Phase::Enter:
-            receiver.OnCollisionEnter(collision);
-            break;
-        case Phase::Stay:
-            receiver.OnCollisionStay(collision);
-            break;
-        case Phase::Exit:
-            receiver.OnCollisionExit(collision);
-            break;
-        }
-    };
-
-    auto callAll = [&](core::GameObject& object) {
-        const std::size_t count = object.components().size();
-        for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
-            // Stop as soon as a callback has switched the object off or taken this collider out.
-            if (self.world_ != this || !object.alive() || !object.activeInHierarchy()) {
-                return;
-            }
-            auto* receiver = object.components()[i]->asBehaviour();
-            if (receiver != nullptr && receiver->alive()) {
-                call(*receiver);
-            }
-        }
-    };
-
-    core::GameObject& own = self.gameObject();
-    callAll(own);
-    if (selfBody != nullptr && &selfBody->gameObject() != &own) {
-        callAll(selfBody->gameObject());
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/EngineSystem.h"
-#include "platform/physics/ContactTracker.h"
+#include "platform/physics/ContactDelivery.h"
 
 #include <glm/glm.hpp>
 
@@ -100,12 +100,11 @@ private:
 
     void syncToBullet();
     void syncBody(Rigidbody& body);
+    // Whether a collider of the body changed layer or scale, or moved within the body, since it was built.
+    bool childrenChanged(Rigidbody& body);
     void syncStandalone(Collider& collider);
     void teleport(Rigidbody& body, glm::vec3 position, glm::quat rotation, bool keepInterpolation);
     void writeBack();
-    void gatherContacts();
-    void deliver(const ContactTracker::Event& event);
-    void notify(Collider& self, Collider& other, const ContactTracker::Event& event, bool selfIsFirst);
     bool cast(glm::vec3 origin, glm::vec3 direction, float length, std::uint32_t mask, bool hitTriggers,
               const btCollisionObject* ignore, RaycastHit& hit, Rigidbody** hitBody);
 
@@ -118,7 +117,7 @@ private:
     std::vector<WheelCollider*> wheels_;
     std::uint32_t nextId_ = 1;
     bool structureDirty_ = false;
-    ContactTracker contacts_;
+    ContactDelivery contacts_;
 };
 
 } // namespace tv::physics

@@ -322,6 +322,7 @@ void Rigidbody::Sleep() {
         body_->setLinearVelocity(btVector3(0, 0, 0));
         body_->setAngularVelocity(btVector3(0, 0, 0));
         body_->setActivationState(ISLAND_SLEEPING);
+        world_->BodyMoved(*this); // asleep, Bullet no longer updates its box; it moved in the last step
     }
 }
 

@@ -100,6 +100,7 @@ public:
     void OnDisable() override;
 
 private:
+    friend class ContactDelivery;
     friend class PhysicsWorld;
     friend class WheelCollider;
 

@@ -51,23 +51,6 @@ float EffectiveMass(const btRigidBody& body, const btVector3& point, glm::vec3 d
 
 } // namespace
 
-struct WheelCollider::Checked {
-    bool usable = true;
-    float radius = 0.0f;
-    float inertia = 0.0f;
-    float travel = 0.0f;
-    float spring = 0.0f;
-    float damper = 0.0f;
-    float target = 0.5f;
-    float appPoint = 0.0f;
-    float damping = 0.0f;
-    float motor = 0.0f;
-    float brake = 0.0f;
-    float steer = 0.0f;
-    WheelFrictionCurve forward;
-    WheelFrictionCurve sideways;
-};
-
 WheelCollider::~WheelCollider() {
     if (world_ != nullptr) {
         world_->Unregister(*this);
@@ -117,7 +100,35 @@ bool WheelCollider::report(bool bad, std::uint32_t bit, const char* what) {
     return bad;
 }
 
-WheelCollider::Checked WheelCollider::check() {
+WheelCollider::Fixed WheelCollider::fixed() const {
+    return {radius,
+            mass,
+            suspensionDistance,
+            suspensionSpring,
+            forceAppPointDistance,
+            wheelDampingRate,
+            forwardFriction,
+            sidewaysFriction};
+}
+
+const WheelCollider::Checked& WheelCollider::check() {
+    // The inputs change every frame and are looked at every step; the rest only when it changed.
+    if (checkedFrom_ && std::isfinite(motorTorque) && std::isfinite(brakeTorque) && brakeTorque >= 0.0f &&
+        std::isfinite(steerAngle) && *checkedFrom_ == fixed()) {
+        checked_.motor = motorTorque;
+        checked_.brake = brakeTorque;
+        checked_.steer = steerAngle;
+        return checked_;
+    }
+    checked_ = checkAll();
+    checkedFrom_.reset();
+    if (checked_.usable && reported_ == 0) {
+        checkedFrom_ = fixed();
+    }
+    return checked_;
+}
+
+WheelCollider::Checked WheelCollider::checkAll() {
     Checked s;
     auto positive = [](float v) { return std::isfinite(v) && v > 0.0f; };
     auto nonNegative = [](float v) { return std::isfinite(v) && v >= 0.0f; };
@@ -191,7 +202,7 @@ void WheelCollider::step(PhysicsWorld& world, float dt) {
         hit_ = {};
         return;
     }
-    const Checked s = check();
+    const Checked& s = check();
     Rigidbody& body = *body_;
     if (!s.usable || !body.body_) {
         grounded_ = false;

@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <optional>
 
 namespace tv::physics {
 
@@ -74,8 +75,38 @@ public:
 private:
     friend class PhysicsWorld;
 
-    struct Checked;
-    Checked check();
+    // The settings as the step uses them: checked, with the unusable ones replaced.
+    struct Checked {
+        bool usable = true;
+        float radius = 0.0f;
+        float inertia = 0.0f;
+        float travel = 0.0f;
+        float spring = 0.0f;
+        float damper = 0.0f;
+        float target = 0.5f;
+        float appPoint = 0.0f;
+        float damping = 0.0f;
+        float motor = 0.0f;
+        float brake = 0.0f;
+        float steer = 0.0f;
+        WheelFrictionCurve forward;
+        WheelFrictionCurve sideways;
+    };
+    // The settings a car sets once (the inputs of every frame left out), as they were when last checked.
+    struct Fixed {
+        float radius;
+        float mass;
+        float travel;
+        JointSpring spring;
+        float appPoint;
+        float damping;
+        WheelFrictionCurve forward;
+        WheelFrictionCurve sideways;
+        bool operator==(const Fixed&) const = default;
+    };
+    Fixed fixed() const;
+    const Checked& check();
+    Checked checkAll();
     bool report(bool bad, std::uint32_t bit, const char* what);
     void step(PhysicsWorld& world, float dt);
     void leaveGround(const Checked& settings, float dt);
@@ -83,6 +114,8 @@ private:
     PhysicsWorld* world_ = nullptr;
     Rigidbody* body_ = nullptr;
     std::uint32_t reported_ = 0; // which bad settings have been logged
+    Checked checked_;
+    std::optional<Fixed> checkedFrom_; // set while checked_ holds usable settings with nothing reported
     bool grounded_ = false;
     WheelHit hit_;
     float angularVelocity_ = 0.0f;

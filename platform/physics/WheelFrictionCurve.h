@@ -25,6 +25,8 @@ struct WheelFrictionCurve {
     // The largest value the curve reaches.
     float Peak() const;
 
+    bool operator==(const WheelFrictionCurve&) const = default;
+
     // The defaults suit a wheel carrying about 300 kg (a 1200 kg car on four wheels): a peak near its load.
     static WheelFrictionCurve DefaultForward() { return {}; }
     static WheelFrictionCurve DefaultSideways() { return {0.25f, 3000.0f, 0.7f, 2250.0f, 1.0f}; }

@@ -39,7 +39,7 @@ protected:
     std::vector<glm::vec3> shell() const {
         return car->transform().Find("Body")->GetComponent<render::MeshFilter>()->sharedMesh()->vertices();
     }
-    void hit(float speed) {
+    void launchCrate(float speed) {
         core::GameObject& crate = engine.CreateObject("Crate");
         const glm::vec3 side =
             car->transform().position() - car->transform().right() * 2.5f + glm::vec3(0, 0.9f, 0);
@@ -49,7 +49,6 @@ protected:
         body.setMass(3000.0f);
         body.setUseGravity(false);
         body.setVelocity(car->transform().right() * speed);
-        step(150);
     }
     static float moved(const std::vector<glm::vec3>& before, const std::vector<glm::vec3>& after) {
         float most = 0.0f;
@@ -62,8 +61,13 @@ protected:
 
 TEST_F(KitCarDamage, AHardHitDentsTheShellAroundTheContact) {
     const std::vector<glm::vec3> before = shell();
-    hit(20.0f);
-    const std::vector<glm::vec3> after = shell();
+    launchCrate(20.0f);
+    // The crate's own dent: the car it shoves may slide on into its neighbour on the grid afterwards.
+    std::vector<glm::vec3> after = shell();
+    for (int frame = 0; frame < 150 && moved(before, after) <= 0.05f; ++frame) {
+        step();
+        after = shell();
+    }
     ASSERT_EQ(before.size(), after.size());
     EXPECT_GT(moved(before, after), 0.05f);
     // Only the side that was hit moves: the far side's vertices stay put.
@@ -76,7 +80,8 @@ TEST_F(KitCarDamage, AHardHitDentsTheShellAroundTheContact) {
 
 TEST_F(KitCarDamage, ASoftTouchBarelyMarksTheShell) {
     const std::vector<glm::vec3> before = shell();
-    hit(0.3f);
+    launchCrate(0.3f);
+    step(150);
     const float most = moved(before, shell());
     EXPECT_LT(most, 0.01f);
 }

@@ -7,6 +7,7 @@
 #include "support/LogCapture.h"
 
 #include <cmath>
+#include <functional>
 
 namespace tv::physics {
 namespace {
@@ -100,6 +101,104 @@ TEST_F(Raycasts, SeeCollidersMovedByGameCodeAndChildrenOfBodiesOnTheirOwnLayer) 
     bumper.transform().setLocalPosition({0.0f, 0.0f, 1.0f});
     ASSERT_TRUE(Physics::Raycast(glm::vec3(0.0f), {0.0f, 0.0f, 1.0f}, hit, Physics::Infinity, 1 << 12));
     EXPECT_NEAR(hit.distance, 3.9f, 1e-3f);
+}
+
+// Rays read the broadphase's boxes, so each box must follow its object however it moves, even long after
+// the object last moved and Bullet stopped looking at it.
+TEST_F(Raycasts, FindEveryKindOfObjectWhereItMovedTo) {
+    auto distanceAlongZ = [](int mask) {
+        RaycastHit hit;
+        return Physics::Raycast(glm::vec3(0.0f), {0.0f, 0.0f, 1.0f}, hit, Physics::Infinity, mask)
+                   ? hit.distance
+                   : -1.0f;
+    };
+    constexpr int kOwnLayer = 1 << 12;
+    struct Case {
+        const char* what;
+        std::function<void(core::GameObject&)> setUp;
+        std::function<void(core::GameObject&)> move;
+        bool stepAfterMoving;
+        float nearFace; // how far the ray then meets it
+    };
+    const Case cases[] = {
+        {"a static collider, still for a while", [](core::GameObject&) {},
+         [](core::GameObject& o) {
+             o.transform().setPosition({0.0f, 0.0f, 8.0f});
+         },
+         false, 7.5f},
+        {"a kinematic body moved by MovePosition",
+         [](core::GameObject& o) { o.AddComponent<Rigidbody>().setIsKinematic(true); },
+         [](core::GameObject& o) {
+             o.GetComponent<Rigidbody>()->MovePosition({0.0f, 0.0f, 8.0f});
+         },
+         true, 7.5f},
+        {"a dynamic body teleported by game code",
+         [](core::GameObject& o) { o.AddComponent<Rigidbody>().setUseGravity(false); },
+         [](core::GameObject& o) {
+             o.GetComponent<Rigidbody>()->setPosition({0.0f, 0.0f, 8.0f});
+         },
+         false, 7.5f},
+        {"a dynamic body put to sleep after sliding there",
+         [](core::GameObject& o) { o.AddComponent<Rigidbody>().setUseGravity(false); },
+         [this](core::GameObject& o) {
+             auto& body = *o.GetComponent<Rigidbody>();
+             body.setVelocity({-25.0f, 0.0f, 0.0f});
+             steps(10); // onto the ray
+             body.Sleep();
+         },
+         false, 1.5f},
+        {"a trigger carried by a kinematic parent",
+         [](core::GameObject& o) {
+             o.GetComponent<BoxCollider>()->setIsTrigger(true);
+             core::GameObject& carrier = core::GameObject::Create("Carrier");
+             carrier.transform().setPosition({5.0f, 0.0f, 2.0f});
+             carrier.AddComponent<Rigidbody>().setIsKinematic(true);
+             o.transform().SetParent(&carrier.transform(), true);
+         },
+         [](core::GameObject& o) {
+             o.transform().parent()->setPosition({0.0f, 0.0f, 8.0f});
+         },
+         true, 7.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core::GameObject& mover = crate("Mover", {5.0f, 0.0f, 2.0f}); // beside the ray
+        mover.layer = 12;
+        c.setUp(mover);
+        steps(20);
+        EXPECT_EQ(distanceAlongZ(kOwnLayer), -1.0f);
+        c.move(mover);
+        if (c.stepAfterMoving) {
+            steps(1);
+        }
+        EXPECT_NEAR(distanceAlongZ(kOwnLayer), c.nearFace, 1e-3f);
+        steps(20); // and it stays found there once nothing moves it any more
+        EXPECT_NEAR(distanceAlongZ(kOwnLayer), c.nearFace, 1e-3f);
+        core::Destroy(&mover.transform().root().gameObject());
+        steps(1);
+    }
+}
+
+TEST_F(Raycasts, SeeAColliderMovedDeepWithinItsBodyLongAfterItWasBuilt) {
+    core::GameObject& car = make("Car");
+    car.transform().setPosition({0.0f, 0.0f, 3.0f});
+    car.AddComponent<Rigidbody>().setIsKinematic(true);
+    core::GameObject& arm = make("Arm");
+    arm.transform().SetParent(&car.transform(), false);
+    core::GameObject& bumper = make("Bumper");
+    bumper.transform().SetParent(&arm.transform(), false);
+    bumper.layer = 12;
+    bumper.AddComponent<BoxCollider>().setSize({1.0f, 1.0f, 0.2f});
+    RaycastHit hit;
+    steps(20);
+    car.GetComponent<Rigidbody>()->MovePosition(
+        {0.0f, 0.0f, 4.0f}); // the body moves; the parts stay put in it
+    steps(1);
+    ASSERT_TRUE(Physics::Raycast(glm::vec3(0.0f), {0.0f, 0.0f, 1.0f}, hit, Physics::Infinity, 1 << 12));
+    EXPECT_NEAR(hit.distance, 3.9f, 1e-3f);
+    arm.transform().setLocalPosition({0.0f, 0.0f, 1.0f}); // the part between the collider and the body
+    ASSERT_TRUE(Physics::Raycast(glm::vec3(0.0f), {0.0f, 0.0f, 1.0f}, hit, Physics::Infinity, 1 << 12));
+    EXPECT_NEAR(hit.distance, 4.9f, 1e-3f);
 }
 
 TEST(RaycastShapes, MeetEachShapeExactlyWhereItsSurfaceIs) {

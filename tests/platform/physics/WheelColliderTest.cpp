@@ -166,6 +166,28 @@ TEST_F(WheelBadInput, SettingsThatAreNotNumbersAreReportedOnceAndNeverReachTheBo
     EXPECT_FALSE(test.wheels[1]->isGrounded()); // an inert wheel
 }
 
+TEST_F(WheelBadInput, SettingsChangedWhileDrivingAreCheckedAgain) {
+    ground();
+    TestCar test = car({0.0f, 0.5f, 0.0f});
+    steps(50);
+    const float rideHeight = test.root->transform().position().y;
+    test::LogCapture log;
+    test.wheels[1]->radius = -1.0f;
+    steps(5);
+    EXPECT_EQ(log.count("the radius must be more than zero"), 1);
+    EXPECT_FALSE(test.wheels[1]->isGrounded());
+    test.wheels[1]->radius = 0.35f;
+    for (WheelCollider* wheel : test.wheels) {
+        wheel->suspensionDistance = 0.45f; // longer travel, same target: the car stands higher
+    }
+    steps(100);
+    EXPECT_TRUE(test.wheels[1]->isGrounded());
+    EXPECT_NEAR(test.root->transform().position().y - rideHeight, 0.1f, 0.02f);
+    test.wheels[1]->radius = -1.0f; // a setting that was fixed and then broken again is reported again
+    steps(5);
+    EXPECT_EQ(log.count("the radius must be more than zero"), 2);
+}
+
 TEST_F(WheelBadInput, AWheelWithoutABodySaysSoAndDoesNothing) {
     ground();
     test::LogCapture log;

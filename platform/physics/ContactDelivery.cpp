@@ -1,0 +1,133 @@
+#include "platform/physics/ContactDelivery.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/ProxyInfo.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <btBulletCollisionCommon.h>
+
+namespace tv::physics {
+namespace {
+
+// Points closer than this count as touching, the usual contact offset of game physics.
+constexpr float kContactOffset = 0.01f;
+
+} // namespace
+
+void ContactDelivery::Forget(const Collider& collider) {
+    tracker_.Forget(collider.id_);
+}
+
+void ContactDelivery::Deliver(btCollisionDispatcher& dispatcher, const PhysicsWorld& world) {
+    gather(dispatcher);
+    const std::vector<ContactTracker::Event> events = tracker_.Compare();
+    for (const ContactTracker::Event& event : events) {
+        deliver(event, world);
+    }
+}
+
+void ContactDelivery::gather(btCollisionDispatcher& dispatcher) {
+    tracker_.BeginStep();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        const ProxyInfo* infoA = ProxyInfo::Of(manifold->getBody0());
+        const ProxyInfo* infoB = ProxyInfo::Of(manifold->getBody1());
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > kContactOffset) {
+                continue;
+            }
+            Collider* a = (infoA ? infoA->colliderAt(point.m_index0) : nullptr);
+            Collider* b = (infoB ? infoB->colliderAt(point.m_index1) : nullptr);
+            if (a == nullptr || b == nullptr || a == b) {
+                continue;
+            }
+            const glm::vec3 where = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            tracker_.Add(*a, a->id_, *b, b->id_, a->isTrigger() || b->isTrigger(), where,
+                         ToGlm(point.m_normalWorldOnB), point.getDistance());
+        }
+    }
+}
+
+void ContactDelivery::deliver(const ContactTracker::Event& event, const PhysicsWorld& world) {
+    notify(*event.first, *event.second, event, true, world);
+    notify(*event.second, *event.first, event, false, world);
+}
+
+void ContactDelivery::notify(Collider& self, Collider& other, const ContactTracker::Event& event,
+                             bool selfIsFirst, const PhysicsWorld& world) {
+    // The other side may have been switched off or destroyed by its own callback; its memory lasts the frame,
+    // and this side still hears about the contact.
+    if (self.world_ != &world || !self.alive()) {
+        return;
+    }
+    Rigidbody* selfBody = self.body_ && self.body_->world_ == &world ? self.body_ : nullptr;
+    Rigidbody* otherBody = other.body_ && other.body_->world_ == &world ? other.body_ : nullptr;
+
+    Collision collision;
+    if (!event.trigger) {
+        collision.collider = &other;
+        collision.rigidbody = otherBody;
+        collision.relativeVelocity = (otherBody ? otherBody->preStepVelocity_ : glm::vec3(0.0f)) -
+                                     (selfBody ? selfBody->preStepVelocity_ : glm::vec3(0.0f));
+        for (const ContactTracker::Touch& touch : event.touches) {
+            collision.contacts.push_back(
+                {touch.point, selfIsFirst ? touch.normal : -touch.normal, touch.separation, &self, &other});
+        }
+    }
+
+    auto call = [&](core::Behaviour& receiver) {
+        using Phase = ContactTracker::Phase;
+        if (event.trigger) {
+            switch (event.phase) {
+            case Phase::Enter:
+                receiver.OnTriggerEnter(other);
+                break;
+            case Phase::Stay:
+                receiver.OnTriggerStay(other);
+                break;
+            case Phase::Exit:
+                receiver.OnTriggerExit(other);
+                break;
+            }
+            return;
+        }
+        switch (event.phase) {
+        case Phase::Enter:
+            receiver.OnCollisionEnter(collision);
+            break;
+        case Phase::Stay:
+            receiver.OnCollisionStay(collision);
+            break;
+        case Phase::Exit:
+            receiver.OnCollisionExit(collision);
+            break;
+        }
+    };
+
+    auto callAll = [&](core::GameObject& object) {
+        const std::size_t count = object.components().size();
+        for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
+            // Stop as soon as a callback has switched the object off or taken this collider out.
+            if (self.world_ != &world || !object.alive() || !object.activeInHierarchy()) {
+                return;
+            }
+            auto* receiver = object.components()[i]->asBehaviour();
+            if (receiver != nullptr && receiver->alive()) {
+                call(*receiver);
+            }
+        }
+    };
+
+    core::GameObject& own = self.gameObject();
+    callAll(own);
+    if (selfBody != nullptr && &selfBody->gameObject() != &own) {
+        callAll(selfBody->gameObject());
+    }
+}
+
+} // namespace tv::physics
