@@ -23,11 +23,12 @@ inline constexpr std::array kAutoplayRoads = {
         "menus",
         "the main menu's doubled daily prize, 1500-coin video, store offers, back key and exit "
         "dialog with its rate prompt, the app-open advert on resume, the vehicle chooser and the level "
-        "list it leads to, then leaves through the exit dialog",
+        "list it leads to, the second mode's level page, then leaves through the exit dialog",
         false},
     AutoplayRoad{"driving",
-                 "the driving scene's race mode, nitro and nitro reward, the mission-failed panel's retry, "
-                 "skip (to the level list) and quit with its confirm, and the rate prompt's rate button",
+                 "the driving scene's race mode, nitro and nitro reward, the spare car's own enter and exit "
+                 "buttons, the car changer, the rate prompt's rate button, and the mission-failed panel's "
+                 "retry, skip (to the level list) and quit with its confirm",
                  false},
     AutoplayRoad{"kit",
                  "the racing kit's settings, its showroom (browse, buy, colours), then its erase, which goes "

@@ -84,6 +84,7 @@ std::vector<AutoplayRun::Step> AutoplayRun::menusRoad(Pilot& pilot) {
         {"the back key and the exit dialog", [&m](Pilot&) { return m.BackKeyAndExitDialog(); }},
         {"away from the game and back", [&m](Pilot&) { return m.AwayAndBack(); }},
         {"the vehicle chooser and the level list", [&m](Pilot&) { return m.VehicleChooserAndLevelList(); }},
+        {"the second mode's level page", [&m](Pilot&) { return m.LevelPage(); }},
         {"leave the game through the exit dialog", [&m](Pilot&) { return m.LeaveTheGame(); }},
     };
 }
@@ -100,6 +101,8 @@ std::vector<AutoplayRun::Step> AutoplayRun::drivingRoad(Pilot& pilot) {
          [this](Pilot& p) { return menuRoad(p).ToTheDrivingScene(); }},
         {"get into a car", [this](Pilot& p) { return driving_.GetIntoACar(p); }},
         {"race mode and the nitro", [&d](Pilot&) { return d.RaceModeAndNitro(); }},
+        {"the spare car's own way in and out", [&d](Pilot&) { return d.SpareCar(); }},
+        {"the car changer", [&d](Pilot&) { return d.ChangeCar(); }},
         {"complete missions, rating the game when asked",
          [this](Pilot& p) { return driving_.PlayMissions(p); }},
         {"fail a mission", failMission},

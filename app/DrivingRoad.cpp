@@ -155,13 +155,20 @@ bool DrivingRoad::walkIntoCar(Pilot& pilot, core::GameObject& car) {
 }
 
 bool DrivingRoad::getOutAndInAgain(Pilot& pilot) {
-    GamePlayManager* gpm = Manager();
     note(pilot, "every mission is done and the offers start over: get out and in again");
+    return GetOut(pilot) && GetBackIn(pilot);
+}
+
+bool DrivingRoad::GetOut(Pilot& pilot) {
     if (!pilot.Tap("GetOutButton")) {
         return fail(pilot, pilot.missed());
     }
     pilot.Wait(0.5);
-    core::GameObject* parked = gpm->tempdummy.get();
+    return true;
+}
+
+bool DrivingRoad::GetBackIn(Pilot& pilot) {
+    core::GameObject* parked = Manager()->tempdummy.get();
     if (parked == nullptr) {
         return fail(pilot, "getting out left no parked car");
     }

@@ -33,6 +33,10 @@ public:
     bool PlayMissions(Pilot& pilot);
     // Accepts the next offer and lets its countdown run out, up to the mission-failed panel.
     bool FailMission(Pilot& pilot);
+    // Gets out through the get-out button, leaving the car parked.
+    bool GetOut(Pilot& pilot);
+    // Walks back to the car left parked and gets in again through the get-in button.
+    bool GetBackIn(Pilot& pilot);
     // One frame's worth of driving round the ring road.
     void Cruise(Pilot& pilot);
     // Drives the ring until a mission offer has slid in.

@@ -1,6 +1,7 @@
 #include "app/MenuSights.h"
 
 #include "app/Pilot.h"
+#include "frontend/menus/VehicleSelection.h"
 #include "frontend/store/StoreScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -29,6 +30,16 @@ std::string TextOf(const std::string& name) {
     core::GameObject* object = core::GameObject::Find(name);
     const auto* text = object ? object->GetComponent<ui::Text>() : nullptr;
     return text ? text->text : std::string();
+}
+
+// The chooser's car model shown on its turntable.
+std::string CarOnShow() {
+    for (int car = 1; car <= VehicleSelection::kCarCount; ++car) {
+        if (const std::string name = "ChooserCar" + std::to_string(car); Shown(name)) {
+            return name;
+        }
+    }
+    return "no car";
 }
 
 } // namespace
@@ -124,6 +135,8 @@ bool MenuSights::VehicleChooserAndLevelList() {
         if (!road_.Tap(browse)) {
             return false;
         }
+        pilot_.Wait(0.2);
+        note_(fmt::format("the chooser shows {}", CarOnShow()));
     }
     if (!road_.Tap("SelectCarButton")) {
         return false;
@@ -135,6 +148,32 @@ bool MenuSights::VehicleChooserAndLevelList() {
     note_(fmt::format("the level list: {} levels open",
                       prefs::PlayerPrefs::GetInt(GameConstants::unlockedLevels, 1)));
     return road_.Tap("BackButton") && road_.WaitForScene(SceneNames::kMainMenu, kSceneSeconds);
+}
+
+bool MenuSights::LevelPage() {
+    note_("play, then the mode screen's second mode");
+    if (!road_.Tap("PlayButton") || !road_.WaitForScene(SceneNames::kModeSelection, kSceneSeconds) ||
+        !road_.Tap("CareerModeButton") || !road_.WaitForScene(SceneNames::kTrackSelection, kSceneSeconds)) {
+        return false;
+    }
+    for (const char* button : {"Track1Button", "CareerModeButton", "NextPageButton", "PrevPageButton"}) {
+        if (!road_.Tap(button)) {
+            return false;
+        }
+    }
+    note_(fmt::format("the level page: track {}, mode {}", GameConstants::activeTrack,
+                      GameConstants::activeMode));
+    if (!road_.Tap("PageLevel2Button")) {
+        return false;
+    }
+    if (Shown("LockedPanel")) {
+        note_("level 2 is locked: its notice came up");
+        if (!road_.Tap("LockedCloseButton")) {
+            return false;
+        }
+    }
+    note_("level 1, on to the map choice");
+    return road_.Tap("PageLevel1Button") && road_.WaitForScene(SceneNames::kMainMenu, kSceneSeconds);
 }
 
 bool MenuSights::LeaveTheGame() {

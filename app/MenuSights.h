@@ -12,7 +12,8 @@ class Pilot;
 // The main menu's road past what the default road leaves aside, through the menus' own buttons: the
 // menu's video for 1500 coins, the store's other offers and tabs, the back key and the exit dialog with the
 // rate prompt over it, the app-open advert on coming back from the background, the vehicle chooser and the
-// level list it leads to, and at the end the exit dialog's yes.
+// level list it leads to, the mode screen's second mode with its level page, and at the end the exit
+// dialog's yes.
 class MenuSights {
 public:
     MenuSights(Pilot& pilot, MenuRoad::Note note, MenuRoad::Fail fail)
@@ -25,6 +26,10 @@ public:
     bool BackKeyAndExitDialog();
     bool AwayAndBack();
     bool VehicleChooserAndLevelList();
+    // Play, the mode screen's second mode and its level page: a track, the race type, the pages of levels,
+    // a locked level's notice and an open level, which hands on to a map choice no scene fills, so the game
+    // comes back to the main menu.
+    bool LevelPage();
     bool LeaveTheGame();
 
 private:

@@ -53,7 +53,6 @@ namespace tv::scenes {
 namespace {
 
 using Layout = GamePlayLayout;
-constexpr int kUiLayer = 5;
 // The mission offer's card: its name, its timer and the accept and decline buttons.
 constexpr glm::vec2 kMissionOfferSize{620.0f, 220.0f};
 

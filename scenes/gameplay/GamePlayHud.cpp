@@ -22,6 +22,7 @@ struct Placement {
     glm::vec2 size;
     glm::vec2 anchor = {0.5f, 0.5f}; // on the parent: 0,0 its bottom left, 1,1 its top right
     int fontSize = 0;                // of a text; 0 leaves it as it is
+    glm::vec2 pivot = {0.5f, 0.5f};  // what its scale works around
 };
 
 // A text that says what a value beside it is, under the same parent and anchor.
@@ -30,6 +31,7 @@ struct Label {
     std::string_view words;
     glm::vec2 position;
     glm::vec2 size;
+    int fontSize = 20;
 };
 
 constexpr glm::vec2 kButton{220, 64};
@@ -43,7 +45,8 @@ constexpr glm::vec2 kBottom{0.5f, 0};
 constexpr glm::vec2 kBottomRight{1, 0};
 constexpr glm::vec2 kFill{-1, -1}; // stretched over the whole parent
 constexpr int kValueSize = 32;
-constexpr int kLabelSize = 20;
+constexpr int kDriftSize = 56;
+constexpr int kDriftLabelSize = 34;
 
 constexpr Placement kPlacements[] = {
     // The main display: the fuel, pause and modes along the top left, the coins at the top right, the drift
@@ -59,11 +62,14 @@ constexpr Placement kPlacements[] = {
     {"ChangeCarButton", {240, -230}, {140, 56}, kTopLeft},
     {"CashText", {-110, -40}, {200, 50}, kTopRight, kValueSize},
     {"RewardText", {0, 180}, kLabel},
-    {"DriftTotal", {0, -90}, {200, 44}, kTop, kValueSize},
-    {"DriftScore", {0, -140}, {200, 44}, kTop, kValueSize},
-    {"DriftMultiplier", {150, -140}, {80, 44}, kTop, kValueSize},
-    {"DriftMultiplierBar", {0, -170}, {240, 12}, kTop},
-    {"DriftPraise", {0, -205}, kLabel, kTop, kValueSize},
+    // The drift display grows and shrinks with the drift about its top edge; its texts are large, as it is
+    // mostly shown at a fraction of its size.
+    {"DriftPanel", {0, 0}, {0, 0}, kFill, 0, {0.5f, 1.0f}},
+    {"DriftTotal", {0, -170}, {240, 60}, kTop, kDriftSize},
+    {"DriftScore", {0, -240}, {240, 60}, kTop, kDriftSize},
+    {"DriftMultiplier", {190, -240}, {120, 60}, kTop, kDriftSize},
+    {"DriftMultiplierBar", {0, -285}, {300, 16}, kTop},
+    {"DriftPraise", {0, -335}, kLabel, kTop, kDriftSize},
     {"CountdownText", {0, -250}, {140, 44}, kTop, kValueSize},
     {"FaderImage", {0, 0}, {0, 0}, kFill},
     // On foot and at the wheel: steering under the left thumb, pedals and nitro under the right, the speed
@@ -117,21 +123,23 @@ constexpr Placement kPlacements[] = {
 constexpr Label kLabels[] = {
     {"FuelGauge", "Fuel", {130, -40}, {70, 30}},
     {"CashText", "Coins", {-250, -40}, {90, 30}},
-    {"DriftTotal", "Drift total", {-170, -90}, {140, 30}},
-    {"DriftScore", "Drift", {-150, -140}, {100, 30}},
-    {"DriftMultiplier", "multiplier", {250, -140}, {110, 30}},
+    {"DriftTotal", "Drift total", {-240, -170}, {220, 50}, kDriftLabelSize},
+    {"DriftScore", "Drift", {-200, -240}, {140, 50}, kDriftLabelSize},
+    {"DriftMultiplier", "multiplier", {330, -240}, {160, 50}, kDriftLabelSize},
     {"CountdownText", "Time", {-110, -250}, {80, 30}},
     {"NitroCounter", "Nitro", {-175, 220}, {80, 24}},
     {"SpeedText", "km/h", {95, 90}, {70, 30}},
     {"GearText", "Gear", {-75, 40}, {70, 30}},
 };
 
-void Put(ui::RectTransform& rect, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+void Put(ui::RectTransform& rect, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+         glm::vec2 pivot = {0.5f, 0.5f}) {
     const bool fill = anchor == kFill;
     rect.anchorMin = fill ? glm::vec2(0.0f) : anchor;
     rect.anchorMax = fill ? glm::vec2(1.0f) : anchor;
     rect.anchoredPosition = position;
     rect.sizeDelta = size;
+    rect.pivot = pivot;
 }
 
 const Placement* PlacementOf(std::string_view name) {
@@ -153,7 +161,7 @@ void GamePlayHud::Place(core::Engine& engine) {
         if (placement == nullptr || rect == nullptr) {
             continue;
         }
-        Put(*rect, placement->anchor, placement->position, placement->size);
+        Put(*rect, placement->anchor, placement->position, placement->size, placement->pivot);
         if (auto* text = object->GetComponent<ui::Text>(); text != nullptr && placement->fontSize > 0) {
             text->fontSize = placement->fontSize;
         }
@@ -167,7 +175,7 @@ void GamePlayHud::Place(core::Engine& engine) {
             ui::Text& words =
                 SceneKit::Text(engine, value->name + "Label", value->transform().parent()->gameObject(),
                                std::string(label.words));
-            words.fontSize = kLabelSize;
+            words.fontSize = label.fontSize;
             Put(*words.GetComponent<ui::RectTransform>(), PlacementOf(label.value)->anchor, label.position,
                 label.size);
         }

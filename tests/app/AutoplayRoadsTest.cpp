@@ -79,8 +79,10 @@ TEST_F(AutoplayRoad, MenusVisitsTheMainMenusOffersDialogsAndScreensAndLeavesThro
         {"the daily-rewards prize doubled with a rewarded video", "the menu's rewarded video paid 1500 coins",
          "store offer 2 counted a view: Get It Now 1 / 2", "store offer 6 counted a view: Get It Now 1 / 8",
          "MainMenu_ExitBTN_Clicked", "RateUs_Star4_Clicked", "MainMenu_ExitNoBTN_Clicked",
-         "app-open sim-app-open-sample opened", "scene  VehicleSelection", "scene  LevelSelection",
-         "scene  MainMenu", "MainMenu_ExitYesBTN_Clicked", "autoplay finished"});
+         "app-open sim-app-open-sample opened", "scene  VehicleSelection", "the chooser shows ChooserCar2",
+         "scene  LevelSelection", "scene  MainMenu", "scene  TrackSelection",
+         "the level page: track 1, mode 2", "level 2 is locked: its notice came up", "scene  MainMenu",
+         "MainMenu_ExitYesBTN_Clicked", "autoplay finished"});
     for (const char* counter :
          {"tuktuk2Counter", "tuktuk3Counter", "tuktuk4Counter", "tuktuk5Counter", "tuktuk6Counter"}) {
         EXPECT_EQ(stored(counter), 1) << counter;
@@ -89,15 +91,29 @@ TEST_F(AutoplayRoad, MenusVisitsTheMainMenusOffersDialogsAndScreensAndLeavesThro
     EXPECT_EQ(stored("currency"), 1700);
 }
 
-TEST_F(AutoplayRoad, DrivingPressesTheNitroRaceModeRatePromptAndEveryWayOnFromTheMissionFailedPanel) {
+TEST_F(AutoplayRoad,
+       DrivingPressesTheNitroRaceModeSpareCarCarChangerRatePromptAndEveryWayOnFromTheFailPanel) {
     const std::string timeline = play("driving");
-    expectInOrder(timeline,
-                  {"GamePlay_RaceModeBTN_Clicked", "nitro: 0 charges left",
-                   "GamePlay_RewardedVideo_Nos_Reward", "the video refilled the nitro: 3 charges",
-                   "GamePlay_RewardedVideo_2x_Reward", "GamePlay_RateUsBTN_Clicked", "mission failed",
-                   "GamePlay_ToRestart_Clicked", "scene  GamePlay", "mission failed",
-                   "GamePlay_RewardedVideo_skip_level", "scene  LevelSelection", "scene  GamePlay",
-                   "mission failed", "GamePlay_ToMainMenu_Clicked", "scene  MainMenu", "autoplay finished"});
+    expectInOrder(timeline, {"GamePlay_RaceModeBTN_Clicked",
+                             "nitro: 0 charges left",
+                             "GamePlay_RewardedVideo_Nos_Reward",
+                             "the video refilled the nitro: 3 charges",
+                             "in the spare car through its enter button",
+                             "back in the car",
+                             "the car changer swapped the driver into PlayerCar2",
+                             "GamePlay_RewardedVideo_2x_Reward",
+                             "GamePlay_RateUsBTN_Clicked",
+                             "mission failed",
+                             "GamePlay_ToRestart_Clicked",
+                             "scene  GamePlay",
+                             "mission failed",
+                             "GamePlay_RewardedVideo_skip_level",
+                             "scene  LevelSelection",
+                             "scene  GamePlay",
+                             "mission failed",
+                             "GamePlay_ToMainMenu_Clicked",
+                             "scene  MainMenu",
+                             "autoplay finished"});
     EXPECT_EQ(stored("rateUs"), 1);
 }
 

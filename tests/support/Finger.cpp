@@ -25,7 +25,8 @@ bool Finger::Reaches(const std::string& name) const {
     if (!at || !ui::ScreenRect{{0.0f, 0.0f}, screen_}.Contains(*at)) {
         return false;
     }
-    const ui::PlacedElement* hit = ui::CanvasLayout(screen_).HitTest(*at);
+    const ui::CanvasLayout layout(screen_);
+    const ui::PlacedElement* hit = layout.HitTest(*at);
     return hit != nullptr &&
            (hit->object == object || hit->object->transform().IsChildOf(object->transform()));
 }

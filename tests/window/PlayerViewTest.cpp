@@ -202,8 +202,10 @@ TEST_F(DrivingView, EveryValueOfTheDisplayHasItsLabelBesideIt) {
         EXPECT_FALSE(label->text.empty());
         const ui::PlacedElement* beside = layout.Find(*labelObject);
         ASSERT_NE(beside, nullptr);
-        EXPECT_LT(glm::distance(beside->rect.center(), shown->rect.center()), 200.0f)
-            << "the label is far off";
+        const glm::vec2 gap =
+            glm::max(glm::max(beside->rect.min - shown->rect.max, shown->rect.min - beside->rect.max),
+                     glm::vec2(0.0f));
+        EXPECT_LT(glm::length(gap), 40.0f) << "the label is far off";
         EXPECT_GE(static_cast<float>(value->fontSize) * shown->pixelsPerUnit.y, 20.0f) << "too small to read";
         ++checked;
     }
