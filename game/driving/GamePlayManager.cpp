@@ -58,6 +58,14 @@ void handOff(const std::string& target) {
     SceneHandOff::loadSceneViaLoadingScreen(target);
 }
 
+FuelWatch::Parts fuelParts(GamePlayManager& gpm) {
+    return {gpm.fillFuel, gpm.fuelPanel, gpm.fuelChecked};
+}
+
+CarResetButton::Parts resetParts(GamePlayManager& gpm) {
+    return {gpm, gpm.resetBtn, gpm.resetBtnCheck, gpm.resetCount, [&gpm] { gpm.showInterstitial(); }};
+}
+
 } // namespace
 
 void GamePlayManager::sendEvent(const char* suffix) {
@@ -105,7 +113,7 @@ void GamePlayManager::Start() {
 }
 
 void GamePlayManager::Update() {
-    FuelWatch::Check(*this);
+    FuelWatch::Check(playerCar(), fuelParts(*this));
     if (GameConstants::isLevelFail && !oneTimeCheck && Mm && Mm->isInMission) {
         GameOver();
         oneTimeCheck = true;
@@ -408,11 +416,11 @@ void GamePlayManager::LateUpdate() {
 }
 
 void GamePlayManager::refueled() {
-    FuelWatch::Refuel(*this);
+    FuelWatch::Refuel(playerCar(), fuelParts(*this));
 }
 
 void GamePlayManager::resetCar() {
-    CarResetButton::Press(*this);
+    CarResetButton::Press(playerCar(), resetParts(*this));
 }
 
 void GamePlayManager::startMode() {
