@@ -62,6 +62,12 @@ FuelWatch::Parts fuelParts(GamePlayManager& gpm) {
     return {gpm.fillFuel, gpm.fuelPanel, gpm.fuelChecked};
 }
 
+MissionOutcome::Parts outcomeParts(GamePlayManager& gpm) {
+    return {
+        gpm.player,  gpm.mainCam, gpm.mainCanvas, gpm.levelFailPanel, gpm.levelCompletePanel, gpm.Button2x,
+        gpm.buttons, gpm.lm,      gpm.Mm,         gpm.oneTimeCheck};
+}
+
 CarResetButton::Parts resetParts(GamePlayManager& gpm) {
     return {gpm, gpm.resetBtn, gpm.resetBtnCheck, gpm.resetCount, [&gpm] { gpm.showInterstitial(); }};
 }
@@ -128,13 +134,13 @@ void GamePlayManager::Update() {
 // Mission failure and completion
 
 void GamePlayManager::GameOver() {
-    MissionOutcome::Fail(*this);
+    MissionOutcome::Fail(outcomeParts(*this));
     LogHelper::MissionOrLevelFailEventLog(kOpenWorld, GameConstants::activeLevel);
     core::Time::setTimeScale(0.0f);
 }
 
 void GamePlayManager::LevelComplete() {
-    MissionOutcome::Complete(*this);
+    MissionOutcome::Complete(outcomeParts(*this), playerCar());
     if (GameConstants::activeMode == 1) {
         CoinBalance::Add(kCompletionPay);
         ui::SetText(completeText, std::to_string(kCompletionPay));
@@ -182,7 +188,7 @@ void GamePlayManager::continueBtn1() {
     if (lm) {
         core::SetActive(lm->carEnter, true);
     }
-    MissionOutcome::SetEngineAudio(*this, true);
+    MissionOutcome::SetEngineAudio(playerCar(), true);
 }
 
 // ------------------------------------------------------------------------------------------------------
