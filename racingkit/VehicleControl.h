@@ -178,6 +178,9 @@ public:
     float slip2 = 0.0f;
     float slipRate = 1.0f;
     std::array<core::Ref<core::GameObject>, 4> Particle;
+    // The skid particles and the wheel sound of each wheel's particle object, found once when it is made.
+    std::array<core::Ref<render::ParticleSystem>, 4> particleSystems;
+    std::array<core::Ref<audio::AudioSource>, 4> particleSounds;
     glm::vec3 steerCurAngle{0.0f};
     core::Ref<physics::Rigidbody> myRigidbody;
     std::array<WheelComponent, 4> wheels;
