@@ -1,8 +1,38 @@
 #include "scenes/SceneKit.h"
 
+#include "platform/core/Transform.h"
+
+#include <cmath>
+
 #include "platform/ui/Backdrop.h"
 
 namespace tv::scenes {
+namespace {
+
+// How near the reference screen's edge a button or text on a canvas must reach, and how far from the centre
+// it must stand, to keep to that edge (or corner) on a screen of another shape.
+constexpr glm::vec2 kEdgeReach{480.0f, 270.0f};
+constexpr float kOffCentre = 200.0f;
+
+void KeepToItsEdges(core::GameObject& object) {
+    auto* rect = object.GetComponent<ui::RectTransform>();
+    const core::Transform* parent = object.transform().parent();
+    if (rect == nullptr || parent == nullptr || parent->parent() != nullptr) {
+        return;
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        const float at = rect->anchoredPosition[axis];
+        if (std::abs(at) < kOffCentre || std::abs(at) + 0.5f * rect->sizeDelta[axis] < kEdgeReach[axis]) {
+            continue;
+        }
+        const float side = at > 0.0f ? 1.0f : 0.0f;
+        rect->anchorMin[axis] = side;
+        rect->anchorMax[axis] = side;
+        rect->anchoredPosition[axis] = at - (side - 0.5f) * SceneKit::kScreen[axis];
+    }
+}
+
+} // namespace
 
 core::GameObject& SceneKit::Object(core::Engine& engine, const std::string& name, core::GameObject* parent) {
     core::GameObject& object = engine.CreateObject(name);
@@ -76,6 +106,7 @@ ui::Text& SceneKit::Text(core::Engine& engine, const std::string& name, core::Ga
     // Big enough to read on a phone held at arm's length; a scene sets its own size where it wants another.
     constexpr int kReadableSize = 24;
     label.fontSize = kReadableSize;
+    KeepToItsEdges(object);
     return label;
 }
 
@@ -103,6 +134,7 @@ core::Color SceneKit::CarPaint(int carNumber) {
 ui::Button& SceneKit::Button(core::Engine& engine, const std::string& name, core::GameObject& parent,
                              glm::vec2 position, glm::vec2 size) {
     ui::Image& image = Image(engine, name, parent, "button", position, size);
+    KeepToItsEdges(image.gameObject());
     return image.gameObject().AddComponent<ui::Button>();
 }
 
