@@ -4,6 +4,7 @@
 #include "ads/InterstitialAds.h"
 #include "ads/LogHelper.h"
 #include "ads/MediumBannerAds.h"
+#include "ads/PrefsManager.h"
 #include "ads/RewardedAds.h"
 #include "ads/SmallBannerSlot.h"
 #include "platform/core/Debug.h"
@@ -156,7 +157,7 @@ void AdsManager::MarkAdShowing() {
 }
 
 bool AdsManager::AdsRemoved() {
-    return PlayerPrefs::GetInt("RemoveAds", 0) != 0;
+    return !PrefsManager::GetAdsStatus();
 }
 
 bool AdsManager::Online() {

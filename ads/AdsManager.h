@@ -56,23 +56,9 @@ public:
 
     bool isAdmobInitialized = false;
 
-    // Process-wide ad state, as a fresh process has it. ResetForTests puts it back.
+    // Process-wide ad state, as a fresh process has it. ResetForTests puts it back. Each value has a name of
+    // its own, declared at the end of the class.
     static inline AdsSharedState shared;
-    static inline bool& isSmallBannerLoadedFirst = shared.isSmallBannerLoadedFirst;
-    static inline bool& isSmallBannerLoadedSecond = shared.isSmallBannerLoadedSecond;
-    static inline bool& isMediumBannerLoaded = shared.isMediumBannerLoaded;
-    static inline bool& Interstitial_HighEcpm = shared.Interstitial_HighEcpm;
-    static inline bool& VantorAds = shared.VantorAds;
-    static inline bool& FirstBanner_Medium_Ecpm = shared.FirstBanner_Medium_Ecpm;
-    static inline bool& FirstBanner_Low_Ecpm = shared.FirstBanner_Low_Ecpm;
-    static inline bool& SecondBanner_Medium_Ecpm = shared.SecondBanner_Medium_Ecpm;
-    static inline bool& SecondBanner_Low_Ecpm = shared.SecondBanner_Low_Ecpm;
-    static inline bool& MediumBanner_Medium_Ecpm = shared.MediumBanner_Medium_Ecpm;
-    static inline bool& MediumBanner_Low_Ecpm = shared.MediumBanner_Low_Ecpm;
-    static inline bool& RewardVideo_High_Ecpm = shared.RewardVideo_High_Ecpm;
-    static inline bool& VantorRewarded = shared.VantorRewarded;
-    // The reward of the latest callback-style rewarded request.
-    static inline RewardUserDelegate& NotifyReward = shared.NotifyReward;
 
     // The fallback events of the kinds with a flag pair.
     static inline FallbackEvent Int_Vantor;
@@ -165,7 +151,7 @@ public:
     MainThreadPost mainThreadPost() const;
     // Tells the app-open manager that a full-screen advert of ours is about to show.
     static void MarkAdShowing();
-    // The ads-off switch: the preference "RemoveAds" is not 0.
+    // The player has switched adverts off (PrefsManager's switch).
     static bool AdsRemoved();
     // The device reaches the network through a carrier's data network or a local network.
     static bool Online();
@@ -199,6 +185,12 @@ private:
     std::unique_ptr<SmallBannerSlot> smallBanner2_;
     std::unique_ptr<MediumBannerAds> mediumBanner_;
     std::unique_ptr<RewardedAds> rewarded_;
+
+public:
+    // Last in the class: a preprocessor line among the members would change how the formatter lays them out.
+#define TV_ADS_SHARED(type, name, ...) static inline type& name = shared.name;
+#include "ads/AdsSharedState.def"
+#undef TV_ADS_SHARED
 };
 
 } // namespace tv

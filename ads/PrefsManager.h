@@ -2,8 +2,7 @@
 
 namespace tv {
 
-// The ads-off switch as a pair of calls. Nothing calls them: every advert operation reads the preference
-// "RemoveAds" itself.
+// The ads-off switch, the preference "RemoveAds": every advert operation reads it through here.
 class PrefsManager {
 public:
     // True while adverts are on ("RemoveAds" is 0).

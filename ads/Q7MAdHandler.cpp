@@ -2,7 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AppOpenAdManager.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "ads/PrefsManager.h"
 #include "state/GameConstants.h"
 
 namespace tv {
@@ -56,7 +56,7 @@ void Q7MAdHandler::init(bool /*consent*/) {
     if (ads == nullptr) {
         return;
     }
-    if (prefs::PlayerPrefs::GetInt("RemoveAds", 0) != 0) {
+    if (!PrefsManager::GetAdsStatus()) {
         GameConstants::firstTimeCheck = true;
         return;
     }

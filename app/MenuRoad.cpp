@@ -8,6 +8,7 @@
 #include "platform/packages/dailyrewards/DailyRewards.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/DeviceClock.h"
+#include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"
 
@@ -27,7 +28,7 @@ bool Shown(const std::string& name) {
 }
 
 int Coins() {
-    return prefs::PlayerPrefs::GetInt(GameConstants::currency, 0);
+    return CoinBalance::Get();
 }
 
 bool Unlocked(int car) {

@@ -28,13 +28,48 @@ namespace {
 
 using core::Mathf;
 
-constexpr float kSlowForGearChange = 5.0f;
-constexpr float kFastForUpShift = 10.0f;
+// Input: steering follows the on-screen buttons or the tilt, in the frame step by a rate per second times
+// the player's sensitivity, in the physics step by a fixed step.
+constexpr float kFrameTiltSteer = 3.0f;   // steer per unit of sideways acceleration
+constexpr float kFrameTiltRate = 25.0f;   // steer per second
+constexpr float kFrameButtonRate = 10.0f; // steer per second
+constexpr float kStepTiltSteer = 2.0f;    // steer per unit of sideways acceleration
+constexpr float kStepTiltStep = 0.4f;
+constexpr float kStepButtonStep = 0.1f;
+
+// Grip lost to a sudden loss of speed (kit speed within one step) or to another car.
+constexpr float kSuddenSpeedLoss = 10.0f;
+constexpr float kSlipLimitForLoss = 10.0f;
+constexpr float kLostSpeedPerSlip = 15.0f;
+constexpr float kKnockSlipStep = 0.1f; // slip2 back toward 0, per step
+constexpr float kMaxKnockSlip = 10.0f;
+constexpr float kContactSlip = 5.0f;
+constexpr float kKnockDamping = 0.5f; // of the body's roll, pitch and vertical speed on a knock
+
+// The body: steering-wheel model, weight shift, rev demand and yaw.
+constexpr float kSteeringWheelTurn = 120.0f; // degrees at full steer
+constexpr float kStoppedSpeed = 1.0f;        // kit speed: reversing starts, brake lights come on
+constexpr float kReversingSpeed = 2.0f;      // kit speed: reverse lights come on
+constexpr float kWeightShiftDivisor = 5.0f;
+constexpr float kReverseSpeedPerRatio = -10.0f; // kit speed per unit of the reverse ratio
+constexpr float kSideShiftSpeed = 100.0f;       // kit speed at which full steer shifts the weight fully
+constexpr float kMaxSideShift = 0.03f;          // m
+constexpr float kRevDemandKept = 0.9f;          // of the last step's, per step
+constexpr float kRevDemandPerThrottle = 550.0f; // rpm
+constexpr float kYawTorque = 10000.0f;          // N m
 constexpr float kLightOn = 8.0f;
 constexpr float kLightStep = 0.5f;
-constexpr float kRevDemandPerThrottle = 550.0f;
-constexpr float kYawTorque = 10000.0f;
-constexpr float kBankingDelay = 0.5f;
+
+// Gear changes.
+constexpr float kSlowForGearChange = 5.0f; // kit speed
+constexpr float kFastForUpShift = 10.0f;   // kit speed
+constexpr float kShiftBurst = 1000.0f;     // boost emitters' particles per second
+constexpr float kUpShiftSound = 1.5f;      // shiftTime
+constexpr float kDownShiftSound = 2.0f;    // shiftTime
+constexpr float kUpShiftPause = 1.0f;      // s before the next change
+constexpr float kDownShiftPause = 0.1f;    // s
+
+constexpr float kBankingDelay = 0.5f; // s
 
 // Whether a widget's object is switched on, whatever its parent panel shows.
 bool shown(const core::Ref<core::GameObject>& object) {
@@ -61,10 +96,10 @@ void VehicleControl::Awake() {
 void VehicleControl::setUpWheels() {
     const ConnectWheel& connect = carWheels.wheels;
     const float maxSteer = carSetting.maxSteerAngle;
-    wheels[FrontRight] = SetWheelComponent(connect.frontRight.get(), maxSteer, connect.frontWheelDrive, 0.0f);
-    wheels[FrontLeft] = SetWheelComponent(connect.frontLeft.get(), maxSteer, connect.frontWheelDrive, 0.0f);
-    wheels[BackRight] = SetWheelComponent(connect.backRight.get(), 0.0f, connect.backWheelDrive, 0.0f);
-    wheels[BackLeft] = SetWheelComponent(connect.backLeft.get(), 0.0f, connect.backWheelDrive, 0.0f);
+    wheels[FrontRight] = SetWheelComponent(connect.frontRight.get(), maxSteer, connect.frontWheelDrive);
+    wheels[FrontLeft] = SetWheelComponent(connect.frontLeft.get(), maxSteer, connect.frontWheelDrive);
+    wheels[BackRight] = SetWheelComponent(connect.backRight.get(), 0.0f, connect.backWheelDrive);
+    wheels[BackLeft] = SetWheelComponent(connect.backLeft.get(), 0.0f, connect.backWheelDrive);
     const WheelSetting& setting = carWheels.setting;
     for (WheelComponent& w : wheels) {
         physics::WheelCollider* c = w.collider.get();
@@ -78,18 +113,16 @@ void VehicleControl::setUpWheels() {
         c->mass = setting.Weight;
         c->forwardFriction.extremumValue = setting.extremumValue;
         c->sidewaysFriction.extremumValue = setting.extremumValue;
-        c->forwardFriction.asymptoteValue = 5000.0f;
-        c->forwardFriction.extremumSlip = 2.0f;
-        c->forwardFriction.asymptoteSlip = 20.0f;
+        VehicleSimulation::SetForwardCurve(c->forwardFriction);
         c->forwardFriction.stiffness = carSetting.stiffness;
-        c->sidewaysFriction.asymptoteValue = 7500.0f;
-        c->sidewaysFriction.asymptoteSlip = 2.0f;
+        c->sidewaysFriction.asymptoteValue = VehicleSimulation::kSidewaysAsymptoteGrip;
+        c->sidewaysFriction.asymptoteSlip = VehicleSimulation::kSidewaysAsymptoteSlip;
         c->sidewaysFriction.stiffness = carSetting.stiffness;
     }
 }
 
 VehicleControl::WheelComponent VehicleControl::SetWheelComponent(core::Transform* wheel, float maxSteer,
-                                                                 bool drive, float /*pos_y*/) {
+                                                                 bool drive) {
     WheelComponent record;
     if (wheel == nullptr) {
         return record;
@@ -153,9 +186,10 @@ void VehicleControl::Update() {
     const float dt = core::Time::deltaTime();
     const bool buttons = shown(ui->panels.gamePlay.buttonsUI);
     if (!buttons && shown(ui->panels.gamePlay.accelUI)) {
-        steer = Mathf::MoveTowards(steer, 3.0f * input::Input::acceleration().x, dt * 25.0f * sensitivity);
+        steer = Mathf::MoveTowards(steer, kFrameTiltSteer * input::Input::acceleration().x,
+                                   dt * kFrameTiltRate * sensitivity);
     } else if (buttons) {
-        steer = Mathf::MoveTowards(steer, steerAmount, dt * 10.0f * sensitivity);
+        steer = Mathf::MoveTowards(steer, steerAmount, dt * kFrameButtonRate * sensitivity);
     }
 }
 
@@ -177,11 +211,11 @@ void VehicleControl::FixedUpdate() {
     }
     const float dt = core::Time::deltaTime();
     speed = glm::length(myRigidbody->velocity()) * kSpeedPerMetrePerSecond;
-    if (speed < lastSpeed - 10.0f && slip < 10.0f) {
-        slip = lastSpeed / 15.0f;
+    if (speed < lastSpeed - kSuddenSpeedLoss && slip < kSlipLimitForLoss) {
+        slip = lastSpeed / kLostSpeedPerSlip;
     }
     lastSpeed = speed;
-    slip2 = Mathf::MoveTowards(slip2, 0.0f, 0.1f);
+    slip2 = Mathf::MoveTowards(slip2, 0.0f, kKnockSlipStep);
     myRigidbody->setCenterOfMass(carSetting.shiftCentre);
 
     readInput();
@@ -189,14 +223,15 @@ void VehicleControl::FixedUpdate() {
         accel = 0.0f;
     }
     if (carSetting.carSteer) {
-        carSetting.carSteer->setLocalEulerAngles(steerCurAngle - glm::vec3(0.0f, 0.0f, 120.0f * steer));
+        carSetting.carSteer->setLocalEulerAngles(steerCurAngle -
+                                                 glm::vec3(0.0f, 0.0f, kSteeringWheelTurn * steer));
     }
     if (carSetting.automaticGear) {
         shiftAutomatically();
     }
     shiftWeight();
     updateLights();
-    wantedRPM = 0.9f * wantedRPM + kRevDemandPerThrottle * accel;
+    wantedRPM = kRevDemandKept * wantedRPM + kRevDemandPerThrottle * accel;
     const float yaw = currentGear == 0 ? -kYawTorque : kYawTorque;
     myRigidbody->AddTorque(transform().up() * (steer * yaw));
     VehicleSimulation::Step(*this, dt);
@@ -254,9 +289,9 @@ void VehicleControl::readPlayerInput(GameUI* ui) {
     }
     accel = accelFwd != 0.0f ? accelFwd : accelBack;
     if (ui && shown(ui->panels.gamePlay.buttonsUI)) {
-        steer = Mathf::MoveTowards(steer, steerAmount, 0.1f);
+        steer = Mathf::MoveTowards(steer, steerAmount, kStepButtonStep);
     } else if (ui && shown(ui->panels.gamePlay.accelUI)) {
-        steer = Mathf::MoveTowards(steer, 2.0f * input::Input::acceleration().x, 0.4f);
+        steer = Mathf::MoveTowards(steer, kStepTiltSteer * input::Input::acceleration().x, kStepTiltStep);
     }
 }
 
@@ -273,25 +308,25 @@ void VehicleControl::shiftAutomatically() {
 }
 
 void VehicleControl::shiftWeight() {
-    if (speed < 1.0f) {
+    if (speed < kStoppedSpeed) {
         Backward = true;
     }
     if (currentGear >= 1) {
         Backward = false;
-        carSetting.shiftCentre.z = accel / static_cast<float>(currentGear) / 5.0f;
+        carSetting.shiftCentre.z = accel / static_cast<float>(currentGear) / kWeightShiftDivisor;
     } else if (Backward) {
-        carSetting.shiftCentre.z = accel / 5.0f;
+        carSetting.shiftCentre.z = accel / kWeightShiftDivisor;
         // The back pedal brakes first, then drives the car backwards up to the reverse ratio's speed.
-        if (speed < -10.0f * gearRatio()) {
+        if (speed < kReverseSpeedPerRatio * gearRatio()) {
             accel = -accel;
         }
     }
-    carSetting.shiftCentre.x = -Mathf::Clamp(steer * speed / 100.0f, -0.03f, 0.03f);
+    carSetting.shiftCentre.x = -Mathf::Clamp(steer * speed / kSideShiftSpeed, -kMaxSideShift, kMaxSideShift);
 }
 
 void VehicleControl::updateLights() {
-    const bool braking = brake || accel < 0.0f || speed < 1.0f;
-    const bool reversing = speed > 2.0f && currentGear == 0;
+    const bool braking = brake || accel < 0.0f || speed < kStoppedSpeed;
+    const bool reversing = speed > kReversingSpeed && currentGear == 0;
     auto drive = [](const std::vector<core::Ref<render::Light>>& lights, bool on) {
         for (const core::Ref<render::Light>& light : lights) {
             if (render::Light* l = light.get()) {
@@ -317,7 +352,7 @@ void VehicleControl::ShiftUp() {
     }
     for (render::ParticleSystem* p : {carParticles.shiftParticle1.get(), carParticles.shiftParticle2.get()}) {
         if (p) {
-            p->emission.rateOverTime = 1000.0f;
+            p->emission.rateOverTime = kShiftBurst;
         }
     }
     if (!carSetting.automaticGear && currentGear == 0) {
@@ -330,8 +365,8 @@ void VehicleControl::ShiftUp() {
     } else {
         ++currentGear;
     }
-    shiftTime = 1.5f;
-    shiftDelay = now + 1.0f;
+    shiftTime = kUpShiftSound;
+    shiftDelay = now + kUpShiftPause;
 }
 
 void VehicleControl::ShiftDown() {
@@ -352,8 +387,8 @@ void VehicleControl::ShiftDown() {
     } else {
         --currentGear;
     }
-    shiftTime = 2.0f;
-    shiftDelay = now + 0.1f;
+    shiftTime = kDownShiftSound;
+    shiftDelay = now + kDownShiftPause;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -417,17 +452,18 @@ void VehicleControl::OnCollisionEnter(const physics::Collision& collision) {
     if (otherCar == nullptr || !myRigidbody) {
         return;
     }
-    otherCar->slip2 = std::min(glm::length(collision.relativeVelocity), 10.0f);
+    otherCar->slip2 = std::min(glm::length(collision.relativeVelocity), kMaxKnockSlip);
     const glm::vec3 spin = myRigidbody->angularVelocity();
-    myRigidbody->setAngularVelocity({-0.5f * spin.x, 0.5f * spin.y, -0.5f * spin.z});
+    myRigidbody->setAngularVelocity(
+        {-kKnockDamping * spin.x, kKnockDamping * spin.y, -kKnockDamping * spin.z});
     const glm::vec3 v = myRigidbody->velocity();
-    myRigidbody->setVelocity({v.x, 0.5f * v.y, v.z});
+    myRigidbody->setVelocity({v.x, kKnockDamping * v.y, v.z});
 }
 
 void VehicleControl::OnCollisionStay(const physics::Collision& collision) {
     core::Transform* other = collision.transform();
     if (VehicleControl* otherCar = other ? other->root().GetComponent<VehicleControl>() : nullptr) {
-        otherCar->slip2 = 5.0f;
+        otherCar->slip2 = kContactSlip;
     }
 }
 

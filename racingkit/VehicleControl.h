@@ -59,9 +59,9 @@ public:
         core::Ref<core::Transform> backLeft;
     };
     struct WheelSetting {
-        float Radius = 0.4f;
-        float Weight = 1000.0f;
-        float Distance = 0.2f; // suspension travel
+        float Radius = 0.4f;    // m
+        float Weight = 1000.0f; // kg
+        float Distance = 0.2f;  // m, suspension travel
         // The tyres' grip at the peak of both friction curves, in newtons at the wheel's share of the car's
         // weight; the controller sets every other point of the curves itself.
         float extremumValue = 3000.0f;
@@ -101,39 +101,39 @@ public:
     struct CarSetting {
         core::Ref<core::Transform> carSteer; // the steering-wheel model, if any
         std::vector<HitGround> hitGround;
-        float springs = 25000.0f;
-        float dampers = 1500.0f;
-        float carPower = 120.0f;
-        float shiftPower = 150.0f;
-        float brakePower = 8000.0f;
-        glm::vec3 shiftCentre{0.0f, -0.8f, 0.0f};
-        float maxSteerAngle = 25.0f;
-        float shiftDownRPM = 1500.0f;
-        float shiftUpRPM = 2500.0f;
-        float idleRPM = 500.0f;
-        float stiffness = 2.0f;
+        float springs = 25000.0f;                 // N/m
+        float dampers = 1500.0f;                  // N s/m
+        float carPower = 120.0f;                  // N m, motor torque before gearing
+        float shiftPower = 150.0f;                // N m, the same while boosting
+        float brakePower = 8000.0f;               // N m
+        glm::vec3 shiftCentre{0.0f, -0.8f, 0.0f}; // m, centre of mass in the car's frame
+        float maxSteerAngle = 25.0f;              // degrees
+        float shiftDownRPM = 1500.0f;             // rpm
+        float shiftUpRPM = 2500.0f;               // rpm
+        float idleRPM = 500.0f;                   // rpm
+        float stiffness = 2.0f;                   // tyre friction stiffness, a factor
         bool automaticGear = true;
-        std::vector<float> gears{-10.0f, 9.0f, 6.0f, 4.5f, 3.0f, 2.5f}; // index 0 is reverse
-        float LimitBackwardSpeed = 60.0f;
-        float LimitForwardSpeed = 220.0f;
+        std::vector<float> gears{-10.0f, 9.0f, 6.0f, 4.5f, 3.0f, 2.5f}; // ratios; index 0 is reverse
+        float LimitBackwardSpeed = 60.0f;                               // kit speed
+        float LimitForwardSpeed = 220.0f;                               // kit speed
     };
     using CameraPoints = std::vector<core::Ref<core::Transform>>;
     struct CameraView {
         std::shared_ptr<CameraPoints> cameraSwitchView = std::make_shared<CameraPoints>();
-        float distance = 8.0f;
-        float height = 2.5f;
-        float angle = 8.0f;
+        float distance = 8.0f; // m
+        float height = 2.5f;   // m
+        float angle = 8.0f;    // degrees
     };
     // One physics wheel and the model it turns.
     struct WheelComponent {
         core::Ref<core::Transform> wheel;
         core::Ref<physics::WheelCollider> collider;
-        glm::vec3 startPos{0.0f};
-        float rotation = 0.0f;  // spin, degrees
-        float rotation2 = 0.0f; // steer shown, degrees
-        float maxSteer = 0.0f;
+        glm::vec3 startPos{0.0f}; // m, in the car's frame
+        float rotation = 0.0f;    // degrees, spin
+        float rotation2 = 0.0f;   // degrees, steer shown
+        float maxSteer = 0.0f;    // degrees
         bool drive = false;
-        float pos_y = 0.0f; // the model's highest local height
+        float pos_y = 0.0f; // m, the model's highest local height: the top of its suspension
     };
 
     // Wheels in the order the simulation walks them.
@@ -148,41 +148,43 @@ public:
     CameraView cameraView;
     core::Ref<tv::AIVehicle> AIVehicle;
 
-    float accel = 0.0f;
-    float steer = 0.0f;
+    float accel = 0.0f; // -1..1, throttle; below 0 brakes or reverses
+    float steer = 0.0f; // -1..1
     bool brake = false;
     bool shifmotor = false;
-    float curTorque = 100.0f;
-    float powerShift = 100.0f;
+    float curTorque = 100.0f;  // N m
+    float powerShift = 100.0f; // 0..100, the boost reserve
     bool shift = false;
-    float speed = 0.0f;
-    float lastSpeed = -10.0f;
+    float speed = 0.0f;       // kit speed
+    float lastSpeed = -10.0f; // kit speed
+    // Torque factors, one per band of efficiencyTableStep revs.
     std::array<float, 22> efficiencyTable{0.6f,  0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1.0f,
                                           1.0f,  0.95f, 0.8f, 0.7f,  0.6f, 0.5f,  0.45f, 0.4f,
                                           0.36f, 0.33f, 0.3f, 0.2f,  0.1f, 0.05f};
-    float efficiencyTableStep = 250.0f;
-    float Pitch = 0.0f;
-    float PitchDelay = 0.0f;
-    float shiftTime = 0.0f;
-    float shiftDelay = 0.0f;
+    float efficiencyTableStep = 250.0f; // rpm
+    float Pitch = 0.0f;                 // engine sound pitch, a factor
+    float PitchDelay = 0.0f;            // the same, a step ago
+    float shiftTime = 0.0f;             // gear-change sound left, in tens of steps
+    float shiftDelay = 0.0f;            // s since the level loaded
     int currentGear = 0;
     bool NeutralGear = true;
-    float motorRPM = 0.0f;
+    float motorRPM = 0.0f; // rpm
     bool Backward = false;
-    float accelFwd = 0.0f;
-    float accelBack = 0.0f;
-    float steerAmount = 0.0f;
-    float wantedRPM = 0.0f;
-    float w_rotate = 0.0f;
-    float slip = 0.0f;
-    float slip2 = 0.0f;
-    float slipRate = 1.0f;
+    float accelFwd = 0.0f;    // 0..1, on-screen pedal
+    float accelBack = 0.0f;   // -1..0, on-screen pedal
+    float steerAmount = 0.0f; // -1..1, on-screen steering
+    float wantedRPM = 0.0f;   // rpm
+    float w_rotate = 0.0f;    // degrees, wheel spin kept while braking
+    float slip = 0.0f;        // grip divisor
+    float slip2 = 0.0f;       // grip divisor after a knock from another car
+    float slipRate = 1.0f;    // motor torque divisor
     std::array<core::Ref<core::GameObject>, 4> Particle;
-    glm::vec3 steerCurAngle{0.0f};
+    glm::vec3 steerCurAngle{0.0f}; // degrees
     core::Ref<physics::Rigidbody> myRigidbody;
     std::array<WheelComponent, 4> wheels;
-    float timerDrift = 10.0f;
+    float timerDrift = 10.0f; // s
 
+    // The kit's speed unit, the fields' "kit speed": the body's speed in m/s times this.
     static constexpr float kSpeedPerMetrePerSecond = 2.7f;
 
     void Awake() override;
@@ -193,7 +195,7 @@ public:
 
     void ShiftUp();
     void ShiftDown();
-    WheelComponent SetWheelComponent(core::Transform* wheel, float maxSteer, bool drive, float pos_y);
+    WheelComponent SetWheelComponent(core::Transform* wheel, float maxSteer, bool drive);
     // Banks the running drift's coins half a second after the car has stopped sliding.
     core::Routine driftAmountDelay();
 

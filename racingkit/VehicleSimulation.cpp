@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/physics/WheelFrictionCurve.h"
 #include "platform/render/ParticleSystem.h"
 #include "racingkit/VehicleControl.h"
 #include "racingkit/VehicleGround.h"
@@ -17,10 +18,66 @@ namespace {
 
 using core::Mathf;
 
-constexpr float kIdleBrakeTorque = 1000.0f;
-constexpr float kAirborneDownForce = 10000.0f;
-constexpr float kRevCap = 5500.0f;
-constexpr float kRevAfterCap = 5200.0f;
+// The tyres' friction curves past their peak.
+constexpr float kForwardAsymptoteGrip = 5000.0f; // N
+constexpr float kForwardExtremumSlip = 2.0f;
+constexpr float kForwardAsymptoteSlip = 20.0f;
+constexpr float kSidewaysExtremumSlip = 0.3f; // plus |steer|
+
+// Brakes and grip: braking or a held hand brake with the throttle open eases the slip up toward a ceiling,
+// a free-rolling car eases it back toward its rolling target.
+constexpr float kIdleBrakeTorque = 1000.0f; // N m
+constexpr float kThrottleSlipFactor = 0.01f;
+constexpr float kHandBrakeSlip = 15.0f;
+constexpr float kBrakeSlip = 10.0f;
+constexpr float kBrakeSlipEaseStopped = 0.02f;
+constexpr float kBrakeSlipEaseMoving = 0.002f;
+constexpr float kStoppedSpeed = 1.0f;    // kit speed
+constexpr float kStandingSlip = 0.01f;   // at no speed
+constexpr float kCruisingSpeed = 100.0f; // kit speed: below it the slip eases toward kCruisingSlip
+constexpr float kCruisingSlip = 1.5f;
+constexpr float kRollingSlipEase = 0.02f;
+
+// The boost: it runs from gear 2 above a speed while the reserve lasts, and is armed again once the reserve
+// has refilled past a threshold.
+constexpr float kBoostSpeed = 50.0f;    // kit speed
+constexpr float kBoostDrain = 10.0f;    // reserve per second
+constexpr float kBoostRefill = 5.0f;    // reserve per second
+constexpr float kBoostRearm = 20.0f;    // reserve
+constexpr float kFullReserve = 100.0f;  // reserve
+constexpr float kBoostEmission = 50.0f; // particles per second
+constexpr float kBoostEaseRate = 10.0f; // per second
+constexpr float kNitroFadeRate = 2.0f;  // volume per second
+
+// The wheel models and the ground.
+constexpr float kDegreesPerTurn = 360.0f;
+constexpr float kSecondsPerMinute = 60.0f;
+constexpr float kSteerShownEase = 0.1f;
+constexpr float kAirborneDustFade = 0.1f;      // particles per second, per step
+constexpr float kDustOffBelow = 2.0f;          // particles per second
+constexpr float kAirborneDownForce = 10000.0f; // N
+constexpr float kLowestWheel = -10.0f;         // m, in the car's frame
+
+// The engine: revs follow the wheels, and are cut back when they pass the cap.
+constexpr float kRevFollow = 0.05f;
+constexpr float kRevKept = 0.95f;
+constexpr float kRevCap = 5500.0f;      // rpm
+constexpr float kRevAfterCap = 5200.0f; // rpm
+
+// The second walk: motor torque to the driven wheels, steering to every wheel.
+constexpr float kMotorTorqueKept = 0.9f;
+constexpr float kKnockedSlip = 2.0f; // slip2 above which the steering eases in as under the hand brake
+constexpr float kSteerEase = 0.05f;
+
+// The engine sounds: the pitch climbs with the revs above idle, and the idle engine fades as it does.
+constexpr float kPitchAtIdle = 1.2f;
+constexpr float kMinPitch = 1.0f;
+constexpr float kMaxPitch = 10.0f;
+constexpr float kShiftSoundStep = 0.1f;       // shiftTime per step
+constexpr float kIdleVolumeAbovePitch = 1.8f; // less the pitch
+constexpr float kLowVolume = 0.5f;
+constexpr float kVolumeEase = 0.1f;
+constexpr float kFastVolumeEase = 0.2f;
 
 bool isRear(int index) {
     return index == VehicleControl::BackRight || index == VehicleControl::BackLeft;
@@ -81,9 +138,11 @@ void VehicleSimulation::brakesAndGrip(VehicleControl& car, int index) {
     physics::WheelCollider& c = *w.collider;
     if (car.accel < 0.0f || (car.brake && isRear(index))) {
         if (car.brake && car.accel > 0.0f) {
-            car.slip += Mathf::Clamp(car.accel * 0.01f, 0.0f, 1.0f) * (15.0f - car.slip);
+            car.slip +=
+                Mathf::Clamp(car.accel * kThrottleSlipFactor, 0.0f, 1.0f) * (kHandBrakeSlip - car.slip);
         } else {
-            car.slip += (10.0f - car.slip) * (car.speed <= 1.0f ? 0.02f : 0.002f);
+            car.slip += (kBrakeSlip - car.slip) *
+                        (car.speed <= kStoppedSpeed ? kBrakeSlipEaseStopped : kBrakeSlipEaseMoving);
         }
         car.wantedRPM = 0.0f;
         c.brakeTorque = car.carSetting.brakePower;
@@ -92,11 +151,11 @@ void VehicleSimulation::brakesAndGrip(VehicleControl& car, int index) {
         c.brakeTorque = car.accel == 0.0f || car.NeutralGear ? kIdleBrakeTorque : 0.0f;
         float target = std::abs(car.steer) + 1.0f;
         if (car.speed <= 0.0f) {
-            target = 0.01f;
-        } else if (car.speed <= 100.0f) {
-            target = 1.5f;
+            target = kStandingSlip;
+        } else if (car.speed <= kCruisingSpeed) {
+            target = kCruisingSlip;
         }
-        ease(car.slip, target, 0.02f);
+        ease(car.slip, target, kRollingSlipEase);
         car.w_rotate = w.rotation;
     }
 }
@@ -104,25 +163,29 @@ void VehicleSimulation::brakesAndGrip(VehicleControl& car, int index) {
 void VehicleSimulation::setGrip(VehicleControl& car, int index) {
     physics::WheelCollider& c = *car.wheels[static_cast<std::size_t>(index)].collider;
     const float stiffness = car.carSetting.stiffness / std::max(car.slip + car.slip2, kMinimumSlipSum);
-    c.forwardFriction.asymptoteValue = 5000.0f;
-    c.forwardFriction.extremumSlip = 2.0f;
-    c.forwardFriction.asymptoteSlip = 20.0f;
+    SetForwardCurve(c.forwardFriction);
     c.forwardFriction.stiffness = stiffness;
     c.sidewaysFriction.stiffness = stiffness;
-    c.sidewaysFriction.extremumSlip = std::abs(car.steer) + 0.3f;
+    c.sidewaysFriction.extremumSlip = std::abs(car.steer) + kSidewaysExtremumSlip;
+}
+
+void VehicleSimulation::SetForwardCurve(physics::WheelFrictionCurve& curve) {
+    curve.asymptoteValue = kForwardAsymptoteGrip;
+    curve.extremumSlip = kForwardExtremumSlip;
+    curve.asymptoteSlip = kForwardAsymptoteSlip;
 }
 
 void VehicleSimulation::boost(VehicleControl& car, float dt) {
-    const float f = Mathf::Clamp01(10.0f * dt);
+    const float f = Mathf::Clamp01(kBoostEaseRate * dt);
     const VehicleControl::CarParticles& particles = car.carParticles;
     audio::AudioSource* nitro = car.carSounds.nitro.get();
     const float base = car.carSetting.carPower;
     const float slipRate = car.slipRate;
-    if (car.shift && car.currentGear >= 2 && car.speed > 50.0f && car.shifmotor) {
+    if (car.shift && car.currentGear >= 2 && car.speed > kBoostSpeed && car.shifmotor) {
         if (car.powerShift == 0.0f) {
             car.shifmotor = false;
         }
-        car.powerShift = Mathf::MoveTowards(car.powerShift, 0.0f, dt * 10.0f);
+        car.powerShift = Mathf::MoveTowards(car.powerShift, 0.0f, dt * kBoostDrain);
         if (nitro) {
             easeVolume(car.carSounds.nitro, 1.0f, f);
             if (!nitro->isPlaying()) {
@@ -131,20 +194,20 @@ void VehicleSimulation::boost(VehicleControl& car, float dt) {
         }
         const bool boosting = car.powerShift > 0.0f;
         car.curTorque = (boosting ? car.carSetting.shiftPower : base) / slipRate;
-        easeEmitter(particles.shiftParticle1, boosting ? 50.0f : 0.0f, f);
-        easeEmitter(particles.shiftParticle2, boosting ? 50.0f : 0.0f, f);
+        easeEmitter(particles.shiftParticle1, boosting ? kBoostEmission : 0.0f, f);
+        easeEmitter(particles.shiftParticle2, boosting ? kBoostEmission : 0.0f, f);
         return;
     }
-    if (car.powerShift > 20.0f) {
+    if (car.powerShift > kBoostRearm) {
         car.shifmotor = true;
     }
     if (nitro) {
-        nitro->setVolume(Mathf::MoveTowards(nitro->volume(), 0.0f, dt * 2.0f));
+        nitro->setVolume(Mathf::MoveTowards(nitro->volume(), 0.0f, dt * kNitroFadeRate));
         if (nitro->volume() == 0.0f) {
             nitro->Stop();
         }
     }
-    car.powerShift = Mathf::MoveTowards(car.powerShift, 100.0f, dt * 5.0f);
+    car.powerShift = Mathf::MoveTowards(car.powerShift, kFullReserve, dt * kBoostRefill);
     car.curTorque = base / slipRate;
     easeEmitter(particles.shiftParticle1, 0.0f, f);
     easeEmitter(particles.shiftParticle2, 0.0f, f);
@@ -153,8 +216,9 @@ void VehicleSimulation::boost(VehicleControl& car, float dt) {
 void VehicleSimulation::turnModel(VehicleControl& car, int index, float dt) {
     VehicleControl::WheelComponent& w = car.wheels[static_cast<std::size_t>(index)];
     const physics::WheelCollider& c = *w.collider;
-    w.rotation = Mathf::Repeat(w.rotation + dt * c.rpm() * 360.0f / 60.0f, 360.0f);
-    ease(w.rotation2, c.steerAngle, 0.1f);
+    w.rotation =
+        Mathf::Repeat(w.rotation + dt * c.rpm() * kDegreesPerTurn / kSecondsPerMinute, kDegreesPerTurn);
+    ease(w.rotation2, c.steerAngle, kSteerShownEase);
     if (w.wheel) {
         w.wheel->setLocalEulerAngles({w.rotation, w.rotation2, 0.0f});
     }
@@ -169,8 +233,8 @@ void VehicleSimulation::ground(VehicleControl& car, int index, float dt) {
         if (core::GameObject* p = car.Particle[static_cast<std::size_t>(index)].get()) {
             if (auto* particles = p->GetComponent<render::ParticleSystem>()) {
                 particles->emission.rateOverTime =
-                    Mathf::MoveTowards(particles->emission.rateOverTime, 0.0f, 0.1f);
-                if (particles->emission.rateOverTime < 2.0f) {
+                    Mathf::MoveTowards(particles->emission.rateOverTime, 0.0f, kAirborneDustFade);
+                if (particles->emission.rateOverTime < kDustOffBelow) {
                     particles->emission.enabled = false;
                 }
             }
@@ -187,7 +251,7 @@ void VehicleSimulation::ground(VehicleControl& car, int index, float dt) {
         const core::Transform& body = car.transform();
         const float scale = body.localScale().x != 0.0f ? body.localScale().x : 1.0f;
         const float d = glm::dot(w.wheel->position() - hit.point, body.up()) / scale;
-        height = Mathf::Clamp(w.wheel->localPosition().y - (d - c.radius), -10.0f, w.pos_y);
+        height = Mathf::Clamp(w.wheel->localPosition().y - (d - c.radius), kLowestWheel, w.pos_y);
     }
     if (w.wheel) {
         const glm::vec3 local = w.wheel->localPosition();
@@ -197,7 +261,7 @@ void VehicleSimulation::ground(VehicleControl& car, int index, float dt) {
 
 float VehicleSimulation::Engine(VehicleControl& car, float revs) {
     const float ratio = car.gearRatio();
-    car.motorRPM = std::abs(revs * ratio) * 0.05f + car.motorRPM * 0.95f;
+    car.motorRPM = std::abs(revs * ratio) * kRevFollow + car.motorRPM * kRevKept;
     if (car.motorRPM > kRevCap) {
         car.motorRPM = kRevAfterCap;
     }
@@ -221,15 +285,15 @@ void VehicleSimulation::secondWalk(VehicleControl& car, float torque) {
                 car.NeutralGear) {
                 c->motorTorque = 0.0f;
             } else if (belowLimit) {
-                c->motorTorque = c->motorTorque * 0.9f + torque;
+                c->motorTorque = c->motorTorque * kMotorTorqueKept + torque;
             } else {
                 c->motorTorque = 0.0f;
                 c->brakeTorque = 0.0f;
             }
         }
         const float wanted = car.steer * w.maxSteer;
-        if (car.brake || car.slip2 > 2.0f) {
-            ease(c->steerAngle, wanted, 0.05f);
+        if (car.brake || car.slip2 > kKnockedSlip) {
+            ease(c->steerAngle, wanted, kSteerEase);
         } else {
             c->steerAngle =
                 wanted / Mathf::Clamp(car.speed / setting.maxSteerAngle, 1.0f, setting.maxSteerAngle);
@@ -241,22 +305,22 @@ void VehicleSimulation::engineSounds(VehicleControl& car) {
     const VehicleControl::CarSetting& setting = car.carSetting;
     // A rev range of zero (shift-up at idle) would make the pitch 0/0.
     const float range = std::max(setting.shiftUpRPM - setting.idleRPM, 1.0f);
-    car.Pitch = Mathf::Clamp((car.motorRPM - setting.idleRPM) / range + 1.2f, 1.0f, 10.0f);
-    car.shiftTime = Mathf::MoveTowards(car.shiftTime, 0.0f, 0.1f);
+    car.Pitch = Mathf::Clamp((car.motorRPM - setting.idleRPM) / range + kPitchAtIdle, kMinPitch, kMaxPitch);
+    car.shiftTime = Mathf::MoveTowards(car.shiftTime, 0.0f, kShiftSoundStep);
     const VehicleControl::CarSounds& sounds = car.carSounds;
-    if (car.Pitch == 1.0f) {
-        easeVolume(sounds.IdleEngine, 1.0f, 0.1f);
-        easeVolume(sounds.LowEngine, 0.5f, 0.1f);
-        easeVolume(sounds.HighEngine, 0.0f, 0.1f);
+    if (car.Pitch == kMinPitch) {
+        easeVolume(sounds.IdleEngine, 1.0f, kVolumeEase);
+        easeVolume(sounds.LowEngine, kLowVolume, kVolumeEase);
+        easeVolume(sounds.HighEngine, 0.0f, kVolumeEase);
         return;
     }
-    easeVolume(sounds.IdleEngine, 1.8f - car.Pitch, 0.1f);
+    easeVolume(sounds.IdleEngine, kIdleVolumeAbovePitch - car.Pitch, kVolumeEase);
     if ((car.Pitch > car.PitchDelay || car.accel > 0.0f) && car.shiftTime == 0.0f) {
-        easeVolume(sounds.LowEngine, 0.0f, 0.2f);
-        easeVolume(sounds.HighEngine, 1.0f, 0.1f);
+        easeVolume(sounds.LowEngine, 0.0f, kFastVolumeEase);
+        easeVolume(sounds.HighEngine, 1.0f, kVolumeEase);
     } else {
-        easeVolume(sounds.LowEngine, 0.5f, 0.1f);
-        easeVolume(sounds.HighEngine, 0.0f, 0.2f);
+        easeVolume(sounds.LowEngine, kLowVolume, kVolumeEase);
+        easeVolume(sounds.HighEngine, 0.0f, kFastVolumeEase);
     }
     for (const core::Ref<audio::AudioSource>& source : {sounds.HighEngine, sounds.LowEngine}) {
         if (source) {

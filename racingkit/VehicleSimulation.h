@@ -2,6 +2,10 @@
 
 namespace tv {
 
+namespace physics {
+struct WheelFrictionCurve;
+}
+
 class VehicleControl;
 
 // The second half of a kit car's physics step, on the car controller's own state:
@@ -17,8 +21,14 @@ public:
     // gear, and the result is the motor torque of this step.
     static float Engine(VehicleControl& car, float revs);
 
+    // The forward friction curve past its peak, set when the wheels are built and again on every step.
+    static void SetForwardCurve(physics::WheelFrictionCurve& curve);
+
     // The grip divisor never reaches zero, so the tyres never get an infinite stiffness.
     static constexpr float kMinimumSlipSum = 0.01f;
+    // The sideways friction curve past its peak, set once when the wheels are built.
+    static constexpr float kSidewaysAsymptoteGrip = 7500.0f; // N
+    static constexpr float kSidewaysAsymptoteSlip = 2.0f;
 
 private:
     struct Revs {

@@ -1,10 +1,10 @@
 #include "scenes/SceneKit.h"
 
 #include "platform/core/Transform.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/ui/Backdrop.h"
 
 #include <cmath>
-
-#include "platform/ui/Backdrop.h"
 
 namespace tv::scenes {
 namespace {
@@ -54,7 +54,7 @@ core::GameObject& SceneKit::Canvas(core::Engine& engine, const std::string& name
     core::GameObject& canvas = Object(engine, name);
     auto& rect = canvas.AddComponent<ui::RectTransform>();
     rect.sizeDelta = {1280, 720};
-    canvas.layer = 5; // the UI layer
+    canvas.layer = physics::LayerMask::kUILayer;
     return canvas;
 }
 

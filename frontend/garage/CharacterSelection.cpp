@@ -26,16 +26,15 @@ namespace {
 struct CarInfo {
     const char* name;
     const char* maker;
-    const char* costText;
 };
 
 // The browsable cars, car N at index N-1.
 constexpr std::array<CarInfo, CharacterSelection::kBrowsableCars> kCars = {{
-    {"DB14", "Aston Matin", ""},
-    {"M8", "BWM", "5,000"},
-    {"Challenger", "Dodge", "10,000"},
-    {"Estonia", "Lamborgini", "20,000"},
-    {"AMG", "Mercy", "35,000"},
+    {"DB14", "Aston Matin"},
+    {"M8", "BWM"},
+    {"Challenger", "Dodge"},
+    {"Estonia", "Lamborgini"},
+    {"AMG", "Mercy"},
 }};
 
 // Unlock prices of cars 2 to 10, car N at index N-2.
@@ -123,7 +122,7 @@ void CharacterSelection::buyVehicle() {
         core::Debug::LogWarning("Garage: car " + std::to_string(car) + " is not on show; nothing is bought");
         return;
     }
-    if (!isBuyable(car) || PlayerPrefs::GetInt(GameConstants::currency, 0) < priceOf(car)) {
+    if (!isBuyable(car) || CoinBalance::Get() < priceOf(car)) {
         show(lessCashPanel, true);
         logEvent("_LessCashPanelOpen");
         return;
@@ -292,7 +291,7 @@ void CharacterSelection::showUnlockedLook(int car) {
 }
 
 void CharacterSelection::showLockedLook(int car) {
-    setText(costTxt, kCars[static_cast<std::size_t>(car - 1)].costText);
+    setText(costTxt, isBuyable(car) ? CoinBalance::Text(priceOf(car)) : "");
     showText(costTxt, true);
     show(lockImg, true);
     show(unlockBtn, true);

@@ -6,6 +6,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
@@ -22,7 +23,7 @@ void TrackSelection::Start() {
 
 void TrackSelection::Update() {
     if (cash) {
-        const int coins = PlayerPrefs::GetInt(GameConstants::currency, 0);
+        const int coins = CoinBalance::Get();
         cash->text = cashShown_.Get(coins, [coins] { return std::to_string(coins); });
     }
 }

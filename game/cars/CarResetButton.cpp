@@ -2,8 +2,11 @@
 
 #include "game/cars/CarReset.h"
 #include "game/driving/GamePlayManager.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Transform.h"
+#include "platform/packages/car/CarController.h"
+#include "platform/ui/Button.h"
 
 namespace tv {
 
@@ -15,35 +18,34 @@ constexpr int kResetsAfterInterstitial = 2;
 
 } // namespace
 
-void CarResetButton::Press(GamePlayManager& gpm) {
-    if (gpm.resetBtnCheck) {
+void CarResetButton::Press(packages::CarController* car, const Parts& parts) {
+    if (parts.locked) {
         return;
     }
-    packages::CarController* car = gpm.playerCar();
     if (car == nullptr) {
         core::Debug::LogWarning("resetCar: the player is not in a car");
         return;
     }
-    if (gpm.resetBtn) {
-        gpm.resetBtn->interactable = false;
+    if (parts.button) {
+        parts.button->interactable = false;
     }
-    CarReset::PutBackOnWheels(*car, gpm.player->transform());
+    CarReset::PutBackOnWheels(*car, car->transform());
     GamePlayManager::sendEvent("_CarResetBTN_Clicked");
-    gpm.resetBtnCheck = true;
-    gpm.Invoke("pausedResetBtn", kLockSeconds, [&gpm] { unlock(gpm); });
-    if (gpm.resetCount > 0) {
-        gpm.resetCount -= 1;
+    parts.locked = true;
+    parts.timers.Invoke("pausedResetBtn", kLockSeconds, [parts] { unlock(parts); });
+    if (parts.freeResets > 0) {
+        parts.freeResets -= 1;
     } else {
-        gpm.showInterstitial();
-        gpm.resetCount = kResetsAfterInterstitial;
+        parts.requestInterstitial();
+        parts.freeResets = kResetsAfterInterstitial;
     }
 }
 
-void CarResetButton::unlock(GamePlayManager& gpm) {
-    if (gpm.resetBtn) {
-        gpm.resetBtn->interactable = true;
+void CarResetButton::unlock(const Parts& parts) {
+    if (parts.button) {
+        parts.button->interactable = true;
     }
-    gpm.resetBtnCheck = false;
+    parts.locked = false;
 }
 
 } // namespace tv

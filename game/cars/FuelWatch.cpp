@@ -2,8 +2,10 @@
 
 #include "ads/Q7MAdHandler.h"
 #include "game/driving/GamePlayManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/packages/car/CarController.h"
+#include "platform/ui/Image.h"
 
 namespace tv {
 
@@ -14,33 +16,32 @@ constexpr float kEmptyTank = 0.01f;
 
 } // namespace
 
-void FuelWatch::Check(GamePlayManager& gpm) {
-    packages::CarController* car = gpm.playerCar();
+void FuelWatch::Check(packages::CarController* car, const Parts& parts) {
     if (car == nullptr) {
         return;
     }
     const float level = car->fuelTank();
     if (level >= kEmptyTank) {
-        if (gpm.fillFuel) {
-            gpm.fillFuel->setFillAmount(level);
+        if (parts.gauge) {
+            parts.gauge->setFillAmount(level);
         }
         return;
     }
-    if (!gpm.fuelChecked) {
-        core::SetActive(gpm.fuelPanel, true);
+    if (!parts.panelShown) {
+        core::SetActive(parts.panel, true);
         Q7MAdHandler::showMREC();
         core::Time::setTimeScale(0.0f);
-        gpm.fuelChecked = true;
+        parts.panelShown = true;
     }
 }
 
-void FuelWatch::Refuel(GamePlayManager& gpm) {
-    if (auto* car = gpm.playerCar()) {
+void FuelWatch::Refuel(packages::CarController* car, const Parts& parts) {
+    if (car != nullptr) {
         car->setFuelTank(1.0f);
     }
-    core::SetActive(gpm.fuelPanel, false);
+    core::SetActive(parts.panel, false);
     core::Time::setTimeScale(1.0f);
-    gpm.fuelChecked = false;
+    parts.panelShown = false;
     Q7MAdHandler::hideMREC();
     GamePlayManager::sendEvent("_RewardedVideo_Refueling_Car");
 }

@@ -58,6 +58,20 @@ void handOff(const std::string& target) {
     SceneHandOff::loadSceneViaLoadingScreen(target);
 }
 
+FuelWatch::Parts fuelParts(GamePlayManager& gpm) {
+    return {gpm.fillFuel, gpm.fuelPanel, gpm.fuelChecked};
+}
+
+MissionOutcome::Parts outcomeParts(GamePlayManager& gpm) {
+    return {
+        gpm.player,  gpm.mainCam, gpm.mainCanvas, gpm.levelFailPanel, gpm.levelCompletePanel, gpm.Button2x,
+        gpm.buttons, gpm.lm,      gpm.Mm,         gpm.oneTimeCheck};
+}
+
+CarResetButton::Parts resetParts(GamePlayManager& gpm) {
+    return {gpm, gpm.resetBtn, gpm.resetBtnCheck, gpm.resetCount, [&gpm] { gpm.showInterstitial(); }};
+}
+
 } // namespace
 
 void GamePlayManager::sendEvent(const char* suffix) {
@@ -105,7 +119,7 @@ void GamePlayManager::Start() {
 }
 
 void GamePlayManager::Update() {
-    FuelWatch::Check(*this);
+    FuelWatch::Check(playerCar(), fuelParts(*this));
     if (GameConstants::isLevelFail && !oneTimeCheck && Mm && Mm->isInMission) {
         GameOver();
         oneTimeCheck = true;
@@ -120,13 +134,13 @@ void GamePlayManager::Update() {
 // Mission failure and completion
 
 void GamePlayManager::GameOver() {
-    MissionOutcome::Fail(*this);
+    MissionOutcome::Fail(outcomeParts(*this));
     LogHelper::MissionOrLevelFailEventLog(kOpenWorld, GameConstants::activeLevel);
     core::Time::setTimeScale(0.0f);
 }
 
 void GamePlayManager::LevelComplete() {
-    MissionOutcome::Complete(*this);
+    MissionOutcome::Complete(outcomeParts(*this), playerCar());
     if (GameConstants::activeMode == 1) {
         CoinBalance::Add(kCompletionPay);
         ui::SetText(completeText, std::to_string(kCompletionPay));
@@ -174,7 +188,7 @@ void GamePlayManager::continueBtn1() {
     if (lm) {
         core::SetActive(lm->carEnter, true);
     }
-    MissionOutcome::SetEngineAudio(*this, true);
+    MissionOutcome::SetEngineAudio(playerCar(), true);
 }
 
 // ------------------------------------------------------------------------------------------------------
@@ -408,11 +422,11 @@ void GamePlayManager::LateUpdate() {
 }
 
 void GamePlayManager::refueled() {
-    FuelWatch::Refuel(*this);
+    FuelWatch::Refuel(playerCar(), fuelParts(*this));
 }
 
 void GamePlayManager::resetCar() {
-    CarResetButton::Press(*this);
+    CarResetButton::Press(playerCar(), resetParts(*this));
 }
 
 void GamePlayManager::startMode() {

@@ -1,74 +1,74 @@
 #include "game/missions/MissionOutcome.h"
 
-#include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/Timer.h"
+#include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/physics/Rigidbody.h"
 #include "state/GameConstants.h"
 
 namespace tv {
 
-void MissionOutcome::Fail(GamePlayManager& gpm) {
-    if (gpm.lm) {
-        core::SetActive(gpm.lm->celebCam, false);
+void MissionOutcome::Fail(const Parts& parts) {
+    if (parts.lm) {
+        core::SetActive(parts.lm->celebCam, false);
     }
-    core::SetActive(gpm.mainCam, true);
-    core::SetActive(gpm.player, false);
-    core::SetActive(gpm.mainCanvas, true);
+    core::SetActive(parts.mainCam, true);
+    core::SetActive(parts.player, false);
+    core::SetActive(parts.mainCanvas, true);
     GameConstants::isDead = true;
-    gpm.oneTimeCheck = false;
-    restCountdown(gpm, true);
-    core::SetActive(gpm.levelFailPanel, true);
+    parts.failureHandled = false;
+    restCountdown(parts, true);
+    core::SetActive(parts.levelFailPanel, true);
 }
 
-void MissionOutcome::Complete(GamePlayManager& gpm) {
-    core::SetActive(gpm.player, true);
-    if (auto* body = gpm.player ? gpm.player->GetComponent<physics::Rigidbody>() : nullptr) {
+void MissionOutcome::Complete(const Parts& parts, packages::CarController* car) {
+    core::SetActive(parts.player, true);
+    if (auto* body = parts.player ? parts.player->GetComponent<physics::Rigidbody>() : nullptr) {
         body->setIsKinematic(false);
     }
-    core::SetActive(gpm.mainCanvas, false);
-    core::SetActive(gpm.levelCompletePanel, true);
-    if (gpm.lm) {
-        core::SetActive(gpm.lm->cutsceneParking, false);
+    core::SetActive(parts.mainCanvas, false);
+    core::SetActive(parts.levelCompletePanel, true);
+    if (parts.lm) {
+        core::SetActive(parts.lm->cutsceneParking, false);
     }
-    core::SetActive(gpm.mainCam, true);
-    gpm.oneTimeCheck = false;
-    restCountdown(gpm, false);
-    core::SetActive(gpm.Button2x, true);
-    core::SetActive(gpm.buttons, false);
-    SetEngineAudio(gpm, false);
-    if (gpm.Mm) {
-        gpm.Mm->stopmission();
+    core::SetActive(parts.mainCam, true);
+    parts.failureHandled = false;
+    restCountdown(parts, false);
+    core::SetActive(parts.Button2x, true);
+    core::SetActive(parts.buttons, false);
+    SetEngineAudio(car, false);
+    if (parts.Mm) {
+        parts.Mm->stopmission();
     }
-    if (gpm.lm) {
-        for (const auto& level : gpm.lm->levels) {
+    if (parts.lm) {
+        for (const auto& level : parts.lm->levels) {
             core::SetActive(level, false);
         }
-        for (const auto& cutscene : gpm.lm->cutsceneCheckpoints) {
+        for (const auto& cutscene : parts.lm->cutsceneCheckpoints) {
             core::SetActive(cutscene, false);
         }
     }
 }
 
-void MissionOutcome::SetEngineAudio(GamePlayManager& gpm, bool on) {
-    if (auto* car = gpm.playerCar()) {
+void MissionOutcome::SetEngineAudio(packages::CarController* car, bool on) {
+    if (car != nullptr) {
         car->audioType = on ? packages::EngineAudioMode::OneSource : packages::EngineAudioMode::Off;
     }
 }
 
-void MissionOutcome::restCountdown(GamePlayManager& gpm, bool halt) {
-    if (!gpm.lm || !gpm.lm->Timer) {
+void MissionOutcome::restCountdown(const Parts& parts, bool halt) {
+    if (!parts.lm || !parts.lm->Timer) {
         return;
     }
-    if (auto* countdown = gpm.lm->Timer->GetComponent<Timer>()) {
+    if (auto* countdown = parts.lm->Timer->GetComponent<Timer>()) {
         countdown->timeLeft = Timer::kResting;
         if (halt) {
             countdown->stop = true;
         }
     }
-    gpm.lm->Timer->SetActive(false);
+    parts.lm->Timer->SetActive(false);
 }
 
 } // namespace tv

@@ -15,7 +15,7 @@ std::array<std::string, LayerMask::kLayerCount>& Names() {
         built[1] = "TransparentFX";
         built[2] = "Ignore Raycast";
         built[4] = "Water";
-        built[5] = "UI";
+        built[LayerMask::kUILayer] = "UI";
         return built;
     }();
     return names;

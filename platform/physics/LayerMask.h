@@ -10,6 +10,8 @@ namespace tv::physics {
 // The names are project settings shared by every engine in the process; scenes name the layers they use.
 struct LayerMask {
     static constexpr int kLayerCount = 32;
+    // The layer of the screens' canvases and everything on them.
+    static constexpr int kUILayer = 5;
 
     int value = 0;
 

@@ -53,7 +53,6 @@ namespace tv::scenes {
 namespace {
 
 using Layout = GamePlayLayout;
-constexpr int kUiLayer = 5;
 // The mission offer's card: its name, its timer and the accept and decline buttons.
 constexpr glm::vec2 kMissionOfferSize{620.0f, 220.0f};
 
@@ -142,7 +141,8 @@ void GamePlayBuilder::managers() {
 
 void GamePlayBuilder::world() {
     core::GameObject& ground = object("Ground", nullptr, {0.0f, -0.5f, 0.0f});
-    ground.AddComponent<physics::BoxCollider>().setSize({1000.0f, 1.0f, 1000.0f});
+    ground.AddComponent<physics::BoxCollider>().setSize(
+        {2.0f * Layout::kGroundHalfSize, 1.0f, 2.0f * Layout::kGroundHalfSize});
     ground.AddComponent<render::MeshRenderer>().setSharedMaterials(
         {Paint("grass", {0.3f, 0.55f, 0.25f, 1.0f})});
 
