@@ -26,6 +26,8 @@ bool finite(glm::vec3 v) {
 void Skidmarks::Awake() {
     if (maxMarks > 0) {
         skidmarks.assign(static_cast<std::size_t>(maxMarks), markSection{});
+        changed_.assign(skidmarks.size(), 0);
+        quad_.assign(skidmarks.size(), 0);
     } else {
         core::Debug::LogError("Skidmarks on " + gameObject().name +
                               ": maxMarks must be above 0; no marks are kept");
@@ -85,6 +87,7 @@ int Skidmarks::AddSkidMark(glm::vec3 pos, glm::vec3 normal, float intensity, int
         lastIndex = -1;
     }
     markSection& curr = section(numMarks);
+    changed_[static_cast<std::size_t>(numMarks) % skidmarks.size()] = 1;
     curr.pos = pos + normal * groundOffset;
     curr.normal = normal;
     curr.intensity = intensity;
@@ -101,6 +104,7 @@ int Skidmarks::AddSkidMark(glm::vec3 pos, glm::vec3 normal, float intensity, int
             last.tangent = curr.tangent;
             last.posl = curr.posl;
             last.posr = curr.posr;
+            changed_[static_cast<std::size_t>(lastIndex) % skidmarks.size()] = 1;
         }
     }
     updated = true;
@@ -121,55 +125,101 @@ void Skidmarks::attachWheels() {
     }
 }
 
+bool Skidmarks::formsQuad(int slot) const {
+    const int ring = static_cast<int>(skidmarks.size());
+    const int lastIndex = skidmarks[static_cast<std::size_t>(slot)].lastIndex;
+    // A strip's earlier section may have been overwritten by a newer mark in the same slot.
+    return lastIndex != -1 && lastIndex > numMarks - ring;
+}
+
 void Skidmarks::rebuild() {
     updated = false;
     if (!filter_) {
         return;
     }
-    const std::shared_ptr<render::Mesh>& mesh = filter_->mesh();
-    mesh->Clear();
-    const int ring = static_cast<int>(skidmarks.size());
-    const int count = std::min(numMarks, ring);
-    std::vector<int> quads;
+    const int count = std::min(numMarks, static_cast<int>(skidmarks.size()));
+    const bool grown = count != inMesh_;
+    refreshQuads(count);
+    inMesh_ = count;
+    render::Mesh& mesh = *filter_->mesh();
+    if (!grown) {
+        // Same slots, same corners, same triangles: only the corners' values are new.
+        mesh.setVertices(vertices_);
+        mesh.setNormals(normals_);
+        mesh.setTangents(tangents_);
+        mesh.setColors(colors_);
+        mesh.RecalculateBounds();
+        return;
+    }
+    mesh.Clear();
+    mesh.setVertices(vertices_);
+    mesh.setNormals(normals_);
+    mesh.setTangents(tangents_);
+    mesh.setTriangles(slotTriangles(count));
+    mesh.setColors(colors_);
+    mesh.setUV(slotUVs(count));
+}
+
+void Skidmarks::refreshQuads(int count) {
+    const auto corners = static_cast<std::size_t>(4 * count);
+    vertices_.resize(corners);
+    normals_.resize(corners);
+    tangents_.resize(corners);
+    colors_.resize(corners);
     for (int i = 0; i < count; ++i) {
-        const int lastIndex = skidmarks[static_cast<std::size_t>(i)].lastIndex;
-        // A strip's earlier section may have been overwritten by a newer mark in the same slot.
-        if (lastIndex != -1 && lastIndex > numMarks - ring) {
-            quads.push_back(i);
+        const auto slot = static_cast<std::size_t>(i);
+        const bool quad = formsQuad(i);
+        const markSection& curr = skidmarks[slot];
+        const bool lastChanged =
+            quad && changed_[static_cast<std::size_t>(curr.lastIndex) % skidmarks.size()] != 0;
+        if (i >= inMesh_ || changed_[slot] != 0 || lastChanged || (quad_[slot] != 0) != quad) {
+            writeQuad(slot, quad);
         }
     }
-    const std::size_t n = quads.size();
-    std::vector<glm::vec3> vertices;
-    std::vector<glm::vec3> normals;
-    std::vector<glm::vec4> tangents;
-    std::vector<core::Color> colors;
-    std::vector<glm::vec2> uvs;
+    std::fill(changed_.begin(), changed_.end(), 0);
+}
+
+void Skidmarks::writeQuad(std::size_t slot, bool quad) {
+    const markSection& curr = skidmarks[slot];
+    const std::size_t k = 4 * slot;
+    quad_[slot] = quad ? 1 : 0;
+    if (!quad) {
+        // No earlier section to join: the slot's corners meet in one point, so nothing is drawn there.
+        std::fill_n(vertices_.begin() + static_cast<std::ptrdiff_t>(k), 4, curr.pos);
+        std::fill_n(normals_.begin() + static_cast<std::ptrdiff_t>(k), 4, curr.normal);
+        std::fill_n(tangents_.begin() + static_cast<std::ptrdiff_t>(k), 4, curr.tangent);
+        std::fill_n(colors_.begin() + static_cast<std::ptrdiff_t>(k), 4, core::Color(0, 0, 0, 0));
+        return;
+    }
+    const markSection& last = section(curr.lastIndex);
+    vertices_[k] = last.posl;
+    vertices_[k + 1] = last.posr;
+    vertices_[k + 2] = curr.posl;
+    vertices_[k + 3] = curr.posr;
+    normals_[k] = normals_[k + 1] = last.normal;
+    normals_[k + 2] = normals_[k + 3] = curr.normal;
+    tangents_[k] = tangents_[k + 1] = last.tangent;
+    tangents_[k + 2] = tangents_[k + 3] = curr.tangent;
+    colors_[k] = colors_[k + 1] = core::Color(0, 0, 0, last.intensity);
+    colors_[k + 2] = colors_[k + 3] = core::Color(0, 0, 0, curr.intensity);
+}
+
+std::vector<int> Skidmarks::slotTriangles(int count) {
     std::vector<int> triangles;
-    vertices.reserve(4 * n);
-    normals.reserve(4 * n);
-    tangents.reserve(4 * n);
-    colors.reserve(4 * n);
-    uvs.reserve(4 * n);
-    triangles.reserve(6 * n);
-    for (const int i : quads) {
-        const markSection& curr = skidmarks[static_cast<std::size_t>(i)];
-        const markSection& last = section(curr.lastIndex);
-        const int k = static_cast<int>(vertices.size());
-        vertices.insert(vertices.end(), {last.posl, last.posr, curr.posl, curr.posr});
-        normals.insert(normals.end(), {last.normal, last.normal, curr.normal, curr.normal});
-        tangents.insert(tangents.end(), {last.tangent, last.tangent, curr.tangent, curr.tangent});
-        colors.insert(colors.end(),
-                      {core::Color(0, 0, 0, last.intensity), core::Color(0, 0, 0, last.intensity),
-                       core::Color(0, 0, 0, curr.intensity), core::Color(0, 0, 0, curr.intensity)});
-        uvs.insert(uvs.end(), {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}});
+    triangles.reserve(static_cast<std::size_t>(6 * count));
+    for (int k = 0; k < 4 * count; k += 4) {
         triangles.insert(triangles.end(), {k, k + 2, k + 1, k + 2, k + 3, k + 1});
     }
-    mesh->setVertices(std::move(vertices));
-    mesh->setNormals(std::move(normals));
-    mesh->setTangents(std::move(tangents));
-    mesh->setTriangles(std::move(triangles));
-    mesh->setColors(std::move(colors));
-    mesh->setUV(std::move(uvs));
+    return triangles;
+}
+
+std::vector<glm::vec2> Skidmarks::slotUVs(int count) {
+    std::vector<glm::vec2> uvs;
+    uvs.reserve(static_cast<std::size_t>(4 * count));
+    for (int i = 0; i < count; ++i) {
+        uvs.insert(uvs.end(), {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}});
+    }
+    return uvs;
 }
 
 } // namespace tv

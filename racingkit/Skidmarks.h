@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
 #include "platform/core/Ref.h"
 #include "platform/render/MeshFilter.h"
 
@@ -11,8 +12,10 @@
 namespace tv {
 
 // The scene's one skid-mark mesh: a ring of the latest maxMarks mark sections that wheels add while they
-// slide, rebuilt into dark strips after every frame in which marks were added. The holder sits at the world
-// origin so the sections' world positions serve as the mesh's vertices.
+// slide, drawn as dark strips. Each ring slot owns one quad of the mesh, joining its section to the one
+// before it in the strip (a slot with none has its four corners in one point); after a frame in which marks
+// were added, only the slots that changed are rewritten. The holder sits at the world origin so the
+// sections' world positions serve as the mesh's vertices.
 class Skidmarks : public core::Behaviour {
 public:
     // One cross-section of a strip, where a sliding wheel touched the ground.
@@ -48,9 +51,22 @@ private:
     bool validPrevious(int lastIndex) const;
     void setEdges(markSection& target, glm::vec3 across) const;
     void attachWheels();
+    bool formsQuad(int slot) const;
     void rebuild();
+    void refreshQuads(int count);
+    void writeQuad(std::size_t slot, bool quad);
+    static std::vector<int> slotTriangles(int count);
+    static std::vector<glm::vec2> slotUVs(int count);
 
     core::Ref<render::MeshFilter> filter_;
+    // The mesh's per-corner lists, four corners a slot, kept between frames.
+    std::vector<glm::vec3> vertices_;
+    std::vector<glm::vec3> normals_;
+    std::vector<glm::vec4> tangents_;
+    std::vector<core::Color> colors_;
+    std::vector<char> changed_; // by slot: its section was written since the last rebuild
+    std::vector<char> quad_;    // by slot: it joined two sections at the last rebuild
+    int inMesh_ = 0;            // slots in the mesh after the last rebuild
 };
 
 } // namespace tv

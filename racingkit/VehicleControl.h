@@ -179,6 +179,9 @@ public:
     float slip2 = 0.0f;       // grip divisor after a knock from another car
     float slipRate = 1.0f;    // motor torque divisor
     std::array<core::Ref<core::GameObject>, 4> Particle;
+    // The skid particles and the wheel sound of each wheel's particle object, found once when it is made.
+    std::array<core::Ref<render::ParticleSystem>, 4> particleSystems;
+    std::array<core::Ref<audio::AudioSource>, 4> particleSounds;
     glm::vec3 steerCurAngle{0.0f}; // degrees
     core::Ref<physics::Rigidbody> myRigidbody;
     std::array<WheelComponent, 4> wheels;

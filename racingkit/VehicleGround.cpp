@@ -30,11 +30,8 @@ struct Effects {
 };
 
 Effects effectsOf(const VehicleControl& car, int index) {
-    core::GameObject* object = car.Particle[static_cast<std::size_t>(index)].get();
-    if (object == nullptr) {
-        return {};
-    }
-    return {object->GetComponent<render::ParticleSystem>(), object->GetComponent<audio::AudioSource>()};
+    const auto at = static_cast<std::size_t>(index);
+    return {car.particleSystems[at].get(), car.particleSounds[at].get()};
 }
 
 void easeRate(render::ParticleSystem* particles, float target, float factor) {
@@ -111,7 +108,10 @@ void VehicleGround::makeWheelParticle(VehicleControl& car, int index) {
     sound.dopplerLevel = 5.0f;
     sound.rolloffMode = audio::AudioRolloffMode::Custom;
     sound.outputAudioMixerGroup = car.carSounds.brakeAudioMixer;
-    car.Particle[static_cast<std::size_t>(index)] = copy;
+    const auto slot = static_cast<std::size_t>(index);
+    car.Particle[slot] = copy;
+    car.particleSystems[slot] = copy->GetComponent<render::ParticleSystem>();
+    car.particleSounds[slot] = copy->GetComponent<audio::AudioSource>();
     car.slipRate = 1.0f;
 }
 

@@ -230,13 +230,11 @@ void VehicleSimulation::ground(VehicleControl& car, int index, float dt) {
     physics::WheelHit hit;
     float height = 0.0f;
     if (!c.GetGroundHit(hit)) {
-        if (core::GameObject* p = car.Particle[static_cast<std::size_t>(index)].get()) {
-            if (auto* particles = p->GetComponent<render::ParticleSystem>()) {
-                particles->emission.rateOverTime =
-                    Mathf::MoveTowards(particles->emission.rateOverTime, 0.0f, kAirborneDustFade);
-                if (particles->emission.rateOverTime < kDustOffBelow) {
-                    particles->emission.enabled = false;
-                }
+        if (render::ParticleSystem* particles = car.particleSystems[static_cast<std::size_t>(index)].get()) {
+            particles->emission.rateOverTime =
+                Mathf::MoveTowards(particles->emission.rateOverTime, 0.0f, kAirborneDustFade);
+            if (particles->emission.rateOverTime < kDustOffBelow) {
+                particles->emission.enabled = false;
             }
         }
         height = w.startPos.y - car.carWheels.setting.Distance;

@@ -7,6 +7,7 @@
 #include "racingkit/Skidmarks.h"
 #include "racingkit/WheelSkidmarks.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tv {
@@ -48,18 +49,61 @@ TEST_F(SkidmarksTest, ThreeMarksOfAStripMakeTwoQuadsStartingAtTheSecondMark) {
 
     step();
     EXPECT_FALSE(marks.updated);
-    ASSERT_EQ(mesh().vertexCount(), 8);
-    EXPECT_EQ(mesh().vertices()[0], marks.skidmarks[1].posl);
-    EXPECT_EQ(mesh().vertices()[3], marks.skidmarks[1].posr);
-    EXPECT_EQ(mesh().vertices()[6], marks.skidmarks[2].posl);
-    EXPECT_EQ(mesh().triangles(), (std::vector<int>{0, 2, 1, 2, 3, 1, 4, 6, 5, 6, 7, 5}));
-    EXPECT_FLOAT_EQ(mesh().colors()[0].a, 0.4f);
-    EXPECT_FLOAT_EQ(mesh().colors()[2].a, 0.6f);
-    EXPECT_EQ(mesh().colors()[4].r, 0.0f);
-    EXPECT_EQ(mesh().uv()[1], glm::vec2(1.0f, 0.0f));
-    EXPECT_EQ(mesh().uv()[2], glm::vec2(0.0f, 1.0f));
-    EXPECT_EQ(mesh().normals()[0], kUp);
-    EXPECT_EQ(mesh().tangents().size(), 8u);
+    // One quad a slot; the strip's start joins nothing, so its corners meet in one point.
+    ASSERT_EQ(mesh().vertexCount(), 12);
+    for (int corner = 0; corner < 4; ++corner) {
+        EXPECT_EQ(mesh().vertices()[static_cast<std::size_t>(corner)], marks.skidmarks[0].pos);
+    }
+    EXPECT_EQ(mesh().vertices()[4], marks.skidmarks[1].posl);
+    EXPECT_EQ(mesh().vertices()[7], marks.skidmarks[1].posr);
+    EXPECT_EQ(mesh().vertices()[10], marks.skidmarks[2].posl);
+    EXPECT_EQ(mesh().triangles(),
+              (std::vector<int>{0, 2, 1, 2, 3, 1, 4, 6, 5, 6, 7, 5, 8, 10, 9, 10, 11, 9}));
+    EXPECT_FLOAT_EQ(mesh().colors()[4].a, 0.4f);
+    EXPECT_FLOAT_EQ(mesh().colors()[6].a, 0.6f);
+    EXPECT_EQ(mesh().colors()[8].r, 0.0f);
+    EXPECT_EQ(mesh().uv()[5], glm::vec2(1.0f, 0.0f));
+    EXPECT_EQ(mesh().uv()[6], glm::vec2(0.0f, 1.0f));
+    EXPECT_EQ(mesh().normals()[4], kUp);
+    EXPECT_EQ(mesh().tangents().size(), 12u);
+}
+
+// Each slot's quad as the mesh holds it, beside the quad its sections make now.
+void ExpectQuadsFollowTheSections(const Skidmarks& marks, const render::Mesh& mesh) {
+    const int count = std::min(marks.numMarks, static_cast<int>(marks.skidmarks.size()));
+    ASSERT_EQ(mesh.vertexCount(), 4 * count);
+    const int ring = static_cast<int>(marks.skidmarks.size());
+    for (int slot = 0; slot < count; ++slot) {
+        const Skidmarks::markSection& curr = marks.skidmarks[static_cast<std::size_t>(slot)];
+        const auto k = static_cast<std::size_t>(4 * slot);
+        if (curr.lastIndex == -1 || curr.lastIndex <= marks.numMarks - ring) {
+            EXPECT_EQ(mesh.vertices()[k + 3], curr.pos) << slot;
+            EXPECT_EQ(mesh.colors()[k].a, 0.0f) << slot;
+            continue;
+        }
+        const Skidmarks::markSection& last = marks.skidmarks[static_cast<std::size_t>(curr.lastIndex % ring)];
+        EXPECT_EQ(mesh.vertices()[k], last.posl) << slot;
+        EXPECT_EQ(mesh.vertices()[k + 3], curr.posr) << slot;
+        EXPECT_EQ(mesh.colors()[k].a, last.intensity) << slot;
+        EXPECT_EQ(mesh.colors()[k + 2].a, curr.intensity) << slot;
+    }
+}
+
+TEST_F(SkidmarksTest, OnlyChangedSlotsAreRewrittenYetEveryQuadFollowsItsSections) {
+    strip(3);
+    step();
+    ExpectQuadsFollowTheSections(marks, mesh());
+    // A second strip from the same start moves the start's edges, which the first strip's quad uses.
+    marks.AddSkidMark({2.0f, 0.0f, 0.0f}, kUp, 0.5f, 0);
+    step();
+    ExpectQuadsFollowTheSections(marks, mesh());
+    // Round the ring: each new mark overwrites the oldest, and the quad after it loses its earlier section.
+    strip(1030, marks.numMarks - 1, 0.8f);
+    step();
+    ExpectQuadsFollowTheSections(marks, mesh());
+    strip(5, marks.numMarks - 1, 0.3f);
+    step();
+    ExpectQuadsFollowTheSections(marks, mesh());
 }
 
 TEST_F(SkidmarksTest, TheRingDropsQuadsWhoseEarlierSectionWasOverwritten) {
@@ -72,7 +116,11 @@ TEST_F(SkidmarksTest, TheRingDropsQuadsWhoseEarlierSectionWasOverwritten) {
     EXPECT_EQ(marks.skidmarks[10].lastIndex, 9);
     EXPECT_EQ(marks.skidmarks[11].lastIndex, 10);
     step();
-    EXPECT_EQ(mesh().vertexCount(), 4 * 1022);
+    EXPECT_EQ(mesh().vertexCount(), 4 * 1024);
+    for (const int slot : {10, 11}) {
+        EXPECT_EQ(mesh().colors()[static_cast<std::size_t>(4 * slot)].a, 0.0f) << "no quad in slot " << slot;
+    }
+    EXPECT_EQ(mesh().colors()[4 * 12].a, 1.0f);
 }
 
 TEST_F(SkidmarksTest, NegativeIntensityAddsNothing) {
@@ -95,7 +143,10 @@ TEST_F(SkidmarksTest, BadMarksAreReportedAndNeverReadOutsideTheRing) {
     }
     EXPECT_EQ(log.count("does not exist; a new strip starts"), 3);
     step();
-    EXPECT_EQ(mesh().vertexCount(), 0);
+    EXPECT_EQ(mesh().vertexCount(), 12);
+    EXPECT_TRUE(std::all_of(mesh().colors().begin(), mesh().colors().end(), [](const core::Color& color) {
+        return color.a == 0.0f;
+    })) << "no strip, nothing shown";
 }
 
 TEST_F(SkidmarksTest, MovesToTheWorldOriginOnItsFirstFrame) {
