@@ -27,8 +27,8 @@ inline constexpr std::array kAutoplayRoads = {
         false},
     AutoplayRoad{"driving",
                  "the driving scene's race mode, nitro and nitro reward, the spare car's own enter and exit "
-                 "buttons, the car changer, the rate prompt's rate button, and the mission-failed panel's "
-                 "retry, skip (to the level list) and quit with its confirm",
+                 "buttons with their rewarded video, the car changer, the rate prompt's rate button, and the "
+                 "mission-failed panel's retry, skip (to the level list) and quit with its confirm",
                  false},
     AutoplayRoad{"kit",
                  "the racing kit's settings, its showroom (browse, buy, colours), then its erase, which goes "

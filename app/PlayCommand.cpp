@@ -48,8 +48,8 @@ CLI::App* PlayCommand::Add(CLI::App& cli, PlayOptions& options) {
             "WxH"));
     auto* autoplay = play->add_flag("--autoplay", options.autoplay,
                                     "Watch the driving scene's autoplay road instead of playing");
-    auto* race =
-        play->add_flag("--race", options.race, "Watch the racing kit's bots race")->excludes(autoplay);
+    auto* race = play->add_flag("--race", options.race, "Race the racing kit's bots on its first level")
+                     ->excludes(autoplay);
     play->add_flag_callback(
             "--kit", [&options] { options.run.startScene = SceneNames::kKitMenu; },
             "Start at the racing kit's menu, as kit does headless")

@@ -70,11 +70,14 @@ void BuildTrackSelection(core::Engine& engine) {
     TrackChoice(engine, canvas, page);
     RaceType(engine, canvas, page);
 
-    const auto bind = [&](const char* name, glm::vec2 at, void (TrackSelection::*method)()) {
-        SceneKit::Button(engine, name, canvas, at).onClick.AddListener(ui::Bind(page, method));
+    const auto bind = [&](const char* name, glm::vec2 at, void (TrackSelection::*method)(),
+                          glm::vec2 size = {220, 80}) {
+        SceneKit::Button(engine, name, canvas, at, size).onClick.AddListener(ui::Bind(page, method));
     };
-    bind("BackButton", {-560, 310}, &TrackSelection::toMainMenu);
-    bind("ModeButton", {-420, 310}, &TrackSelection::toModeSelection);
+    // The top bar's buttons are smaller, side by side.
+    constexpr glm::vec2 kTopButton{120, 60};
+    bind("BackButton", {-560, 310}, &TrackSelection::toMainMenu, kTopButton);
+    bind("ModeButton", {-420, 310}, &TrackSelection::toModeSelection, kTopButton);
     bind("VehicleButton", {-420, -290}, &TrackSelection::toVehicleSelection);
     bind("GarageButton", {-140, -290}, &TrackSelection::toGarageSelection);
     bind("ProfileButton", {140, -290}, &TrackSelection::toProfileSelection);

@@ -140,11 +140,12 @@ void GamePlayBuilder::managers() {
 // --- The world.
 
 void GamePlayBuilder::world() {
+    const float edge = 2.0f * Layout::kGroundHalfSize;
     core::GameObject& ground = object("Ground", nullptr, {0.0f, -0.5f, 0.0f});
-    ground.AddComponent<physics::BoxCollider>().setSize(
-        {2.0f * Layout::kGroundHalfSize, 1.0f, 2.0f * Layout::kGroundHalfSize});
+    ground.AddComponent<physics::BoxCollider>().setSize({edge, 1.0f, edge});
     ground.AddComponent<render::MeshRenderer>().setSharedMaterials(
         {Paint("grass", {0.3f, 0.55f, 0.25f, 1.0f})});
+    worldEdge();
 
     // The ring road and the avenue are painted on the ground; the whole ground is drivable.
     core::GameObject& roads = object("Roads");
@@ -163,6 +164,23 @@ void GamePlayBuilder::world() {
     pond.setSize(Layout::kWaterSize);
     pond.setIsTrigger(true);
     water.AddComponent<DestinationPoint>();
+}
+
+// A low wall along each side of the ground, so no car leaves it and falls for good.
+void GamePlayBuilder::worldEdge() {
+    const float h = Layout::kGroundHalfSize;
+    const glm::vec3 wall{2.0f * h, 1.5f, 1.0f};
+    const auto concrete = Paint("edge_wall", {0.62f, 0.62f, 0.6f, 1.0f});
+    const glm::vec3 sides[] = {{0, 0, -h}, {h, 0, 0}, {0, 0, h}, {-h, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3 inward = -glm::normalize(sides[i]) * (wall.z / 2.0f);
+        auto& side =
+            object("WorldEdge" + std::to_string(i), nullptr,
+                   sides[i] + inward + glm::vec3(0.0f, wall.y / 2.0f, 0.0f), i % 2 == 0 ? 0.0f : 90.0f);
+        side.transform().setLocalScale(wall);
+        side.AddComponent<physics::BoxCollider>();
+        side.AddComponent<render::MeshRenderer>().setSharedMaterials({concrete});
+    }
 }
 
 void GamePlayBuilder::character() {

@@ -34,6 +34,7 @@ public:
 private:
     void managers();
     void world();
+    void worldEdge();
     void character();
     void cars();
     void traffic();

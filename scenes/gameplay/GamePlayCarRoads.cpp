@@ -37,6 +37,8 @@ constexpr glm::vec3 kPromptZoneLift{0.0f, 1.5f, 0.0f};
 // The display's table places the buttons; the get-in road's exit is swapped for the add-on's while the
 // spare car is driven.
 constexpr const char* kGetOutButton = "GetOutButton";
+// The rewarded request's kind for getting into or out of a car.
+constexpr int kCarEnterExitReward = 3;
 
 std::shared_ptr<render::Material> Paint(const std::string& name, core::Color colour) {
     auto material = std::make_shared<render::Material>(name);
@@ -91,7 +93,8 @@ void GamePlayCarRoads::enterExitControls(packages::CarEnterExit& addOn, core::Ga
     core::GameObject& driving = *gpm_.raceCanvas;
     const core::Ref<packages::CarEnterExit> road(addOn);
     core::GameObject& prompt = SceneKit::Panel(engine_, "SpareCarPrompt", onFoot);
-    SceneKit::Button(engine_, "EnterCarButton", prompt).onClick.AddListener([road] {
+    ui::Button& enter = SceneKit::Button(engine_, "EnterCarButton", prompt);
+    enter.onClick.AddListener([road] {
         if (road) {
             road->GetIn();
         }
@@ -103,6 +106,11 @@ void GamePlayCarRoads::enterExitControls(packages::CarEnterExit& addOn, core::Ga
             road->GetOut();
         }
     });
+    // Each way in or out of the spare car also offers the rewarded video of its own kind.
+    for (ui::Button* button : {&enter, &exit}) {
+        button->onClick.AddListener(
+            ui::Bind(gpm_, &GamePlayManager::showConsoliRewardedAd, kCarEnterExitReward));
+    }
     exit.gameObject().SetActive(false);
 
     // The add-on moves the character and the car; the displays and cameras change over here.

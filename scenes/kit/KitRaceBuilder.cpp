@@ -147,8 +147,10 @@ void KitRaceBuilder::path() {
     }
 }
 
-// --- The player's car and its rivals on a two-by-two grid behind the first node, all on autopilot until
-// the start; the finish is the node before the grid, so a lap is a whole round.
+// --- The player's car and its rivals on a two-by-two grid behind the first node; the finish is the node
+// before the grid, so a lap is a whole round. The rivals are on autopilot, which runs them at full throttle
+// through the count; the player's car is the player's from the first frame and starts from the grid's last
+// slot, so with no car behind it it waits there until the player drives it.
 
 void KitRaceBuilder::cars() {
     core::Transform& first = *nodes_.front();
@@ -157,13 +159,14 @@ void KitRaceBuilder::cars() {
     const float yaw = first.eulerAngles().y;
     KitCarBuilder builder(engine_);
     for (int i = 0; i <= kRivals; ++i) {
-        const float row = kGridFirstRow + static_cast<float>(i / 2) * kGridRowGap;
-        const float side = (i % 2 == 0 ? -1.0f : 1.0f) * kGridSideGap;
+        const int slot = (i + kRivals) % (kRivals + 1);
+        const float row = kGridFirstRow + static_cast<float>(slot / 2) * kGridRowGap;
+        const float side = (slot % 2 == 0 ? -1.0f : 1.0f) * kGridSideGap;
         glm::vec3 at = first.position() - forward * row + right * side;
         at.y = 0.0f;
         const std::string name = i == 0 ? "PlayerCar" : "RivalCar" + std::to_string(i);
         VehicleControl& car = builder.Build(name, at, yaw, kPaints[static_cast<std::size_t>(i)]);
-        car.vehicleMode = VehicleMode::AICar;
+        car.vehicleMode = i == 0 ? VehicleMode::Player : VehicleMode::AICar;
         auto* follower = car.GetComponent<AIVehicle>();
         follower->nextNode = &first;
         follower->wrongNode = &first;

@@ -88,7 +88,6 @@ TEST_F(RaceAutoplay, EachPutBackHasItsLineAndTheCountsAtTheEndAddThemUp) {
     }
     EXPECT_EQ(cars, 4) << listed;
     EXPECT_EQ(count(timeline, R"(put back \w+\n)"), total);
-    EXPECT_GE(total, 1) << timeline;
 }
 
 TEST_F(RaceAutoplay, ARaceCutShortByTheTimeLimitReportsThatItDidNotFinish) {

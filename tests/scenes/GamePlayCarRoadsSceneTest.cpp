@@ -62,6 +62,25 @@ TEST_F(SecondCarRoads, TheSpareCarIsDrivenThroughTheAddOnsButtonsAndLeftWhereItS
     EXPECT_FALSE(finger.Reaches("ExitCarButton"));
 }
 
+TEST_F(SecondCarRoads, EachWayInAndOutOfTheSpareCarAsksForTheRewardedVideoOfItsKind) {
+    ads->ready.rewardedAd = true;
+    standBySpareCar();
+    for (const char* button : {"EnterCarButton", "ExitCarButton"}) {
+        SCOPED_TRACE(button);
+        analytics.clear();
+        ads->clearCalls();
+        GameConstants::activeReward = 0;
+        ASSERT_TRUE(tapped(button));
+        EXPECT_EQ(ads->count("ShowRewardedVideo"), 1);
+        EXPECT_EQ(GameConstants::activeReward, 3);
+        EXPECT_FALSE(sent("_RewardedVideo_CarEnterORCarExit")) << "paid only once the video opens";
+        ASSERT_TRUE(ads->GrantReward());
+        EXPECT_EQ(countSent("_RewardedVideo_CarEnterORCarExit"), 1);
+        runFor(1.0); // past the guard that holds back a second request
+    }
+    EXPECT_EQ(gpm->player.get(), human) << "the video does not get in the way of getting in and out";
+}
+
 TEST_F(SecondCarRoads, TheEnterButtonShowsByTheSpareCarWhereverItWasLeft) {
     EXPECT_FALSE(finger.Reaches("EnterCarButton"));
     standBySpareCar();
