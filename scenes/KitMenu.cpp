@@ -9,6 +9,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Bind.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Caption.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "racingkit/menu/FormatSecondsScript.h"
@@ -256,12 +257,15 @@ private:
         sensitivity.onValueChanged.AddListener(ui::Bind(*menu_, &MainMenu1::EditSensitivity));
         gui.sensitivity = &sensitivity;
 
-        // The kit counts quality levels from 1.
-        const int levels = static_cast<int>(render::QualitySettings::levels().size());
-        for (int quality = 1; quality <= levels; ++quality) {
-            bind(button("Quality" + std::to_string(quality), panel,
-                        {-375.0f + 150.0f * static_cast<float>(quality - 1), -120.0f}, {130, 60}),
-                 &MainMenu1::QualitySetting, quality);
+        // The kit counts quality levels from 1; each button reads as its level is named.
+        const auto& levels = render::QualitySettings::levels();
+        for (int quality = 1; quality <= static_cast<int>(levels.size()); ++quality) {
+            ui::Button& choice =
+                bind(button("Quality" + std::to_string(quality), panel,
+                            {-375.0f + 150.0f * static_cast<float>(quality - 1), -120.0f}, {130, 60}),
+                     &MainMenu1::QualitySetting, quality);
+            choice.gameObject().AddComponent<ui::Caption>().text =
+                levels[static_cast<std::size_t>(quality - 1)].name;
         }
         withKey(bind(button("CloseSettingsButton", panel, {400, 260}), &MainMenu1::SettingActive, false),
                 KeyCode::Escape);

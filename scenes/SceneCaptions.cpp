@@ -135,6 +135,12 @@ constexpr Entry kCaptions[] = {
     {"RateButton", "Rate"},
     {"RateLaterButton", "Later"},
     // Racing kit.
+    {"ButtonModeToggle", "Buttons"},
+    {"AccelModeToggle", "Tilt"},
+    {"VibrateToggle", "Vibration"},
+    {"AudioToggle", "Sound"},
+    {"MusicToggle", "Music"},
+    {"SensitivitySlider", "Steering sensitivity"},
     {"StartButton", "Start"},
     {"Level1", "Level 1"},
     {"Level2", "Level 2"},

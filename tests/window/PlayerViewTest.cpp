@@ -279,8 +279,8 @@ protected:
     }
 };
 
-// The racing kit's menu, its showroom with a colour picker open and its level list each read in the game's
-// words, and the showroom's stat bars say what they measure.
+// The racing kit's menu, its settings, its showroom with a colour picker open and its level list each read in
+// the game's words, and the showroom's stat bars say what they measure.
 TEST_F(KitMenuView, EveryScreenOfTheKitMenuIsInTheGamesWords) {
     start(SceneNames::kKitMenu);
     session->RunFor(1.0);
@@ -288,6 +288,13 @@ TEST_F(KitMenuView, EveryScreenOfTheKitMenuIsInTheGamesWords) {
         SCOPED_TRACE("the kit menu");
         ExpectLaidOutForAPlayer(window->size(), 6);
     }
+    press("SettingsButton");
+    {
+        SCOPED_TRACE("the settings");
+        ExpectLaidOutForAPlayer(window->size(), 7);
+    }
+    start(SceneNames::kKitMenu);
+    session->RunFor(1.0);
     press("GarageButton");
     {
         SCOPED_TRACE("the showroom");
