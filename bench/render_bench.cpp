@@ -1,7 +1,9 @@
 // The cost of one frame of the driving scene in a 1280 x 720 window drawn by Mesa's software GL: the engine's
 // frame, then the draw, finished. Reported as p50 and p99 over the run (a frame at 60 fps has 16.7 ms; the
-// aim is 8 ms at p99), beside two floors measured in the same run: the engine's frame alone, and a clear of
-// the screen alone, the least any frame costs to show.
+// aim is 8 ms at p99), beside floors measured in the same run: the engine's frame alone; the same frame's
+// draw calls given to the GL again by a bare replay of what our draw issued (the same program, buffers and
+// calls, without culling, sorting, vertex building, text or redundant state), drawn by turns with our draw of
+// the same captured list; and a clear of the screen alone, the least any frame costs to show.
 #include "app/GameSession.h"
 #include "app/Pilot.h"
 #include "app/play/SpritePalette.h"
@@ -9,6 +11,7 @@
 #include "game/missions/LevelManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/GlFrameRecord.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"
 
@@ -30,6 +33,15 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Times a draw of the window's frame, finished.
+template <typename DrawFn>
+void TimeDraw(const tv::window::GameWindow& window, DrawFn draw, std::vector<double>& into) {
+    const auto begin = Clock::now();
+    draw();
+    window.Finish();
+    into.push_back(Ms(Clock::now() - begin));
 }
 
 double Percentile(std::vector<double> values, double p) {
@@ -91,15 +103,29 @@ void DrivingSceneFrame(benchmark::State& state) {
     const float frameTime = 1.0f / 60.0f;
     std::vector<double> frames;
     std::vector<double> steps;
+    std::vector<double> draws;
+    std::vector<double> replays;
+    tv::window::GlFrameRecord record;
+    const auto ours = [&] { window->Draw(); };
+    const auto replay = [&] { window->renderer().Replay(record, window->size()); };
+    bool oursFirst = true;
     for (auto _ : state) {
         const auto begin = Clock::now();
         session->engine().Step(frameTime);
-        const auto stepped = Clock::now();
+        steps.push_back(Ms(Clock::now() - begin));
+        // The frame's draw calls, kept by a draw of its own outside the timings.
+        window->renderer().Record(&record);
         window->Draw();
-        window->Finish();
-        const auto end = Clock::now();
-        frames.push_back(Ms(end - begin));
-        steps.push_back(Ms(stepped - begin));
+        window->renderer().Record(nullptr);
+        if (oursFirst) {
+            TimeDraw(*window, ours, draws);
+            TimeDraw(*window, replay, replays);
+        } else {
+            TimeDraw(*window, replay, replays);
+            TimeDraw(*window, ours, draws);
+        }
+        oursFirst = !oursFirst;
+        frames.push_back(steps.back() + draws.back());
     }
 
     std::vector<double> clears;
@@ -116,11 +142,23 @@ void DrivingSceneFrame(benchmark::State& state) {
     state.counters["frame_p50_ms"] = Percentile(frames, 0.5);
     state.counters["frame_p99_ms"] = p99;
     state.counters["step_only_p99_ms"] = Percentile(steps, 0.99);
+    const double drawP50 = Percentile(draws, 0.5);
+    const double drawP99 = Percentile(draws, 0.99);
+    const double replayP50 = Percentile(replays, 0.5);
+    const double replayP99 = Percentile(replays, 0.99);
+    state.counters["draw_p50_ms"] = drawP50;
+    state.counters["draw_p99_ms"] = drawP99;
+    state.counters["replay_floor_p50_ms"] = replayP50;
+    state.counters["replay_floor_p99_ms"] = replayP99;
+    state.counters["draw_over_replay_p50"] = replayP50 > 0.0 ? drawP50 / replayP50 : 0.0;
+    state.counters["draw_over_replay_p99"] = replayP99 > 0.0 ? drawP99 / replayP99 : 0.0;
+    state.counters["gl_calls"] = static_cast<double>(record.calls.size());
     state.counters["clear_floor_ms"] = clearFloor;
     state.counters["p99_over_clear"] = clearFloor > 0.0 ? p99 / clearFloor : 0.0;
     state.SetLabel(std::to_string(window->size().x) + "x" + std::to_string(window->size().y) + " " +
                    window->rendererName());
 
+    record.Clear(); // its buffers go with the window's GL context
     window.reset();
     session.reset();
     std::filesystem::remove_all(dir);

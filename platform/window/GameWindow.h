@@ -45,6 +45,8 @@ public:
     bool vsync() const { return window_->vsync(); }
     double refreshRate() const { return window_->refreshRate(); }
     SceneCapture& capture() { return capture_; }
+    // What draws the window's frames, for a caller that records one and gives it to the GL again.
+    GlRenderer& renderer() { return *renderer_; }
     InputMapper& input() { return input_; }
     glm::ivec2 size() const { return window_->drawableSize(); }
     unsigned int windowId() const { return window_->id(); }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace tv::window {
 namespace {
@@ -132,7 +133,9 @@ bool MayShow(const DrawList::Solid& solid, const DrawList::View& view, float asp
     return at.z > -radius && !outside(at.x, halfX) && !outside(at.y, halfY);
 }
 
-void LitLayout() {
+} // namespace
+
+void GlRenderer::LitLayout() {
     constexpr GLsizei stride = 10 * sizeof(float);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
@@ -143,7 +146,18 @@ void LitLayout() {
     glDisableVertexAttribArray(3);
 }
 
-} // namespace
+void GlRenderer::FlatLayout() {
+    constexpr GLsizei stride = sizeof(FlatVertex);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(FlatVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(FlatVertex, color)));
+    glEnableVertexAttribArray(0);
+    glDisableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glEnableVertexAttribArray(3);
+}
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath, std::string& error) {
     auto lit = std::make_unique<GlProgram>(kLitVertex, kLitFragment, error);
@@ -165,7 +179,13 @@ GlRenderer::GlRenderer(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram
                        std::unique_ptr<TextCache> text)
     : lit_(std::move(lit)), flat_(std::move(flat)), text_(std::move(text)),
       modelUniform_(lit_->uniform("uModel")), normalMatrixUniform_(lit_->uniform("uNormalMatrix")),
-      colorUniform_(lit_->uniform("uColor")) {
+      colorUniform_(lit_->uniform("uColor")), flatMatrixUniform_(flat_->uniform("uMatrix")) {
+    // Set once for the context, which nothing else draws in: nearer or level fragments win, see-through ones
+    // blend over what lies behind, and the faces of a box wind clockwise on screen when seen from outside.
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     const std::vector<float> shapes[kShapes] = {UnitCube(), ShapeMeshes::Car(), ShapeMeshes::Wheel(),
@@ -195,6 +215,11 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::Draw(const DrawList& list, glm::ivec2 viewport) {
+    if (record_ != nullptr) {
+        record_->Clear();
+        record_->clearColor = {list.clearColor.r, list.clearColor.g, list.clearColor.b};
+        record_->hasView = list.hasView;
+    }
     glBindVertexArray(vertexArray_);
     glViewport(0, 0, viewport.x, viewport.y);
     glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.0f);
@@ -202,15 +227,14 @@ void GlRenderer::Draw(const DrawList& list, glm::ivec2 viewport) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (list.hasView) {
         glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
-        glUseProgram(lit_->id());
-        const glm::mat4 viewProjection = list.view.projection * list.view.view;
-        glUniformMatrix4fv(lit_->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform3fv(lit_->uniform("uSunDirection"), 1, glm::value_ptr(glm::normalize(list.sunDirection)));
-        glUniform3f(lit_->uniform("uSunColor"), list.sunColor.r, list.sunColor.g, list.sunColor.b);
-        glUniform3fv(lit_->uniform("uEye"), 1, glm::value_ptr(list.view.eye));
-        glUniform3f(lit_->uniform("uHaze"), list.clearColor.r, list.clearColor.g, list.clearColor.b);
+        const GlLitFrame lit{list.view.projection * list.view.view, glm::normalize(list.sunDirection),
+                             glm::vec3(list.sunColor.r, list.sunColor.g, list.sunColor.b), list.view.eye,
+                             glm::vec3(list.clearColor.r, list.clearColor.g, list.clearColor.b)};
+        useLitFrame(lit);
+        if (record_ != nullptr) {
+            record_->lit = lit;
+        }
         const float aspect = list.screen.x / std::max(list.screen.y, 1.0f);
         for (const DrawList::Solid& solid : list.opaque) {
             if (MayShow(solid, list.view, aspect)) {
@@ -230,7 +254,6 @@ void GlRenderer::Draw(const DrawList& list, glm::ivec2 viewport) {
             return glm::distance(glm::vec3(a->model[3]), eye) > glm::distance(glm::vec3(b->model[3]), eye);
         });
         glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         glUseProgram(lit_->id());
         for (const DrawList::Solid* solid : farFirst) {
@@ -243,23 +266,25 @@ void GlRenderer::Draw(const DrawList& list, glm::ivec2 viewport) {
 }
 
 void GlRenderer::drawSolid(const DrawList::Solid& solid) {
-    glUniformMatrix4fv(modelUniform_, 1, GL_FALSE, glm::value_ptr(solid.model));
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(solid.model)));
-    glUniformMatrix3fv(normalMatrixUniform_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(colorUniform_, 1, glm::value_ptr(Vec(solid.color)));
+    GlFrameRecord::Call call;
+    call.matrix = solid.model;
+    call.normalMatrix = glm::transpose(glm::inverse(glm::mat3(solid.model)));
+    call.color = Vec(solid.color);
+    useSolid(call);
     if (!solid.mesh) {
         // A solid box never shows its inside, so its far faces are not rasterised at all; a see-through one
-        // shows them. Its faces wind clockwise on screen when seen from outside.
+        // shows them.
         const auto shape = static_cast<int>(solid.shape);
         if (solid.shape == DrawList::Shape::Box && solid.color.a >= 1.0f &&
             glm::determinant(glm::mat3(solid.model)) > 0.0f) {
             glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
-            glFrontFace(GL_CW);
         }
         glBindBuffer(GL_ARRAY_BUFFER, shapeBuffers_[shape]);
         LitLayout();
         glDrawArrays(GL_TRIANGLES, 0, shapeVertices_[shape]);
+        call.buffer = shapeBuffers_[shape];
+        call.vertices = shapeVertices_[shape];
+        keep(call, {});
         glDisable(GL_CULL_FACE);
         return;
     }
@@ -288,7 +313,9 @@ void GlRenderer::drawSolid(const DrawList::Solid& solid) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(meshScratch_.size() * sizeof(float)),
                  meshScratch_.data(), GL_STREAM_DRAW);
     LitLayout();
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(meshScratch_.size() / 10));
+    call.vertices = static_cast<int>(meshScratch_.size() / 10);
+    glDrawArrays(GL_TRIANGLES, 0, call.vertices);
+    keep(call, std::as_bytes(std::span(meshScratch_)));
 }
 
 void GlRenderer::drawLines(const DrawList& list) {
@@ -328,10 +355,9 @@ void GlRenderer::drawLines(const DrawList& list) {
         return;
     }
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(flat_->id());
     const glm::mat4 viewProjection = list.view.projection * list.view.view;
-    glUniformMatrix4fv(flat_->uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(flatMatrixUniform_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     flushFlat(vertices, whiteTexture_);
     glDisable(GL_BLEND);
 }
@@ -339,10 +365,9 @@ void GlRenderer::drawLines(const DrawList& list) {
 void GlRenderer::drawUi(const DrawList& list) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(flat_->id());
     const glm::mat4 pixels = glm::ortho(0.0f, list.screen.x, 0.0f, list.screen.y);
-    glUniformMatrix4fv(flat_->uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(pixels));
+    glUniformMatrix4fv(flatMatrixUniform_, 1, GL_FALSE, glm::value_ptr(pixels));
     std::vector<FlatVertex> rects;
     const auto quad = [](std::vector<FlatVertex>& out, glm::vec2 low, glm::vec2 high, glm::vec4 color) {
         const FlatVertex corners[] = {
@@ -383,17 +408,15 @@ void GlRenderer::flushFlat(std::vector<FlatVertex>& vertices, unsigned int textu
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(FlatVertex)),
                  vertices.data(), GL_STREAM_DRAW);
-    constexpr GLsizei stride = sizeof(FlatVertex);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(FlatVertex, uv)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(FlatVertex, color)));
-    glEnableVertexAttribArray(0);
-    glDisableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
-    glEnableVertexAttribArray(3);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    FlatLayout();
+    GlFrameRecord::Call call;
+    call.litLayout = false;
+    call.vertices = static_cast<int>(vertices.size());
+    glDrawArrays(GL_TRIANGLES, 0, call.vertices);
+    if (record_ != nullptr) {
+        glGetUniformfv(flat_->id(), flatMatrixUniform_, glm::value_ptr(call.matrix));
+        keep(call, std::as_bytes(std::span(vertices)));
+    }
     vertices.clear();
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "platform/window/DrawList.h"
+#include "platform/window/GlFrameRecord.h"
 #include "platform/window/GlProgram.h"
 #include "platform/window/Pixels.h"
 #include "platform/window/TextCache.h"
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,11 @@ public:
     void Draw(const DrawList& list, glm::ivec2 viewport);
     // What the last Draw left in the frame, rows from the top.
     Pixels ReadPixels(glm::ivec2 viewport) const;
+    // While a record is set, each Draw also keeps its draw calls there, in place of the last frame's.
+    void Record(GlFrameRecord* record) { record_ = record; }
+    // Issues a recorded frame's draw calls again, and nothing else: no culling, sorting, vertex building or
+    // text, and a state set only where it changes from the call before.
+    void Replay(const GlFrameRecord& frame, glm::ivec2 viewport) const;
 
 private:
     struct FlatVertex {
@@ -42,6 +50,14 @@ private:
     void drawLines(const DrawList& list);
     void drawUi(const DrawList& list);
     void flushFlat(std::vector<FlatVertex>& vertices, unsigned int texture);
+    void useLitFrame(const GlLitFrame& frame) const;
+    void useSolid(const GlFrameRecord::Call& call) const;
+    void issue(const GlFrameRecord::Call& call, const GlFrameRecord::Call* before) const;
+    // Into the record when one is set: a call just drawn, with the GL state it drew under and a copy of the
+    // vertices it streamed, if any.
+    void keep(GlFrameRecord::Call call, std::span<const std::byte> streamed);
+    static void LitLayout();
+    static void FlatLayout();
 
     std::unique_ptr<GlProgram> lit_;
     std::unique_ptr<GlProgram> flat_;
@@ -50,6 +66,7 @@ private:
     int modelUniform_;
     int normalMatrixUniform_;
     int colorUniform_;
+    int flatMatrixUniform_;
     unsigned int vertexArray_ = 0;
     // The built-in shapes, in the order of DrawList::Shape.
     static constexpr int kShapes = 4;
@@ -58,6 +75,7 @@ private:
     unsigned int streamBuffer_ = 0;
     unsigned int whiteTexture_ = 0;
     std::vector<float> meshScratch_;
+    GlFrameRecord* record_ = nullptr;
 };
 
 } // namespace tv::window

@@ -17,6 +17,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -124,6 +125,22 @@ TEST_F(DrivingSceneScreenshot, ThePlayerCarShowsInItsPaintWithinItsProjectedBoun
     // A look at the sky above the car finds no car paint there.
     const glm::ivec2 sky{0, window->size().y - 40};
     EXPECT_LT(Region::PaintedFraction(shot(), sky, sky + glm::ivec2(window->size().x, 40), carPaint()), 0.01);
+}
+
+TEST_F(DrivingSceneScreenshot, AReplayOfAFramesDrawCallsShowsTheSamePicture) {
+    getInAndDrive();
+    window::GlFrameRecord record;
+    window->renderer().Record(&record);
+    const window::Pixels drawn = redrawn();
+    window->renderer().Record(nullptr);
+    const auto has = [&](auto test) { return std::any_of(record.calls.begin(), record.calls.end(), test); };
+    ASSERT_TRUE(has([](const auto& call) { return call.litLayout && !call.blend; })) << "no solid shape";
+    ASSERT_TRUE(has([](const auto& call) { return !call.litLayout && !call.depthTest; })) << "no UI";
+    // Another picture first, so that a replay leaving anything out shows.
+    window->Draw(window::DrawList{});
+    window->renderer().Replay(record, window->size());
+    const window::Pixels replayed = shot();
+    EXPECT_EQ(Region::Differing(drawn, replayed, {0, 0}, {drawn.width, drawn.height}), 0);
 }
 
 TEST_F(DrivingSceneScreenshot, TheGroundBandsAreNeitherWashedOutNorNoisy) {
