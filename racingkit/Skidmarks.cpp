@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 namespace tv {
@@ -143,12 +144,10 @@ void Skidmarks::rebuild() {
     inMesh_ = count;
     render::Mesh& mesh = *filter_->mesh();
     if (!grown) {
-        // Same slots, same corners, same triangles: only the corners' values are new.
-        mesh.setVertices(vertices_);
-        mesh.setNormals(normals_);
-        mesh.setTangents(tangents_);
-        mesh.setColors(colors_);
-        mesh.RecalculateBounds();
+        // Same slots, same corners, same triangles: only the rewritten corners' values are new.
+        for (const auto& [firstSlot, endSlot] : rewritten_) {
+            handOver(mesh, firstSlot, endSlot);
+        }
         return;
     }
     mesh.Clear();
@@ -166,6 +165,7 @@ void Skidmarks::refreshQuads(int count) {
     normals_.resize(corners);
     tangents_.resize(corners);
     colors_.resize(corners);
+    rewritten_.clear();
     for (int i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const bool quad = formsQuad(i);
@@ -183,6 +183,11 @@ void Skidmarks::writeQuad(std::size_t slot, bool quad) {
     const markSection& curr = skidmarks[slot];
     const std::size_t k = 4 * slot;
     quad_[slot] = quad ? 1 : 0;
+    if (!rewritten_.empty() && rewritten_.back().second == slot) {
+        ++rewritten_.back().second;
+    } else {
+        rewritten_.emplace_back(slot, slot + 1);
+    }
     if (!quad) {
         // No earlier section to join: the slot's corners meet in one point, so nothing is drawn there.
         std::fill_n(vertices_.begin() + static_cast<std::ptrdiff_t>(k), 4, curr.pos);
@@ -202,6 +207,15 @@ void Skidmarks::writeQuad(std::size_t slot, bool quad) {
     tangents_[k + 2] = tangents_[k + 3] = curr.tangent;
     colors_[k] = colors_[k + 1] = core::Color(0, 0, 0, last.intensity);
     colors_[k + 2] = colors_[k + 3] = core::Color(0, 0, 0, curr.intensity);
+}
+
+void Skidmarks::handOver(render::Mesh& mesh, std::size_t firstSlot, std::size_t endSlot) const {
+    const std::size_t first = 4 * firstSlot;
+    const std::size_t count = 4 * (endSlot - firstSlot);
+    mesh.setVertices(first, std::span(vertices_).subspan(first, count));
+    mesh.setNormals(first, std::span(normals_).subspan(first, count));
+    mesh.setTangents(first, std::span(tangents_).subspan(first, count));
+    mesh.setColors(first, std::span(colors_).subspan(first, count));
 }
 
 std::vector<int> Skidmarks::slotTriangles(int count) {

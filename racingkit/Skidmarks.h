@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace tv {
@@ -14,8 +16,8 @@ namespace tv {
 // The scene's one skid-mark mesh: a ring of the latest maxMarks mark sections that wheels add while they
 // slide, drawn as dark strips. Each ring slot owns one quad of the mesh, joining its section to the one
 // before it in the strip (a slot with none has its four corners in one point); after a frame in which marks
-// were added, only the slots that changed are rewritten. The holder sits at the world origin so the
-// sections' world positions serve as the mesh's vertices.
+// were added, only the slots that changed are rewritten, here and in the mesh. The holder sits at the world
+// origin so the sections' world positions serve as the mesh's vertices.
 class Skidmarks : public core::Behaviour {
 public:
     // One cross-section of a strip, where a sliding wheel touched the ground.
@@ -55,6 +57,7 @@ private:
     void rebuild();
     void refreshQuads(int count);
     void writeQuad(std::size_t slot, bool quad);
+    void handOver(render::Mesh& mesh, std::size_t firstSlot, std::size_t endSlot) const;
     static std::vector<int> slotTriangles(int count);
     static std::vector<glm::vec2> slotUVs(int count);
 
@@ -67,6 +70,8 @@ private:
     std::vector<char> changed_; // by slot: its section was written since the last rebuild
     std::vector<char> quad_;    // by slot: it joined two sections at the last rebuild
     int inMesh_ = 0;            // slots in the mesh after the last rebuild
+    // The runs of neighbouring slots, first and one past the last, rewritten at the last rebuild.
+    std::vector<std::pair<std::size_t, std::size_t>> rewritten_;
 };
 
 } // namespace tv

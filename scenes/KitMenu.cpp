@@ -58,6 +58,9 @@ constexpr core::Color kUnlitStar{0.3f, 0.3f, 0.3f, 1.0f};
 constexpr float kSensitivityLow = 0.2f;
 constexpr float kSensitivityHigh = 2.0f;
 const glm::vec3 kCameraStart{0.0f, 2.0f, -7.0f};
+// The way back to the kit menu, in the top left corner of the screens that lead off it.
+constexpr glm::vec2 kBackAt{-550, 315};
+constexpr glm::vec2 kBackSize{160, 70};
 
 class KitMenuBuilder {
 public:
@@ -147,14 +150,14 @@ private:
         MainMenu1::MenuGUI& gui = menu_->menuGUI;
         gui.VehicleName = &SceneKit::Text(engine_, "VehicleName", panel, "", {0, 260});
         gui.VehiclePrice = &SceneKit::Text(engine_, "VehiclePrice", panel, "", {0, 210});
-        gui.VehicleSpeed = &statSlider("VehicleSpeed", panel, {-450, 100}, kTopSpeed);
-        gui.VehicleBraking = &statSlider("VehicleBraking", panel, {-450, 50}, kTopBraking);
-        gui.VehicleNitro = &statSlider("VehicleNitro", panel, {-450, 0}, kTopNitro);
+        gui.VehicleSpeed = &statSlider("VehicleSpeed", "Speed", panel, 150, kTopSpeed);
+        gui.VehicleBraking = &statSlider("VehicleBraking", "Braking", panel, 110, kTopBraking);
+        gui.VehicleNitro = &statSlider("VehicleNitro", "Nitro", panel, 70, kTopNitro);
         withKey(bind(button("NextVehicleButton", panel, {500, 0}), &MainMenu1::NextVehicle),
                 KeyCode::RightArrow);
         withKey(bind(button("PreviousVehicleButton", panel, {-500, 0}), &MainMenu1::PreviousVehicle),
                 KeyCode::LeftArrow);
-        withKey(bind(button("GarageBackButton", panel, {-560, 320}), &MainMenu1::CurrentPanel,
+        withKey(bind(button("GarageBackButton", panel, kBackAt, kBackSize), &MainMenu1::CurrentPanel,
                      static_cast<int>(Panels::MainMenu)),
                 KeyCode::Escape);
 
@@ -167,12 +170,14 @@ private:
         gui.customizeVehicle = &customize;
         ui::Image& wheelPicker = picker("WheelColorPicker", "WheelSwatch", customize);
         ui::Image& smokePicker = picker("SmokeColorPicker", "SmokeSwatch", customize);
-        bind(button("WheelColorButton", customize, {-300, 0}), &MainMenu1::ActiveWheelColor,
+        // Four side by side across the strip, each wide enough for its words.
+        constexpr glm::vec2 kColorButton{200, 70};
+        bind(button("WheelColorButton", customize, {-330, 0}, kColorButton), &MainMenu1::ActiveWheelColor,
              core::Ref<ui::Image>(wheelPicker));
-        bind(button("SmokeColorButton", customize, {-100, 0}), &MainMenu1::ActiveSmokeColor,
+        bind(button("SmokeColorButton", customize, {-110, 0}, kColorButton), &MainMenu1::ActiveSmokeColor,
              core::Ref<ui::Image>(smokePicker));
-        bind(button("RandomColorButton", customize, {100, 0}), &MainMenu1::RandomColor);
-        bind(button("CloseColorsButton", customize, {300, 0}), &MainMenu1::OutCustomizeVehicle);
+        bind(button("RandomColorButton", customize, {110, 0}, kColorButton), &MainMenu1::RandomColor);
+        bind(button("CloseColorsButton", customize, {330, 0}, kColorButton), &MainMenu1::OutCustomizeVehicle);
         gui.wheelColor = &wheelPicker;
         gui.smokeColor = &smokePicker;
     }
@@ -228,7 +233,7 @@ private:
             menu_->levelSetting.push_back(std::move(entry));
         }
         withKey(bind(button("StartButton", panel, {0, -250}), &MainMenu1::StartGame), KeyCode::Return);
-        withKey(bind(button("LevelsBackButton", panel, {-560, 320}), &MainMenu1::CurrentPanel,
+        withKey(bind(button("LevelsBackButton", panel, kBackAt, kBackSize), &MainMenu1::CurrentPanel,
                      static_cast<int>(Panels::MainMenu)),
                 KeyCode::Escape);
     }
@@ -314,8 +319,12 @@ private:
         return toggle;
     }
 
-    ui::Slider& statSlider(const std::string& name, core::GameObject& parent, glm::vec2 at, float top) {
-        ui::Image& track = SceneKit::Image(engine_, name, parent, "stat_bar", at, {300, 24});
+    // A stat's bar at the showroom's left, with what it measures written before it.
+    ui::Slider& statSlider(const std::string& name, const std::string& label, core::GameObject& parent,
+                           float y, float top) {
+        ui::Text& words = SceneKit::Text(engine_, name + "Label", parent, label, {-540, y});
+        words.GetComponent<ui::RectTransform>()->sizeDelta = {140, 40};
+        ui::Image& track = SceneKit::Image(engine_, name, parent, "stat_bar", {-300, y}, {300, 24});
         auto& slider = track.gameObject().AddComponent<ui::Slider>();
         slider.setMaxValue(top);
         slider.interactable = false; // shows a stat, takes no drag

@@ -34,7 +34,7 @@ void Privacy(core::Engine& engine, core::GameObject& canvas) {
         .onClick.AddListener(ui::Bind(policy, &PrivacyPolicy::declinePolicy));
     SceneKit::Button(engine, "PrivacyWebsiteButton", panel, {260, -180})
         .onClick.AddListener(ui::Bind(policy, &PrivacyPolicy::visitWebsite));
-    SceneKit::Button(engine, "PrivacyCloseButton", panel, {400, 240})
+    SceneKit::Button(engine, "PrivacyCloseButton", panel, {400, 230}, {80, 80})
         .onClick.AddListener(ui::Bind(policy, &PrivacyPolicy::togglePrivacyPanel, false));
     SceneKit::Button(engine, "PrivacyButton", canvas, {560, -320}, {120, 60})
         .onClick.AddListener(ui::Bind(policy, &PrivacyPolicy::togglePrivacyPanel, true));
@@ -109,7 +109,8 @@ void Rating(core::Engine& engine, core::GameObject& canvas, core::GameObject& ex
     auto& stars = panel.AddComponent<ReviewHandling>();
     SceneKit::Text(engine, "RatingTitle", panel, "How do you like the game?", {0, 170});
     stars.ReviewPannel = &panel;
-    stars.Hand = &SceneKit::Image(engine, "RatingHand", panel, "hand", {200, -120}).gameObject();
+    // The hint pointing at the stars, gone once a star is pressed.
+    stars.Hand = &SceneKit::Text(engine, "RatingHand", panel, "Tap a star", {0, -70}).gameObject();
     for (int star = 1; star <= 5; ++star) {
         const std::string n = std::to_string(star);
         ui::Button& button =

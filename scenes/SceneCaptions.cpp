@@ -136,6 +136,8 @@ constexpr Entry kCaptions[] = {
     {"RateLaterButton", "Later"},
     // Racing kit.
     {"StartButton", "Start"},
+    {"Level1", "Level 1"},
+    {"Level2", "Level 2"},
     {"EraseButton", "Erase data"},
     {"BuyButton", "Buy"},
     {"NextVehicleButton", "Next >"},
@@ -159,8 +161,19 @@ constexpr Entry kHeldCaptions[] = {
 
 // By how the name ends, for the many close and back buttons of the panels.
 constexpr Entry kEndings[] = {
-    {"CrossButton", "Close"},       {"CloseButton", "Close"},    {"BackButton", "Back"},
-    {"CloseColorsButton", "Close"}, {"CloseNoticeButton", "OK"}, {"CloseSettingsButton", "Close"},
+    {"CrossButton", "Close"},
+    {"CloseButton", "Close"},
+    {"BackButton", "Back"},
+    {"CloseColorsButton", "Close"},
+    {"CloseNoticeButton", "OK"},
+    {"CloseSettingsButton", "Close"},
+    // The showroom's colour swatches, alike for rims and smoke.
+    {"Swatch1", "White"},
+    {"Swatch2", "Black"},
+    {"Swatch3", "Red"},
+    {"Swatch4", "Blue"},
+    {"Swatch5", "Green"},
+    {"Swatch6", "Yellow"},
 };
 
 std::string_view CaptionFor(std::string_view name, bool held) {

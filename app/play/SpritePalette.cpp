@@ -15,7 +15,7 @@ void SpritePalette::Apply(window::SceneCapture& capture) {
         {"wrong_way", {0.85f, 0.12f, 0.1f, 1.0f}},      {"brake_warning", {0.98f, 0.62f, 0.1f, 1.0f}},
         {"needle", {0.95f, 0.2f, 0.15f, 1.0f}},         {"stick_base", {0.85f, 0.88f, 0.92f, 0.40f}},
         {"stick_knob", {0.95f, 0.96f, 0.98f, 0.85f}},   {"steering_wheel", {0.15f, 0.16f, 0.18f, 0.70f}},
-        {"wheel_mark", {0.95f, 0.75f, 0.10f, 1.0f}},
+        {"wheel_mark", {0.95f, 0.75f, 0.10f, 1.0f}},    {"swatch", {1.0f, 1.0f, 1.0f, 1.0f}},
     };
 }
 

@@ -29,6 +29,13 @@ std::shared_ptr<Mesh> Mesh::Instantiate() const {
     return copy;
 }
 
+Bounds Mesh::bounds() const {
+    if (boundsState_ == BoundsState::Stale) {
+        findBounds();
+    }
+    return Bounds::FromMinMax(low_, high_);
+}
+
 bool Mesh::fits(std::size_t count, const char* what) const {
     if (count != 0 && count != vertices_.size()) {
         core::Debug::LogError("Mesh " + name + ": " + what + " has " + std::to_string(count) +
@@ -38,12 +45,40 @@ bool Mesh::fits(std::size_t count, const char* what) const {
     return true;
 }
 
-void Mesh::setVertices(std::vector<glm::vec3> values) {
+bool Mesh::rangeFits(std::size_t listSize, std::size_t first, std::size_t count, const char* what) const {
+    if (listSize != vertices_.size() || first > listSize || count > listSize - first) {
+        core::Debug::LogError("Mesh " + name + ": " + std::to_string(count) + " " + what + " from " +
+                              std::to_string(first) + " do not fit a list of " + std::to_string(listSize) +
+                              " for " + std::to_string(vertices_.size()) + " vertices; refused");
+        return false;
+    }
+    return true;
+}
+
+bool Mesh::allFinite(std::span<const glm::vec3> values) const {
     if (!std::all_of(values.begin(), values.end(), Finite)) {
         core::Debug::LogError("Mesh " + name + ": a vertex position is not a number; vertices refused");
+        return false;
+    }
+    return true;
+}
+
+template <class T>
+void Mesh::writeRange(std::vector<T>& list, std::size_t first, std::span<const T> values, const char* what) {
+    if (rangeFits(list.size(), first, values.size(), what)) {
+        std::copy(values.begin(), values.end(), list.begin() + static_cast<std::ptrdiff_t>(first));
+    }
+}
+
+void Mesh::setVertices(std::vector<glm::vec3> values) {
+    if (!allFinite(values)) {
         return;
     }
     const std::size_t count = values.size();
+    if (boundsState_ == BoundsState::Stale) {
+        findBounds(); // the bounds held on are those of the vertices that go
+    }
+    boundsState_ = BoundsState::Held;
     vertices_ = std::move(values);
     bool dropped = DropIfStale(normals_, count);
     dropped = DropIfStale(tangents_, count) || dropped;
@@ -62,6 +97,32 @@ void Mesh::setVertices(std::vector<glm::vec3> values) {
                                 ": triangles named vertices that are gone; triangles cleared");
         triangles_.clear();
     }
+}
+
+void Mesh::setVertices(std::size_t first, std::span<const glm::vec3> values) {
+    if (!rangeFits(vertices_.size(), first, values.size(), "vertices") || !allFinite(values)) {
+        return;
+    }
+    const auto begin = vertices_.begin() + static_cast<std::ptrdiff_t>(first);
+    if (boundsState_ != BoundsState::Fit || onBoundsEdge({begin, values.size()})) {
+        // A vertex that goes may have held the box out on one side; only a new walk tells how far it shrinks.
+        boundsState_ = BoundsState::Stale;
+    } else {
+        growBounds(values);
+    }
+    std::copy(values.begin(), values.end(), begin);
+}
+
+void Mesh::setNormals(std::size_t first, std::span<const glm::vec3> values) {
+    writeRange(normals_, first, values, "normals");
+}
+
+void Mesh::setTangents(std::size_t first, std::span<const glm::vec4> values) {
+    writeRange(tangents_, first, values, "tangents");
+}
+
+void Mesh::setColors(std::size_t first, std::span<const core::Color> values) {
+    writeRange(colors_, first, values, "colors");
 }
 
 void Mesh::setNormals(std::vector<glm::vec3> values) {
@@ -108,21 +169,35 @@ void Mesh::Clear() {
     colors_.clear();
     uv_.clear();
     triangles_.clear();
-    bounds_ = Bounds{};
+    low_ = high_ = glm::vec3(0.0f);
+    boundsState_ = BoundsState::Fit;
 }
 
 void Mesh::RecalculateBounds() {
+    findBounds();
+}
+
+void Mesh::findBounds() const {
+    boundsState_ = BoundsState::Fit;
     if (vertices_.empty()) {
-        bounds_ = Bounds{};
+        low_ = high_ = glm::vec3(0.0f);
         return;
     }
-    glm::vec3 low = vertices_.front();
-    glm::vec3 high = vertices_.front();
-    for (const glm::vec3& vertex : vertices_) {
-        low = glm::min(low, vertex);
-        high = glm::max(high, vertex);
+    low_ = high_ = vertices_.front();
+    growBounds(vertices_);
+}
+
+bool Mesh::onBoundsEdge(std::span<const glm::vec3> gone) const {
+    return std::any_of(gone.begin(), gone.end(), [&](glm::vec3 vertex) {
+        return glm::any(glm::lessThanEqual(vertex, low_)) || glm::any(glm::greaterThanEqual(vertex, high_));
+    });
+}
+
+void Mesh::growBounds(std::span<const glm::vec3> added) const {
+    for (const glm::vec3& vertex : added) {
+        low_ = glm::min(low_, vertex);
+        high_ = glm::max(high_, vertex);
     }
-    bounds_ = Bounds::FromMinMax(low, high);
 }
 
 void Mesh::RecalculateNormals() {

@@ -5,7 +5,9 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,9 @@ namespace tv::render {
 //
 // Every per-vertex list is either empty or exactly as long as the vertex list; a write that breaks that, a
 // triangle list that names a missing vertex, or a position that is not a number is refused with an error and
-// the mesh keeps what it had. The bounds follow the vertices when RecalculateBounds is called, or when the
-// triangles are written; editing vertices alone leaves them as they were.
+// the mesh keeps what it had. The bounds follow the vertices when RecalculateBounds is called, when the
+// triangles are written, or when a range of vertices is rewritten; writing the whole vertex list leaves them
+// as they were.
 class Mesh {
 public:
     explicit Mesh(std::string meshName = "Mesh") : name(std::move(meshName)) {}
@@ -34,7 +37,7 @@ public:
     const std::vector<glm::vec2>& uv() const { return uv_; }
     const std::vector<int>& triangles() const { return triangles_; }
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
-    const Bounds& bounds() const { return bounds_; }
+    Bounds bounds() const;
 
     // A new vertex count drops the per-vertex lists that no longer fit and any triangles that would name a
     // vertex past the end, with a warning.
@@ -45,6 +48,15 @@ public:
     void setUV(std::vector<glm::vec2> values);
     void setTriangles(std::vector<int> values);
 
+    // Rewrite the entries from index first on in place, keeping the vertex count; a range that runs past the
+    // end, or into a list the mesh does not hold, is refused like a whole list that does not fit. Rewritten
+    // vertices are checked as setVertices checks them, and the bounds grow to cover them (or, where a vertex
+    // that went lay on their edge, are found again when next read), so they stay those of every vertex.
+    void setVertices(std::size_t first, std::span<const glm::vec3> values);
+    void setNormals(std::size_t first, std::span<const glm::vec3> values);
+    void setTangents(std::size_t first, std::span<const glm::vec4> values);
+    void setColors(std::size_t first, std::span<const core::Color> values);
+
     // Empties every list and the bounds.
     void Clear();
     void RecalculateBounds();
@@ -52,7 +64,18 @@ public:
     void RecalculateNormals();
 
 private:
+    // Whether the bounds cover the vertices exactly, were left as they were by a whole-list write, or are to
+    // be found again when next read.
+    enum class BoundsState { Fit, Held, Stale };
+
     bool fits(std::size_t count, const char* what) const;
+    bool rangeFits(std::size_t listSize, std::size_t first, std::size_t count, const char* what) const;
+    bool allFinite(std::span<const glm::vec3> values) const;
+    void findBounds() const;
+    bool onBoundsEdge(std::span<const glm::vec3> gone) const;
+    void growBounds(std::span<const glm::vec3> added) const;
+    template <class T>
+    void writeRange(std::vector<T>& list, std::size_t first, std::span<const T> values, const char* what);
 
     std::vector<glm::vec3> vertices_;
     std::vector<glm::vec3> normals_;
@@ -60,7 +83,10 @@ private:
     std::vector<core::Color> colors_;
     std::vector<glm::vec2> uv_;
     std::vector<int> triangles_;
-    Bounds bounds_;
+    // The box's corners rather than its centre and size, so growing it loses no bits.
+    mutable glm::vec3 low_{0.0f};
+    mutable glm::vec3 high_{0.0f};
+    mutable BoundsState boundsState_ = BoundsState::Fit;
 };
 
 } // namespace tv::render

@@ -106,6 +106,29 @@ TEST_F(SkidmarksTest, OnlyChangedSlotsAreRewrittenYetEveryQuadFollowsItsSections
     ExpectQuadsFollowTheSections(marks, mesh());
 }
 
+TEST_F(SkidmarksTest, AcrossARingWrapTheMeshKeepsItsSectionsAndTheirBounds) {
+    // A full ring whose oldest marks hold the box's near side, then a few marks a frame from two wheels, out
+    // to one side, so the wrap both grows the box and takes away what held it out.
+    strip(1024);
+    step();
+    int left = marks.numMarks - 1;
+    int right = -1;
+    for (int frame = 0; frame < 6; ++frame) {
+        for (int i = 0; i < 3; ++i) {
+            const auto along = static_cast<float>(1024 + 3 * frame + i);
+            left = marks.AddSkidMark({-0.5f * along / 100.0f, 0.0f, along}, kUp, 0.7f, left);
+            right = marks.AddSkidMark({2.0f, 0.0f, along}, kUp, 0.9f, right);
+        }
+        step();
+        SCOPED_TRACE(frame);
+        ExpectQuadsFollowTheSections(marks, mesh());
+        render::Mesh walked = mesh();
+        walked.RecalculateBounds();
+        EXPECT_EQ(mesh().bounds().center, walked.bounds().center);
+        EXPECT_EQ(mesh().bounds().size, walked.bounds().size);
+    }
+}
+
 TEST_F(SkidmarksTest, TheRingDropsQuadsWhoseEarlierSectionWasOverwritten) {
     strip(1034);
     EXPECT_EQ(marks.numMarks, 1034);

@@ -271,5 +271,52 @@ TEST_F(RaceView, TheRoadIsDrawnInAColourApartFromTheGround) {
     EXPECT_GT(Region::PaintedFraction(picture, low, high, edge), 0.005) << "its edges";
 }
 
+class KitMenuView : public WindowFixture {
+protected:
+    void press(const char* name) {
+        click(ui::CanvasLayout(glm::vec2(window->size())).Find(*core::GameObject::Find(name))->rect.center());
+        session->RunFor(1.0);
+    }
+};
+
+// The racing kit's menu, its showroom with a colour picker open and its level list each read in the game's
+// words, and the showroom's stat bars say what they measure.
+TEST_F(KitMenuView, EveryScreenOfTheKitMenuIsInTheGamesWords) {
+    start(SceneNames::kKitMenu);
+    session->RunFor(1.0);
+    {
+        SCOPED_TRACE("the kit menu");
+        ExpectLaidOutForAPlayer(window->size(), 6);
+    }
+    press("GarageButton");
+    {
+        SCOPED_TRACE("the showroom");
+        ExpectLaidOutForAPlayer(window->size(), 7);
+        const ui::CanvasLayout layout(glm::vec2(window->size()));
+        for (const std::string bar : {"VehicleSpeed", "VehicleBraking", "VehicleNitro"}) {
+            SCOPED_TRACE(bar);
+            const core::GameObject* label = core::GameObject::Find(bar + "Label");
+            ASSERT_NE(label, nullptr) << "no label";
+            EXPECT_FALSE(label->GetComponent<ui::Text>()->text.empty());
+            const ui::PlacedElement* words = layout.Find(*label);
+            const ui::PlacedElement* shown = layout.Find(*core::GameObject::Find(bar));
+            ASSERT_TRUE(words != nullptr && shown != nullptr);
+            EXPECT_LT(glm::distance(words->rect.center().y, shown->rect.center().y), 10.0f)
+                << "not beside it";
+            EXPECT_LE(words->rect.max.x, shown->rect.min.x) << "runs into its bar";
+        }
+    }
+    press("WheelColorButton");
+    {
+        SCOPED_TRACE("the rim colours");
+        ExpectLaidOutForAPlayer(window->size(), 6);
+    }
+    start(SceneNames::kKitMenu);
+    session->RunFor(1.0);
+    press("PlayButton");
+    SCOPED_TRACE("the levels");
+    ExpectLaidOutForAPlayer(window->size(), 4);
+}
+
 } // namespace
 } // namespace tv::test
