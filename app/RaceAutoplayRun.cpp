@@ -30,8 +30,6 @@ constexpr float kSteerDeadZone = 0.12f;
 constexpr double kCountdownSeconds = 10.0;
 constexpr double kMenuSettle = 0.5;
 constexpr double kLevelLoadSeconds = 10.0;
-// A car that moved further than this in one frame was put back on the track: no car drives that fast.
-constexpr float kPutBackJump = 5.0f;
 
 // How far round the chain a car has come: laps, then the number of its last node in order (nodes are
 // numbered along the chain), then closeness to the node it drives to.
@@ -171,6 +169,9 @@ bool RaceAutoplayRun::race(GameSession& session, Pilot& pilot) {
         session.Step();
         noteLaps(session);
         notePutBacks(session);
+        if (eachRaceFrame_) {
+            eachRaceFrame_();
+        }
         if (!finished && ui->gameFinished) {
             finished = true;
             for (const char* name : {"AccelButton", "BackButton", "LeftButton", "RightButton"}) {

@@ -4,8 +4,10 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tv {
@@ -35,6 +37,12 @@ public:
 
     // Laps the player's car completes before the run ends.
     static constexpr int kPlayerLaps = 2;
+    // A car that moved further than this in one frame was put back on the track: no car drives that fast.
+    static constexpr float kPutBackJump = 5.0f;
+
+    // Runs after every frame of the race, once that frame's put-backs are noted: a test's way to upset a car
+    // the way a crash would.
+    void OnEachRaceFrame(std::function<void()> upset) { eachRaceFrame_ = std::move(upset); }
 
 private:
     struct Car {
@@ -63,6 +71,7 @@ private:
     std::ostream& err_;
     std::vector<Car> cars_;
     std::string failure_;
+    std::function<void()> eachRaceFrame_;
 };
 
 } // namespace tv::app

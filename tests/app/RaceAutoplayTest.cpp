@@ -1,5 +1,12 @@
 #include "app/RaceAutoplayRun.h"
 
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "racingkit/AIVehicle.h"
+#include "racingkit/GameUI.h"
+#include "racingkit/VehicleControl.h"
 #include "state/GameConstants.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +14,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -26,14 +34,16 @@ protected:
         GameConstants::ResetForTests();
     }
 
-    std::string play(int& status, double seconds = 600.0) {
+    std::string play(int& status, double seconds = 600.0, std::function<void()> eachRaceFrame = {}) {
         GameConstants::ResetForTests();
         RunOptions options;
         options.seconds = seconds;
         options.dataDir = dir.string();
         std::ostringstream out;
         std::ostringstream err;
-        status = RaceAutoplayRun(options, out, err).Run();
+        RaceAutoplayRun run(options, out, err);
+        run.OnEachRaceFrame(std::move(eachRaceFrame));
+        status = run.Run();
         return out.str() + err.str();
     }
     static int count(const std::string& text, const std::string& pattern) {
@@ -65,12 +75,55 @@ TEST_F(RaceAutoplay, CountsDownRacesAndShowsEveryLapAndTheFinishingOrder) {
               RaceAutoplayRun::kPlayerLaps);
 }
 
+// Throws the first rival that is well on its way from its last node high into the air, once, as a crash
+// might; the race's own stray rule must then put it back on that node.
+class RivalThrownOff {
+public:
+    std::string thrown;
+    bool putBackOnItsNode = false;
+
+    void operator()() {
+        if (car_ == nullptr && GameUI::manage && GameUI::manage->gameStarted) {
+            throwOne();
+        } else if (car_ != nullptr && !looked_) {
+            // The frame after the throw only: later the car has driven on from its node.
+            putBackOnItsNode = fromItsNode(*car_) < RaceAutoplayRun::kPutBackJump;
+            looked_ = true;
+        }
+    }
+
+private:
+    static constexpr float kThrowHeight = 100.0f;
+    VehicleControl* car_ = nullptr;
+    bool looked_ = false;
+
+    static float fromItsNode(const VehicleControl& rival) {
+        return glm::length(rival.transform().position() - rival.AIVehicle->wrongNode->position());
+    }
+    void throwOne() {
+        for (VehicleControl* rival : core::FindObjectsOfType<VehicleControl>()) {
+            if (rival->vehicleMode == VehicleMode::AICar && rival->AIVehicle->wrongNode &&
+                fromItsNode(*rival) > 2.0f * RaceAutoplayRun::kPutBackJump) {
+                car_ = rival;
+                thrown = rival->gameObject().name;
+                auto& body = *rival->GetComponent<physics::Rigidbody>();
+                body.setPosition(body.position() + glm::vec3(0.0f, kThrowHeight, 0.0f));
+                return;
+            }
+        }
+    }
+};
+
 // Every time a car is put back on the track the timeline says so, and the count at the end names every car
-// with the number of those lines for it. On this road a rival leaves the track at least once.
+// with the number of those lines for it. A rival thrown off the road makes sure there is at least one.
 TEST_F(RaceAutoplay, EachPutBackHasItsLineAndTheCountsAtTheEndAddThemUp) {
     int status = -1;
-    const std::string timeline = play(status);
+    RivalThrownOff upset;
+    const std::string timeline = play(status, 600.0, [&upset] { upset(); });
     ASSERT_EQ(status, 0) << timeline;
+    ASSERT_FALSE(upset.thrown.empty()) << timeline;
+    EXPECT_TRUE(upset.putBackOnItsNode) << upset.thrown;
+    EXPECT_GE(count(timeline, "put back " + upset.thrown + "\n"), 1) << timeline;
     const std::regex countsLine(R"(put backs (.*)\n)");
     std::smatch counts;
     ASSERT_TRUE(std::regex_search(timeline, counts, countsLine)) << timeline;
@@ -87,6 +140,7 @@ TEST_F(RaceAutoplay, EachPutBackHasItsLineAndTheCountsAtTheEndAddThemUp) {
         total += putBacks;
     }
     EXPECT_EQ(cars, 4) << listed;
+    EXPECT_GE(total, 1) << listed;
     EXPECT_EQ(count(timeline, R"(put back \w+\n)"), total);
 }
 
