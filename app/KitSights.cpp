@@ -1,5 +1,6 @@
 #include "app/KitSights.h"
 
+#include "app/OnScreen.h"
 #include "app/Pilot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -19,17 +20,6 @@ constexpr double kLook = 0.2;
 // The showroom's vehicles past the one every player owns.
 constexpr int kVehiclesForSale = 3;
 constexpr float kSensitivityAt = 0.75f;
-
-bool Shown(const std::string& name) {
-    core::GameObject* object = core::GameObject::Find(name);
-    return object != nullptr && object->activeInHierarchy();
-}
-
-std::string TextOf(const std::string& name) {
-    core::GameObject* object = core::GameObject::Find(name);
-    const auto* text = object ? object->GetComponent<ui::Text>() : nullptr;
-    return text ? text->text : std::string();
-}
 
 std::string OnOff(std::string_view offKey) {
     return PlayerPrefs::GetInt(offKey) == 1 ? "off" : "on";

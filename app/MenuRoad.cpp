@@ -1,5 +1,6 @@
 #include "app/MenuRoad.h"
 
+#include "app/OnScreen.h"
 #include "app/Pilot.h"
 #include "frontend/dailyreward/DateMaster.h"
 #include "frontend/garage/CharacterSelection.h"
@@ -21,11 +22,6 @@ namespace {
 
 using services::DateTime;
 using services::TimeSpan;
-
-bool Shown(const std::string& name) {
-    core::GameObject* object = core::GameObject::Find(name);
-    return object != nullptr && object->activeInHierarchy();
-}
 
 int Coins() {
     return CoinBalance::Get();

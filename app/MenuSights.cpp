@@ -1,5 +1,6 @@
 #include "app/MenuSights.h"
 
+#include "app/OnScreen.h"
 #include "app/Pilot.h"
 #include "frontend/menus/VehicleSelection.h"
 #include "frontend/store/StoreScene.h"
@@ -20,17 +21,6 @@ constexpr double kAdvertSeconds = 6.0;
 constexpr double kSceneSeconds = 20.0;
 // The store's offers past the first, which the default road watches.
 constexpr int kFirstOtherOffer = 2;
-
-bool Shown(const std::string& name) {
-    core::GameObject* object = core::GameObject::Find(name);
-    return object != nullptr && object->activeInHierarchy();
-}
-
-std::string TextOf(const std::string& name) {
-    core::GameObject* object = core::GameObject::Find(name);
-    const auto* text = object ? object->GetComponent<ui::Text>() : nullptr;
-    return text ? text->text : std::string();
-}
 
 // The chooser's car model shown on its turntable.
 std::string CarOnShow() {
