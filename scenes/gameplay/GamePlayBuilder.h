@@ -33,8 +33,6 @@ public:
 
 private:
     void managers();
-    void world();
-    void worldEdge();
     void character();
     void cars();
     void traffic();
