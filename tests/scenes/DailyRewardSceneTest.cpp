@@ -1,3 +1,4 @@
+#include "scenes/DailyRewardRunsFixture.h"
 #include "support/LogCapture.h"
 
 #include "ads/AdsManager.h"
@@ -34,42 +35,14 @@ using services::DateTime;
 using services::DeviceClock;
 using services::TimeSpan;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // Runs of the game one after another on one preference store, each starting in the main menu at a moment of
 // the device's clock counted in hours from the very first start.
-class DailyRewardRuns : public ::testing::Test {
+class DailyRewardRuns : public test::DailyRewardRunsFixture {
 protected:
-    std::shared_ptr<prefs::PreferenceStore> store = prefs::PreferenceStore::InMemory();
-    std::unique_ptr<core::Engine> engine;
-
-    void TearDown() override {
-        engine.reset();
-        reset();
-    }
-
     void start(double hours) {
-        engine.reset();
-        reset();
-        engine = std::make_unique<core::Engine>(1);
-        engine->system<prefs::PreferenceService>().Use(store);
-        SceneTable::RegisterAll(engine->scenes());
-        engine->system<DeviceClock>().SetNow(DeviceClock::DefaultStart() + TimeSpan::FromHours(hours));
-        core::SceneManager::LoadScene(SceneNames::kMainMenu);
-        step(2);
-    }
-    void quit() {
-        engine->RequestQuit();
-        step();
-    }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            engine->Step(kFrame);
-        }
-    }
-    static bool shown(const std::string& name) {
-        core::GameObject* object = core::GameObject::Find(name);
-        return object != nullptr && object->activeInHierarchy();
+        run([hours](DeviceClock& clock) {
+            clock.SetNow(DeviceClock::DefaultStart() + TimeSpan::FromHours(hours));
+        });
     }
     static bool tinted(int day) {
         const auto* image =
@@ -77,13 +50,6 @@ protected:
         return image->color.r == 0.5f;
     }
     static int coins() { return PlayerPrefs::GetInt("currency", 0); }
-
-private:
-    static void reset() {
-        GameConstants::ResetForTests();
-        AdsManager::ResetForTests();
-        packages::DailyRewards::instance.reset();
-    }
 };
 
 TEST_F(DailyRewardRuns, FirstStartWritesTheReferenceAndOpensNothing) {

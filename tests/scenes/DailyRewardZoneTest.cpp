@@ -1,3 +1,5 @@
+#include "scenes/DailyRewardRunsFixture.h"
+
 #include "ads/AdsManager.h"
 #include "frontend/dailyreward/DateMaster.h"
 #include "platform/core/Engine.h"
@@ -39,54 +41,21 @@ TimeZone SummerTimeChange(double before, double after) {
 
 // Runs of the game one after another on one preference store, each starting in the main menu at a moment
 // counted in real hours from the very first start, with the device's clock in a zone of the test's choosing.
-class DailyRewardZones : public ::testing::Test {
+class DailyRewardZones : public test::DailyRewardRunsFixture {
 protected:
-    std::shared_ptr<prefs::PreferenceStore> store = prefs::PreferenceStore::InMemory();
-    std::unique_ptr<core::Engine> engine;
-
-    void TearDown() override {
-        engine.reset();
-        reset();
-    }
-
     void start(const TimeZone& zone, double hours) {
-        engine.reset();
-        reset();
-        engine = std::make_unique<core::Engine>(1);
-        engine->system<prefs::PreferenceService>().Use(store);
-        SceneTable::RegisterAll(engine->scenes());
-        auto& clock = engine->system<DeviceClock>();
-        clock.SetZone(zone);
-        clock.SetUtcNow(DeviceClock::DefaultStart() + TimeSpan::FromHours(hours));
-        core::SceneManager::LoadScene(SceneNames::kMainMenu);
-        step(2);
+        run([&zone, hours](DeviceClock& clock) {
+            clock.SetZone(zone);
+            clock.SetUtcNow(DeviceClock::DefaultStart() + TimeSpan::FromHours(hours));
+        });
     }
-    void quit() {
-        engine->RequestQuit();
-        step();
-    }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            engine->Step(1.0f / 60.0f);
-        }
-    }
-    static bool panel() {
-        core::GameObject* object = core::GameObject::Find("DailyRewardPanel");
-        return object != nullptr && object->activeInHierarchy();
-    }
+    static bool panel() { return shown("DailyRewardPanel"); }
     // Whether the stored reference's ticks are those of the UTC moment, give or take the runs' first frames.
     static bool storedAsUtc(DateTime moment) {
         const std::int64_t binary = std::stoll(PlayerPrefs::GetString("savedTime", "0"));
         EXPECT_LT(binary, 0) << "a local time's mark is the top bit";
         const TimeSpan late = DateTime::FromTicks(binary & ((std::int64_t{1} << 62) - 1)) - moment;
         return late >= TimeSpan() && late < TimeSpan::FromSeconds(1);
-    }
-
-private:
-    static void reset() {
-        GameConstants::ResetForTests();
-        AdsManager::ResetForTests();
-        packages::DailyRewards::instance.reset();
     }
 };
 
