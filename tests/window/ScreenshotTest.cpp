@@ -171,16 +171,9 @@ class MainMenuScreenshot : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        start(SceneNames::kStartUp);
-        session->RunFor(6.0);
-        ASSERT_EQ(session->engine().scenes().activeScene().name, SceneNames::kMainMenu);
-        ASSERT_TRUE(shown("DailyRewardsWindow"));
+        openMainMenuUnderDailyRewards();
     }
     std::string scene() const { return session->engine().scenes().activeScene().name; }
-    static bool shown(const std::string& name) {
-        const core::GameObject* object = core::GameObject::Find(name);
-        return object != nullptr && object->activeInHierarchy();
-    }
     // Closes the daily rewards window by a click at its cross, as the player does.
     void closeDailyRewards() {
         click(RectOf(*window, "DailyRewardsCrossButton").center());

@@ -1,5 +1,8 @@
 #include "WindowFixture.h"
 
+#include "platform/core/GameObject.h"
+#include "state/SceneNames.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -45,6 +48,18 @@ void WindowFixture::key(int scancode, bool down) {
     event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
     SDL_PushEvent(&event);
     session->Step();
+}
+
+bool WindowFixture::shown(const std::string& name) {
+    const core::GameObject* object = core::GameObject::Find(name);
+    return object != nullptr && object->activeInHierarchy();
+}
+
+void WindowFixture::openMainMenuUnderDailyRewards() {
+    start(SceneNames::kStartUp);
+    session->RunFor(6.0);
+    ASSERT_EQ(session->engine().scenes().activeScene().name, SceneNames::kMainMenu);
+    ASSERT_TRUE(shown("DailyRewardsWindow"));
 }
 
 double Region::PaintedFraction(const window::Pixels& pixels, glm::ivec2 min, glm::ivec2 max,

@@ -101,6 +101,11 @@ protected:
     }
     window::Pixels shot() const { return window->Screenshot(); }
 
+    // Whether the named object is in the scene and shown.
+    static bool shown(const std::string& name);
+    // Opens the main menu as the player first meets it: from the start-up screen, the daily rewards over it.
+    void openMainMenuUnderDailyRewards();
+
     // A mouse click at a screen point (pixels from the bottom left), as the window system delivers it.
     void click(glm::vec2 point);
     void key(int scancode, bool down);
