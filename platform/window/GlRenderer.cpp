@@ -220,11 +220,7 @@ void GlRenderer::Draw(const DrawList& list, glm::ivec2 viewport) {
         record_->clearColor = {list.clearColor.r, list.clearColor.g, list.clearColor.b};
         record_->hasView = list.hasView;
     }
-    glBindVertexArray(vertexArray_);
-    glViewport(0, 0, viewport.x, viewport.y);
-    glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    beginFrame(viewport, {list.clearColor.r, list.clearColor.g, list.clearColor.b});
     if (list.hasView) {
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);

@@ -50,6 +50,9 @@ private:
     void drawLines(const DrawList& list);
     void drawUi(const DrawList& list);
     void flushFlat(std::vector<FlatVertex>& vertices, unsigned int texture);
+    // Binds the vertex layout and clears colour and depth over the viewport: how a drawn frame and a replayed
+    // one both begin.
+    void beginFrame(glm::ivec2 viewport, glm::vec3 clearColor) const;
     void useLitFrame(const GlLitFrame& frame) const;
     void useSolid(const GlFrameRecord::Call& call) const;
     void issue(const GlFrameRecord::Call& call, const GlFrameRecord::Call* before) const;

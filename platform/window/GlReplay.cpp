@@ -27,6 +27,14 @@ void GlFrameRecord::Clear() {
     calls.clear();
 }
 
+void GlRenderer::beginFrame(glm::ivec2 viewport, glm::vec3 clearColor) const {
+    glBindVertexArray(vertexArray_);
+    glViewport(0, 0, viewport.x, viewport.y);
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void GlRenderer::useLitFrame(const GlLitFrame& frame) const {
     glUseProgram(lit_->id());
     glUniformMatrix4fv(lit_->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
@@ -69,11 +77,7 @@ void GlRenderer::keep(GlFrameRecord::Call call, std::span<const std::byte> strea
 }
 
 void GlRenderer::Replay(const GlFrameRecord& frame, glm::ivec2 viewport) const {
-    glBindVertexArray(vertexArray_);
-    glViewport(0, 0, viewport.x, viewport.y);
-    glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    beginFrame(viewport, frame.clearColor);
     if (frame.hasView) {
         useLitFrame(frame.lit);
     }

@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/ui/CanvasLayout.h"
-#include "state/SceneNames.h"
 
 #include <string>
 
@@ -15,14 +14,7 @@ class PanelOverTheMenu : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        start(SceneNames::kStartUp);
-        session->RunFor(6.0);
-        ASSERT_EQ(session->engine().scenes().activeScene().name, SceneNames::kMainMenu);
-        ASSERT_TRUE(shown("DailyRewardsWindow"));
-    }
-    static bool shown(const std::string& name) {
-        const core::GameObject* object = core::GameObject::Find(name);
-        return object != nullptr && object->activeInHierarchy();
+        openMainMenuUnderDailyRewards();
     }
     glm::vec2 centreOf(const std::string& name) const {
         const ui::CanvasLayout layout(glm::vec2(window->size()));

@@ -3,7 +3,6 @@
 #include "app/Pilot.h"
 #include "game/driving/DriftScoreManager.h"
 #include "game/driving/GamePlayManager.h"
-#include "game/missions/LevelManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/car/CarController.h"
@@ -112,18 +111,7 @@ GamePlayManager& AtTheWheel(app::GameSession& session, WindowFixture& fixture,
                             const std::function<void(glm::vec2)>& click) {
     auto* gpm = core::FindObjectOfType<GamePlayManager>();
     app::Pilot pilot(session, 60.0);
-    core::GameObject* car = nullptr;
-    for (const auto& candidate : gpm->lm->startCars) {
-        car = candidate && candidate->activeInHierarchy() ? candidate.get() : car;
-    }
-    EXPECT_TRUE(pilot.RunUntil(
-        [&] {
-            pilot.WalkTowards(car->transform().position());
-            return gpm->intract1 && gpm->intract1->activeInHierarchy();
-        },
-        20.0));
-    pilot.Stick({0.0f, 0.0f});
-    pilot.Wait(0.2);
+    EXPECT_TRUE(WindowFixture::WalkUpTo(pilot, *gpm, *WindowFixture::StartCar(*gpm)));
     const ui::CanvasLayout layout(glm::vec2(fixture.shownIn().size()));
     click(layout.Find(*core::GameObject::Find("GetInButton"))->rect.center());
     pilot.Wait(1.0);

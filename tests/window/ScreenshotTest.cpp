@@ -2,7 +2,6 @@
 
 #include "app/Pilot.h"
 #include "game/driving/GamePlayManager.h"
-#include "game/missions/LevelManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/physics/BoxCollider.h"
@@ -60,19 +59,9 @@ protected:
         gpm = core::FindObjectOfType<GamePlayManager>();
         ASSERT_NE(gpm, nullptr);
         app::Pilot pilot(*session, 60.0);
-        core::GameObject* car = nullptr;
-        for (const auto& candidate : gpm->lm->startCars) {
-            car = candidate && candidate->activeInHierarchy() ? candidate.get() : car;
-        }
+        const core::GameObject* car = StartCar(*gpm);
         ASSERT_NE(car, nullptr);
-        ASSERT_TRUE(pilot.RunUntil(
-            [&] {
-                pilot.WalkTowards(car->transform().position());
-                return gpm->intract1 && gpm->intract1->activeInHierarchy();
-            },
-            20.0));
-        pilot.Stick({0.0f, 0.0f});
-        pilot.Wait(0.2);
+        ASSERT_TRUE(WalkUpTo(pilot, *gpm, *car));
         click(RectOf(*window, "GetInButton").center());
         pilot.Wait(0.5);
         ASSERT_NE(gpm->playerCar(), nullptr) << "the click at the get-in button did not get the player in";
@@ -171,16 +160,9 @@ class MainMenuScreenshot : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        start(SceneNames::kStartUp);
-        session->RunFor(6.0);
-        ASSERT_EQ(session->engine().scenes().activeScene().name, SceneNames::kMainMenu);
-        ASSERT_TRUE(shown("DailyRewardsWindow"));
+        openMainMenuUnderDailyRewards();
     }
     std::string scene() const { return session->engine().scenes().activeScene().name; }
-    static bool shown(const std::string& name) {
-        const core::GameObject* object = core::GameObject::Find(name);
-        return object != nullptr && object->activeInHierarchy();
-    }
     // Closes the daily rewards window by a click at its cross, as the player does.
     void closeDailyRewards() {
         click(RectOf(*window, "DailyRewardsCrossButton").center());

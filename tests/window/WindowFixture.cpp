@@ -1,5 +1,11 @@
 #include "WindowFixture.h"
 
+#include "app/Pilot.h"
+#include "game/driving/GamePlayManager.h"
+#include "game/missions/LevelManager.h"
+#include "platform/core/GameObject.h"
+#include "state/SceneNames.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -45,6 +51,38 @@ void WindowFixture::key(int scancode, bool down) {
     event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
     SDL_PushEvent(&event);
     session->Step();
+}
+
+bool WindowFixture::shown(const std::string& name) {
+    const core::GameObject* object = core::GameObject::Find(name);
+    return object != nullptr && object->activeInHierarchy();
+}
+
+void WindowFixture::openMainMenuUnderDailyRewards() {
+    start(SceneNames::kStartUp);
+    session->RunFor(6.0);
+    ASSERT_EQ(session->engine().scenes().activeScene().name, SceneNames::kMainMenu);
+    ASSERT_TRUE(shown("DailyRewardsWindow"));
+}
+
+core::GameObject* WindowFixture::StartCar(const GamePlayManager& gpm) {
+    core::GameObject* car = nullptr;
+    for (const auto& candidate : gpm.lm->startCars) {
+        car = candidate && candidate->activeInHierarchy() ? candidate.get() : car;
+    }
+    return car;
+}
+
+bool WindowFixture::WalkUpTo(app::Pilot& pilot, const GamePlayManager& gpm, const core::GameObject& car) {
+    const bool prompted = pilot.RunUntil(
+        [&] {
+            pilot.WalkTowards(car.transform().position());
+            return gpm.intract1 && gpm.intract1->activeInHierarchy();
+        },
+        20.0);
+    pilot.Stick({0.0f, 0.0f});
+    pilot.Wait(0.2);
+    return prompted;
 }
 
 double Region::PaintedFraction(const window::Pixels& pixels, glm::ivec2 min, glm::ivec2 max,

@@ -18,6 +18,16 @@
 #include <sstream>
 #include <string>
 
+namespace tv {
+class GamePlayManager;
+namespace app {
+class Pilot;
+}
+namespace core {
+class GameObject;
+}
+} // namespace tv
+
 namespace tv::test {
 
 // The game in a real window drawn by Mesa's software GL, stepped on the fixed frame time, every frame drawn.
@@ -58,6 +68,11 @@ public:
         return window->Screenshot();
     }
     const window::GameWindow& shownIn() const { return *window; }
+    // The start car the level stands ready for the player, or null when there is none.
+    static core::GameObject* StartCar(const GamePlayManager& gpm);
+    // Walks the character on the stick towards `car` until the get-in prompt shows, then lets go of the stick
+    // and lets the character settle; false when the prompt never showed.
+    static bool WalkUpTo(app::Pilot& pilot, const GamePlayManager& gpm, const core::GameObject& car);
 
 protected:
     TestDirectory dir{"tv-window-"};
@@ -100,6 +115,11 @@ protected:
         session->Start(*index);
     }
     window::Pixels shot() const { return window->Screenshot(); }
+
+    // Whether the named object is in the scene and shown.
+    static bool shown(const std::string& name);
+    // Opens the main menu as the player first meets it: from the start-up screen, the daily rewards over it.
+    void openMainMenuUnderDailyRewards();
 
     // A mouse click at a screen point (pixels from the bottom left), as the window system delivers it.
     void click(glm::vec2 point);
