@@ -138,41 +138,43 @@ void Skidmarks::rebuild() {
     if (!filter_) {
         return;
     }
-    const int count = std::min(numMarks, static_cast<int>(skidmarks.size()));
-    const bool grown = count != inMesh_;
-    refreshQuads(count);
-    inMesh_ = count;
+    // The mesh takes every slot of the ring at the first marks, so that later frames only rewrite slots.
+    const bool first = !built_;
+    built_ = true;
+    refreshQuads(first);
     render::Mesh& mesh = *filter_->mesh();
-    if (!grown) {
+    if (!first) {
         // Same slots, same corners, same triangles: only the rewritten corners' values are new.
         for (const auto& [firstSlot, endSlot] : rewritten_) {
             handOver(mesh, firstSlot, endSlot);
         }
         return;
     }
+    const auto ring = static_cast<int>(skidmarks.size());
     mesh.Clear();
     mesh.setVertices(vertices_);
     mesh.setNormals(normals_);
     mesh.setTangents(tangents_);
-    mesh.setTriangles(slotTriangles(count));
+    mesh.setTriangles(slotTriangles(ring));
     mesh.setColors(colors_);
-    mesh.setUV(slotUVs(count));
+    mesh.setUV(slotUVs(ring));
 }
 
-void Skidmarks::refreshQuads(int count) {
-    const auto corners = static_cast<std::size_t>(4 * count);
+void Skidmarks::refreshQuads(bool all) {
+    const std::size_t corners = 4 * skidmarks.size();
     vertices_.resize(corners);
     normals_.resize(corners);
     tangents_.resize(corners);
     colors_.resize(corners);
     rewritten_.clear();
-    for (int i = 0; i < count; ++i) {
+    const auto ring = static_cast<int>(skidmarks.size());
+    for (int i = 0; i < ring; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const bool quad = formsQuad(i);
         const markSection& curr = skidmarks[slot];
         const bool lastChanged =
             quad && changed_[static_cast<std::size_t>(curr.lastIndex) % skidmarks.size()] != 0;
-        if (i >= inMesh_ || changed_[slot] != 0 || lastChanged || (quad_[slot] != 0) != quad) {
+        if (all || changed_[slot] != 0 || lastChanged || (quad_[slot] != 0) != quad) {
             writeQuad(slot, quad);
         }
     }
@@ -189,8 +191,10 @@ void Skidmarks::writeQuad(std::size_t slot, bool quad) {
         rewritten_.emplace_back(slot, slot + 1);
     }
     if (!quad) {
-        // No earlier section to join: the slot's corners meet in one point, so nothing is drawn there.
-        std::fill_n(vertices_.begin() + static_cast<std::ptrdiff_t>(k), 4, curr.pos);
+        // No earlier section to join: the slot's corners meet in one point, so nothing is drawn there. A slot
+        // that holds no mark yet puts them on the first mark, which keeps the mesh's bounds to the marks.
+        const glm::vec3 at = static_cast<int>(slot) < numMarks ? curr.pos : skidmarks.front().pos;
+        std::fill_n(vertices_.begin() + static_cast<std::ptrdiff_t>(k), 4, at);
         std::fill_n(normals_.begin() + static_cast<std::ptrdiff_t>(k), 4, curr.normal);
         std::fill_n(tangents_.begin() + static_cast<std::ptrdiff_t>(k), 4, curr.tangent);
         std::fill_n(colors_.begin() + static_cast<std::ptrdiff_t>(k), 4, core::Color(0, 0, 0, 0));
