@@ -29,6 +29,7 @@ void Skidmarks::Awake() {
         skidmarks.assign(static_cast<std::size_t>(maxMarks), markSection{});
         changed_.assign(skidmarks.size(), 0);
         quad_.assign(skidmarks.size(), 0);
+        next_.assign(skidmarks.size(), -1);
     } else {
         core::Debug::LogError("Skidmarks on " + gameObject().name +
                               ": maxMarks must be above 0; no marks are kept");
@@ -87,14 +88,17 @@ int Skidmarks::AddSkidMark(glm::vec3 pos, glm::vec3 normal, float intensity, int
                               " does not exist; a new strip starts");
         lastIndex = -1;
     }
+    const int slot = numMarks % static_cast<int>(skidmarks.size());
     markSection& curr = section(numMarks);
-    changed_[static_cast<std::size_t>(numMarks) % skidmarks.size()] = 1;
+    next_[static_cast<std::size_t>(slot)] = -1; // the mark it held is gone, and nothing goes on from this one
+    markDirty(slot);
     curr.pos = pos + normal * groundOffset;
     curr.normal = normal;
     curr.intensity = intensity;
     curr.lastIndex = lastIndex;
     if (lastIndex != -1) {
         markSection& last = section(lastIndex);
+        follow(lastIndex, slot);
         const glm::vec3 cross = glm::cross(curr.pos - last.pos, normal);
         const float length = glm::length(cross);
         const glm::vec3 across = length < kMinLength ? glm::vec3(0.0f) : cross / length;
@@ -105,11 +109,44 @@ int Skidmarks::AddSkidMark(glm::vec3 pos, glm::vec3 normal, float intensity, int
             last.tangent = curr.tangent;
             last.posl = curr.posl;
             last.posr = curr.posr;
-            changed_[static_cast<std::size_t>(lastIndex) % skidmarks.size()] = 1;
+            markDirty(lastIndex % static_cast<int>(skidmarks.size()));
         }
     }
     updated = true;
-    return numMarks++;
+    const int added = numMarks++;
+    dropOldest();
+    return added;
+}
+
+void Skidmarks::markDirty(int slot) {
+    auto& flag = changed_[static_cast<std::size_t>(slot)];
+    if (flag == 0) {
+        flag = 1;
+        dirty_.push_back(slot);
+    }
+}
+
+void Skidmarks::follow(int lastIndex, int slot) {
+    const auto from = static_cast<std::size_t>(lastIndex) % skidmarks.size();
+    const int known = next_[from];
+    // A second strip going on from the same mark: the rebuilds go back to looking at every slot.
+    if (known != -1 && known != slot && skidmarks[static_cast<std::size_t>(known)].lastIndex == lastIndex) {
+        branched_ = true;
+    }
+    next_[from] = slot;
+}
+
+void Skidmarks::dropOldest() {
+    // A quad keeps its earlier section while that section is newer than the ring's length back; the one
+    // going on from the mark that has just fallen out of that reach is drawn no more.
+    const int oldest = numMarks - static_cast<int>(skidmarks.size());
+    if (oldest < 0) {
+        return;
+    }
+    const int after = next_[static_cast<std::size_t>(oldest) % skidmarks.size()];
+    if (after != -1 && skidmarks[static_cast<std::size_t>(after)].lastIndex == oldest) {
+        markDirty(after);
+    }
 }
 
 void Skidmarks::attachWheels() {
@@ -167,6 +204,22 @@ void Skidmarks::refreshQuads(bool all) {
     tangents_.resize(corners);
     colors_.resize(corners);
     rewritten_.clear();
+    if (all || branched_) {
+        refreshEverySlot(all);
+    } else {
+        // The slots written since the last rebuild, and those whose quad lost its earlier section.
+        std::sort(dirty_.begin(), dirty_.end());
+        for (const int slot : dirty_) {
+            writeQuad(static_cast<std::size_t>(slot), formsQuad(slot));
+        }
+    }
+    for (const int slot : dirty_) {
+        changed_[static_cast<std::size_t>(slot)] = 0;
+    }
+    dirty_.clear();
+}
+
+void Skidmarks::refreshEverySlot(bool all) {
     const auto ring = static_cast<int>(skidmarks.size());
     for (int i = 0; i < ring; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -178,7 +231,6 @@ void Skidmarks::refreshQuads(bool all) {
             writeQuad(slot, quad);
         }
     }
-    std::fill(changed_.begin(), changed_.end(), 0);
 }
 
 void Skidmarks::writeQuad(std::size_t slot, bool quad) {

@@ -56,7 +56,11 @@ private:
     void attachWheels();
     bool formsQuad(int slot) const;
     void rebuild();
+    void markDirty(int slot);
+    void follow(int lastIndex, int slot);
+    void dropOldest();
     void refreshQuads(bool all);
+    void refreshEverySlot(bool all);
     void writeQuad(std::size_t slot, bool quad);
     void handOver(render::Mesh& mesh, std::size_t firstSlot, std::size_t endSlot) const;
     static std::vector<int> slotTriangles(int count);
@@ -68,7 +72,10 @@ private:
     std::vector<glm::vec3> normals_;
     std::vector<glm::vec4> tangents_;
     std::vector<core::Color> colors_;
-    std::vector<char> changed_; // by slot: its section was written since the last rebuild
+    std::vector<char> changed_; // by slot: its quad is to be written again at the next rebuild
+    std::vector<int> dirty_;    // those slots
+    std::vector<int> next_;     // by slot: the slot whose section went on from its mark last, or -1
+    bool branched_ = false;     // some mark has had two strips go on from it
     std::vector<char> quad_;    // by slot: it joined two sections at the last rebuild
     bool built_ = false;        // the mesh holds every slot
     // The runs of neighbouring slots, first and one past the last, rewritten at the last rebuild.

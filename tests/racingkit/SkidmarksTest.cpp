@@ -112,12 +112,21 @@ TEST_F(SkidmarksTest, OnlyChangedSlotsAreRewrittenYetEveryQuadFollowsItsSections
 
 TEST_F(SkidmarksTest, AcrossARingWrapTheMeshKeepsItsSectionsAndTheirBounds) {
     // A full ring whose oldest marks hold the box's near side, then a few marks a frame from two wheels, out
-    // to one side, so the wrap both grows the box and takes away what held it out.
-    strip(1024);
-    step();
-    int left = marks.numMarks - 1;
+    // to one side, so the wrap both grows the box and takes away what held it out; then once round the ring
+    // more, the second wheel starting a new strip now and then.
+    // Two strips side by side fill the ring, every other mark each, so the marks the wrap drops are not
+    // the ones the new marks overwrite.
+    int left = -1;
     int right = -1;
-    for (int frame = 0; frame < 6; ++frame) {
+    for (int i = 0; i < 512; ++i) {
+        left = marks.AddSkidMark({0.0f, 0.0f, static_cast<float>(i)}, kUp, 1.0f, left);
+        right = marks.AddSkidMark({1.0f, 0.0f, static_cast<float>(i)}, kUp, 1.0f, right);
+    }
+    step();
+    for (int frame = 0; frame < 200; ++frame) {
+        if (frame % 50 == 49) {
+            right = -1;
+        }
         for (int i = 0; i < 3; ++i) {
             const auto along = static_cast<float>(1024 + 3 * frame + i);
             left = marks.AddSkidMark({-0.5f * along / 100.0f, 0.0f, along}, kUp, 0.7f, left);
