@@ -2,9 +2,9 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
-#include "racingkit/AIControl.h"
-#include "racingkit/GameUI.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/ai/AIControl.h"
+#include "racingkit/display/GameUI.h"
+#include "racingkit/vehicle/VehicleControl.h"
 #include "scenes/SceneTable.h"
 #include "state/GameConstants.h"
 

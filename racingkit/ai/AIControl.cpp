@@ -1,9 +1,9 @@
-#include "racingkit/AIControl.h"
+#include "racingkit/ai/AIControl.h"
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "racingkit/VehicleCamera.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/display/VehicleCamera.h"
+#include "racingkit/vehicle/VehicleControl.h"
 
 namespace tv {
 

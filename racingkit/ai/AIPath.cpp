@@ -1,8 +1,8 @@
-#include "racingkit/AIPath.h"
+#include "racingkit/ai/AIPath.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "racingkit/AINode.h"
+#include "racingkit/ai/AINode.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "racingkit/GizmoObject.h"
+#include "racingkit/ai/GizmoObject.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "racingkit/AINode.h"
+#include "racingkit/ai/AINode.h"
 
 #include "platform/core/Transform.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "racingkit/ControlMode.h"
+#include "racingkit/vehicle/ControlMode.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
-#include "RaceFixture.h"
+#include "racingkit/RaceFixture.h"
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "racingkit/MiniMap.h"
-#include "racingkit/VehicleCamera.h"
+#include "racingkit/display/MiniMap.h"
+#include "racingkit/display/VehicleCamera.h"
 #include "state/GameConstants.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "racingkit/MobileControl.h"
+#include "racingkit/vehicle/MobileControl.h"
 
-#include "racingkit/AIControl.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/ai/AIControl.h"
+#include "racingkit/vehicle/VehicleControl.h"
 
 namespace tv {
 

@@ -1,4 +1,4 @@
-#include "racingkit/VehicleDamage.h"
+#include "racingkit/vehicle/VehicleDamage.h"
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"

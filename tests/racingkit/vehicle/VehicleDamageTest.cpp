@@ -6,7 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/MeshFilter.h"
-#include "racingkit/VehicleDamage.h"
+#include "racingkit/vehicle/VehicleDamage.h"
 
 #include <cmath>
 #include <limits>

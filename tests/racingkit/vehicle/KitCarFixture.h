@@ -5,8 +5,8 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "racingkit/AIVehicle.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/ai/AIVehicle.h"
+#include "racingkit/vehicle/VehicleControl.h"
 
 namespace tv::test {
 

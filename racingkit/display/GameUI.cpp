@@ -1,4 +1,4 @@
-#include "racingkit/GameUI.h"
+#include "racingkit/display/GameUI.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioListener.h"
@@ -8,9 +8,9 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "racingkit/AIControl.h"
 #include "racingkit/KitPrefs.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/ai/AIControl.h"
+#include "racingkit/vehicle/VehicleControl.h"
 
 #include <array>
 #include <cmath>

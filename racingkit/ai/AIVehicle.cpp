@@ -1,14 +1,14 @@
-#include "racingkit/AIVehicle.h"
+#include "racingkit/ai/AIVehicle.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
-#include "racingkit/AIControl.h"
-#include "racingkit/AINode.h"
-#include "racingkit/GameUI.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/ai/AIControl.h"
+#include "racingkit/ai/AINode.h"
+#include "racingkit/display/GameUI.h"
+#include "racingkit/vehicle/VehicleControl.h"
 
 #include <cmath>
 

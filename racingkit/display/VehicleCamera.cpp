@@ -1,4 +1,4 @@
-#include "racingkit/VehicleCamera.h"
+#include "racingkit/display/VehicleCamera.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -8,10 +8,10 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
-#include "racingkit/AIControl.h"
-#include "racingkit/AINode.h"
-#include "racingkit/AIVehicle.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/ai/AIControl.h"
+#include "racingkit/ai/AINode.h"
+#include "racingkit/ai/AIVehicle.h"
+#include "racingkit/vehicle/VehicleControl.h"
 #include "state/GameConstants.h"
 
 #include <glm/gtc/quaternion.hpp>

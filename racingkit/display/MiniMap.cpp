@@ -1,8 +1,8 @@
-#include "racingkit/MiniMap.h"
+#include "racingkit/display/MiniMap.h"
 
 #include "platform/core/Transform.h"
-#include "racingkit/AIControl.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/ai/AIControl.h"
+#include "racingkit/vehicle/VehicleControl.h"
 
 namespace tv {
 

@@ -5,8 +5,8 @@
 #include "platform/packages/CarWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshFilter.h"
-#include "racingkit/Skidmarks.h"
-#include "racingkit/WheelSkidmarks.h"
+#include "racingkit/vehicle/Skidmarks.h"
+#include "racingkit/vehicle/WheelSkidmarks.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "racingkit/GizmoObject.h"
+#include "racingkit/ai/GizmoObject.h"
 
 #include "platform/core/Transform.h"
 

@@ -1,4 +1,4 @@
-#include "racingkit/VehicleControl.h"
+#include "racingkit/vehicle/VehicleControl.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -14,11 +14,11 @@
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
-#include "racingkit/AIControl.h"
-#include "racingkit/AIVehicle.h"
-#include "racingkit/GameUI.h"
 #include "racingkit/KitPrefs.h"
-#include "racingkit/VehicleSimulation.h"
+#include "racingkit/ai/AIControl.h"
+#include "racingkit/ai/AIVehicle.h"
+#include "racingkit/display/GameUI.h"
+#include "racingkit/vehicle/VehicleSimulation.h"
 #include "state/GameConstants.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "racingkit/VehicleGround.h"
+#include "racingkit/vehicle/VehicleGround.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -9,8 +9,8 @@
 #include "platform/physics/WheelHit.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
-#include "racingkit/GameUI.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/display/GameUI.h"
+#include "racingkit/vehicle/VehicleControl.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "racingkit/Skidmarks.h"
+#include "racingkit/vehicle/Skidmarks.h"
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/WheelCollider.h"
-#include "racingkit/WheelSkidmarks.h"
+#include "racingkit/vehicle/WheelSkidmarks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "racingkit/WheelSkidmarks.h"
+#include "racingkit/vehicle/WheelSkidmarks.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelHit.h"
-#include "racingkit/Skidmarks.h"
+#include "racingkit/vehicle/Skidmarks.h"
 
 #include <cmath>
 

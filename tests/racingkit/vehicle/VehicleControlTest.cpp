@@ -8,12 +8,12 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
-#include "racingkit/AIControl.h"
-#include "racingkit/GameUI.h"
-#include "racingkit/Skidmarks.h"
-#include "racingkit/VehicleGround.h"
-#include "racingkit/VehicleSimulation.h"
-#include "racingkit/WheelSkidmarks.h"
+#include "racingkit/ai/AIControl.h"
+#include "racingkit/display/GameUI.h"
+#include "racingkit/vehicle/Skidmarks.h"
+#include "racingkit/vehicle/VehicleGround.h"
+#include "racingkit/vehicle/VehicleSimulation.h"
+#include "racingkit/vehicle/WheelSkidmarks.h"
 #include "state/GameConstants.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "racingkit/VehicleSimulation.h"
+#include "racingkit/vehicle/VehicleSimulation.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -8,8 +8,8 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WheelFrictionCurve.h"
 #include "platform/render/ParticleSystem.h"
-#include "racingkit/VehicleControl.h"
-#include "racingkit/VehicleGround.h"
+#include "racingkit/vehicle/VehicleControl.h"
+#include "racingkit/vehicle/VehicleGround.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "RaceFixture.h"
+#include "racingkit/RaceFixture.h"
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"

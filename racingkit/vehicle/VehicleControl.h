@@ -6,7 +6,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-#include "racingkit/VehicleMode.h"
+#include "racingkit/vehicle/VehicleMode.h"
 
 #include <glm/glm.hpp>
 

@@ -4,8 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshFilter.h"
-#include "racingkit/Skidmarks.h"
-#include "racingkit/WheelSkidmarks.h"
+#include "racingkit/vehicle/Skidmarks.h"
+#include "racingkit/vehicle/WheelSkidmarks.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,9 +4,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "racingkit/AIControl.h"
-#include "racingkit/GameUI.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/ai/AIControl.h"
+#include "racingkit/display/GameUI.h"
+#include "racingkit/vehicle/VehicleControl.h"
 
 #include <string>
 #include <vector>
