@@ -1,4 +1,4 @@
-#include "scenes/MenuSceneFixture.h"
+#include "scenes/menus/MenuSceneFixture.h"
 
 #include "frontend/garage/CharacterSelection.h"
 #include "frontend/menus/LevelSelection.h"

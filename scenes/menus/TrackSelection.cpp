@@ -1,10 +1,10 @@
-#include "scenes/TrackSelection.h"
+#include "scenes/menus/TrackSelection.h"
 
 #include "frontend/menus/TrackSelection.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Bind.h"
 #include "scenes/SceneKit.h"
-#include "scenes/StorePanel.h"
+#include "scenes/panels/StorePanel.h"
 
 #include <string>
 

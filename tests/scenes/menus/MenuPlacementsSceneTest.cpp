@@ -1,4 +1,4 @@
-#include "scenes/MenuSceneFixture.h"
+#include "scenes/menus/MenuSceneFixture.h"
 #include "support/Finger.h"
 
 #include "frontend/menus/TrackSelection.h"

@@ -1,4 +1,4 @@
-#include "scenes/KitRace1.h"
+#include "scenes/kit/KitRace1.h"
 
 #include "scenes/kit/KitRaceBuilder.h"
 

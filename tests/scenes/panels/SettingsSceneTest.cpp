@@ -1,4 +1,4 @@
-#include "scenes/MenuSceneFixture.h"
+#include "scenes/menus/MenuSceneFixture.h"
 
 #include "platform/packages/car/CarSettings.h"
 #include "platform/render/QualitySettings.h"

@@ -1,4 +1,4 @@
-#include "scenes/GamePlay.h"
+#include "scenes/gameplay/GamePlay.h"
 
 #include "scenes/gameplay/GamePlayBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/MenuSceneFixture.h"
+#include "scenes/menus/MenuSceneFixture.h"
 
 #include "frontend/store/StoreScene.h"
 #include "platform/services/AnalyticsRecorder.h"

@@ -1,4 +1,4 @@
-#include "scenes/MenuSceneFixture.h"
+#include "scenes/menus/MenuSceneFixture.h"
 
 #include "ads/rateUsManager.h"
 #include "platform/audio/AudioListener.h"

@@ -1,11 +1,11 @@
-#include "scenes/ModeSelection.h"
+#include "scenes/menus/ModeSelection.h"
 
 #include "frontend/menus/ModeSelection.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Bind.h"
 #include "scenes/SceneKit.h"
-#include "scenes/SettingsPanel.h"
-#include "scenes/StorePanel.h"
+#include "scenes/panels/SettingsPanel.h"
+#include "scenes/panels/StorePanel.h"
 #include "state/SceneHandOff.h"
 #include "state/SceneNames.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/GarageSelection.h"
+#include "scenes/menus/GarageSelection.h"
 
 #include "frontend/garage/CharacterSelection.h"
 #include "game/cameras/OrbitCam.h"

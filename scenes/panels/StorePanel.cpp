@@ -1,4 +1,4 @@
-#include "scenes/StorePanel.h"
+#include "scenes/panels/StorePanel.h"
 
 #include "platform/ui/Bind.h"
 #include "scenes/SceneKit.h"

@@ -1,4 +1,4 @@
-#include "scenes/MenuSceneFixture.h"
+#include "scenes/menus/MenuSceneFixture.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "scenes/FakeLoadingScreen.h"
+#include "scenes/startup/FakeLoadingScreen.h"
 
 #include "frontend/startup/fakeLoading.h"
 #include "scenes/SceneKit.h"

@@ -1,4 +1,4 @@
-#include "scenes/KitRace2.h"
+#include "scenes/kit/KitRace2.h"
 
 #include "scenes/kit/KitRaceBuilder.h"
 

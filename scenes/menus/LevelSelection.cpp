@@ -1,10 +1,10 @@
-#include "scenes/LevelSelection.h"
+#include "scenes/menus/LevelSelection.h"
 
 #include "frontend/menus/LevelSelection.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Bind.h"
 #include "scenes/SceneKit.h"
-#include "scenes/StorePanel.h"
+#include "scenes/panels/StorePanel.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scenes/MenuSceneFixture.h"
+#include "scenes/menus/MenuSceneFixture.h"
 #include "support/LogCapture.h"
 
 #include "platform/services/ConsentService.h"

@@ -1,4 +1,4 @@
-#include "scenes/MainMenu.h"
+#include "scenes/menus/MainMenu.h"
 
 #include "ads/GDPR.h"
 #include "ads/PrivacyPolicy.h"
@@ -14,8 +14,8 @@
 #include "platform/packages/dailyrewards/DailyRewards.h"
 #include "platform/ui/Bind.h"
 #include "scenes/SceneKit.h"
-#include "scenes/SettingsPanel.h"
-#include "scenes/StorePanel.h"
+#include "scenes/panels/SettingsPanel.h"
+#include "scenes/panels/StorePanel.h"
 
 namespace tv::scenes {
 namespace {

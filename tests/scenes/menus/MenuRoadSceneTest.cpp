@@ -1,4 +1,4 @@
-#include "scenes/MenuSceneFixture.h"
+#include "scenes/menus/MenuSceneFixture.h"
 
 #include "frontend/menus/LevelSelection.h"
 #include "frontend/menus/TrackSelection.h"

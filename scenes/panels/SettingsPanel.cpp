@@ -1,4 +1,4 @@
-#include "scenes/SettingsPanel.h"
+#include "scenes/panels/SettingsPanel.h"
 
 #include "platform/ui/Bind.h"
 #include "scenes/SceneKit.h"

@@ -1,4 +1,4 @@
-#include "scenes/MenuSceneFixture.h"
+#include "scenes/menus/MenuSceneFixture.h"
 
 #include "frontend/menus/MainMenu.h"
 #include "platform/core/Time.h"

@@ -1,4 +1,4 @@
-#include "scenes/VehicleSelection.h"
+#include "scenes/menus/VehicleSelection.h"
 
 #include "frontend/menus/VehicleOnShow.h"
 #include "frontend/menus/VehicleSelection.h"

@@ -1,4 +1,4 @@
-#include "scenes/DailyRewardRunsFixture.h"
+#include "scenes/menus/DailyRewardRunsFixture.h"
 #include "support/LogCapture.h"
 
 #include "ads/AdsManager.h"

@@ -1,4 +1,4 @@
-#include "scenes/StartUp.h"
+#include "scenes/startup/StartUp.h"
 
 #include "ads/AdsManager.h"
 #include "ads/AppOpenAdManager.h"

@@ -1,4 +1,4 @@
-#include "scenes/KitMenuFixture.h"
+#include "scenes/kit/KitMenuFixture.h"
 #include "support/Finger.h"
 
 #include "platform/prefs/PlayerPrefs.h"

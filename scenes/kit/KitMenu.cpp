@@ -1,4 +1,4 @@
-#include "scenes/KitMenu.h"
+#include "scenes/kit/KitMenu.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
