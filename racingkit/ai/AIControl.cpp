@@ -1,7 +1,7 @@
 #include "racingkit/ai/AIControl.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/GameObject.h"
 #include "racingkit/display/VehicleCamera.h"
 #include "racingkit/vehicle/VehicleControl.h"
 

@@ -1,6 +1,6 @@
 #include "racingkit/display/MiniMap.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "racingkit/ai/AIControl.h"
 #include "racingkit/vehicle/VehicleControl.h"
 

@@ -2,7 +2,7 @@
 
 #include "support/EngineFixture.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "racingkit/ai/AIControl.h"
 #include "racingkit/ai/AINode.h"
 #include "racingkit/ai/AIPath.h"

@@ -1,8 +1,8 @@
 #include "platform/packages/character/CharacterWalker.h"
 
-#include "platform/core/Mathf.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 #include "platform/input/Input.h"
 
 #include <algorithm>
@@ -20,7 +20,9 @@ void CharacterWalker::Update() {
     const glm::vec3 direction = WalkDirection(stick, view.get());
     core::Transform& body = transform();
     glm::vec3 position = body.position() + direction * (walkSpeed * amount * deltaTime);
+    position.x = std::clamp(position.x, areaMin.x, areaMax.x);
     position.y = groundHeight;
+    position.z = std::clamp(position.z, areaMin.y, areaMax.y);
     body.setPosition(position);
     faceTowards(direction, deltaTime);
 }
