@@ -27,6 +27,8 @@ constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
 // An infinite ray stops here, or past the far corner of everything in the world, whichever is nearer.
 constexpr float kLongestRay = 1e6f;
+// How far around a wheel's ray the broadphase leaves are gathered for the other wheels of its car.
+constexpr float kWheelArea = 3.0f;
 // A child collider counts as moved within its body beyond these.
 constexpr float kChildMoveTolerance = 1e-4f;
 
@@ -205,6 +207,7 @@ void PhysicsWorld::EnsureBuilt() {
 }
 
 void PhysicsWorld::applyStructure() {
+    wheelArea_.Clear();
     for (Collider* collider : colliders_) {
         attach(*collider, findBody(collider->transform()));
     }
@@ -481,9 +484,11 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
         body->preStepVelocity_ = body->body_ ? ToGlm(body->body_->getLinearVelocity()) : glm::vec3(0.0f);
         body->applyDamping(fixedDeltaTime);
     }
+    // Nothing moves in the broadphase while the wheels cast, so the leaves around a car serve all its wheels.
     for (WheelCollider* wheel : wheels_) {
         wheel->step(*this, fixedDeltaTime);
     }
+    wheelArea_.Clear();
     bullet_->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     writeBack();
     contacts_.Deliver(bullet_->dispatcher, *this);
@@ -672,19 +677,33 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
 
 bool PhysicsWorld::CastWheelRay(glm::vec3 origin, glm::vec3 direction, float length, std::uint32_t layerMask,
                                 const Rigidbody& ignore, RaycastHit& hit, Rigidbody*& hitBody) {
-    return cast(origin, direction, length, layerMask, false, ignore.body_.get(), hit, &hitBody);
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + direction * length);
+    btVector3 low = from;
+    btVector3 high = from;
+    low.setMin(to);
+    high.setMax(to);
+    if (!wheelArea_.Holds(low, high)) {
+        const btVector3 around(kWheelArea, kWheelArea, kWheelArea);
+        wheelArea_.Gather(bullet_->broadphase, low - around, high + around);
+    }
+    return cast(origin, direction, length, layerMask, false, ignore.body_.get(), hit, &hitBody, &wheelArea_);
 }
 
 bool PhysicsWorld::cast(glm::vec3 origin, glm::vec3 direction, float length, std::uint32_t mask,
                         bool hitTriggers, const btCollisionObject* ignore, RaycastHit& hit,
-                        Rigidbody** hitBody) {
+                        Rigidbody** hitBody, const BroadphaseArea* area) {
     if (!(length > 0.0f)) {
         return false;
     }
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + direction * length);
     NearestHit nearest(from, to, mask, hitTriggers, ignore);
-    bullet_->broadphase.rayTest(from, to, nearest);
+    if (area != nullptr) {
+        nearest.Walk(*area);
+    } else {
+        nearest.Walk(bullet_->broadphase);
+    }
     if (nearest.collider() == nullptr) {
         return false;
     }

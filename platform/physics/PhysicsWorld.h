@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/EngineSystem.h"
+#include "platform/physics/BroadphaseArea.h"
 #include "platform/physics/ContactDelivery.h"
 
 #include <glm/glm.hpp>
@@ -106,7 +107,8 @@ private:
     void teleport(Rigidbody& body, glm::vec3 position, glm::quat rotation, bool keepInterpolation);
     void writeBack();
     bool cast(glm::vec3 origin, glm::vec3 direction, float length, std::uint32_t mask, bool hitTriggers,
-              const btCollisionObject* ignore, RaycastHit& hit, Rigidbody** hitBody);
+              const btCollisionObject* ignore, RaycastHit& hit, Rigidbody** hitBody,
+              const BroadphaseArea* area = nullptr);
 
     std::unique_ptr<Bullet> bullet_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
@@ -118,6 +120,8 @@ private:
     std::uint32_t nextId_ = 1;
     bool structureDirty_ = false;
     ContactDelivery contacts_;
+    // Around the car whose wheels cast last, while the wheels step; empty at any other time.
+    BroadphaseArea wheelArea_;
 };
 
 } // namespace tv::physics
