@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyBinding.h"
 #include "platform/ui/PointerHold.h"
+#include "platform/ui/RectTransform.h"
 #include "racingkit/AIControl.h"
 #include "racingkit/AINode.h"
 #include "racingkit/AIPath.h"
@@ -234,6 +235,13 @@ void KitRaceBuilder::display() {
 ui::PointerHold& KitRaceBuilder::pedal(const std::string& name, core::GameObject& parent, glm::vec2 at) {
     core::GameObject& control = SceneKit::Panel(engine_, name, parent, at, {140, 140});
     control.AddComponent<ui::Image>().sprite = name;
+    // Each pedal keeps to the bottom corner on its side, where a thumb finds it on a screen of any shape
+    // (the pedals' panels fill the screen).
+    auto* rect = control.GetComponent<ui::RectTransform>();
+    const glm::vec2 corner{at.x > 0.0f ? 1.0f : 0.0f, 0.0f};
+    rect->anchorMin = corner;
+    rect->anchorMax = corner;
+    rect->anchoredPosition = at - (corner - 0.5f) * SceneKit::kScreen;
     return control.AddComponent<ui::PointerHold>();
 }
 

@@ -151,6 +151,21 @@ TEST_P(WindowShapes, TheMainMenuAndTheDrivingSceneFitTheWindowInTheGamesWords) {
     ExpectLaidOutForAPlayer(window->size(), 9);
 }
 
+// The race's pedals and steering buttons keep to the bottom corners, as far from the edges as on the
+// reference screen, whatever the window's shape.
+TEST_P(WindowShapes, TheRacesPedalsKeepToTheBottomCorners) {
+    start(SceneNames::kKitRace1);
+    session->RunFor(5.0);
+    ExpectLaidOutForAPlayer(window->size(), 6);
+    const ui::CanvasLayout layout(glm::vec2(window->size()));
+    const float scale = ui::CanvasLayout::ScaleFactor(glm::vec2(window->size()));
+    const ui::ScreenRect gas = layout.Find(*core::GameObject::Find("AccelButton"))->rect;
+    const ui::ScreenRect left = layout.Find(*core::GameObject::Find("LeftButton"))->rect;
+    EXPECT_NEAR(static_cast<float>(window->size().x) - gas.max.x, 10.0f * scale, 1.0f);
+    EXPECT_NEAR(left.min.x, 10.0f * scale, 1.0f);
+    EXPECT_NEAR(gas.min.y, 30.0f * scale, 1.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(FourThreeSixteenNinePhone, WindowShapes,
                          ::testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720),
                                            glm::ivec2(1560, 720)));
