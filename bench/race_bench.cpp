@@ -10,7 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/vehicle/VehicleControl.h"
 #include "scenes/SceneTable.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"

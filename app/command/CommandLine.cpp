@@ -8,7 +8,7 @@
 #include "app/roads/RaceAutoplayRun.h"
 #include "app/run/HeadlessRun.h"
 #include "platform/services/AdInventory.h"
-#include "scenes/StartUp.h"
+#include "scenes/startup/StartUp.h"
 #include "state/SceneNames.h"
 
 #include <CLI/CLI.hpp>
