@@ -2,11 +2,11 @@
 
 #include "ads/AppOpenAdManager.h"
 #include "ads/InterstitialAds.h"
-#include "ads/LogHelper.h"
 #include "ads/MediumBannerAds.h"
 #include "ads/PrefsManager.h"
 #include "ads/RewardedAds.h"
 #include "ads/SmallBannerSlot.h"
+#include "analytics/LogHelper.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"

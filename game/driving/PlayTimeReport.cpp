@@ -1,6 +1,6 @@
 #include "game/driving/PlayTimeReport.h"
 
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TextFormat.h"
