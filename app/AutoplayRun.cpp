@@ -140,6 +140,8 @@ int AutoplayRun::Run() {
     }
     if (stopped == nullptr) {
         note(pilot, "autoplay finished");
+    } else if (session->engine().hasQuit() && !endedOnPurpose_.empty()) {
+        note(pilot, fmt::format("autoplay ended at \"{}\": {}", stopped->name, endedOnPurpose_));
     } else {
         const std::string why = GameSession::interrupted()    ? "a quit signal arrived"
                                 : session->engine().hasQuit() ? "the game was quit"

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tv::app {
@@ -35,6 +36,9 @@ public:
     // failed; 2 on an unusable set-up or a road of the racing kit; 128 + the signal's number after a quit
     // signal (the game still quits and saves).
     int Run();
+    // Called by the watcher when it quits the game itself, on purpose (the window's screenshot is written):
+    // the road then ends there without counting as a failed step.
+    void EndOnPurpose(std::string why) { endedOnPurpose_ = std::move(why); }
 
 private:
     struct Step {
@@ -58,6 +62,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     Watch watch_;
+    std::string endedOnPurpose_;
     Pilot* pilot_ = nullptr;
     DrivingRoad driving_;
     std::unique_ptr<MenuSights> menus_;

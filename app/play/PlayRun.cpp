@@ -54,12 +54,15 @@ int PlayRun::Run() {
     }
     const QuitSignals signals;
     if (options_.autoplay) {
-        AutoplayRun watched(options_.run, out_, err_, [this](GameSession& session) {
+        AutoplayRun watched(options_.run, out_, err_, [this, &watched](GameSession& session) {
             if (!openWindow(session)) {
                 return false;
             }
-            session.setFrameObserver([this, &session] {
+            session.setFrameObserver([this, &session, &watched] {
                 if (!window_->PumpEvents() || !loop_->Show()) {
+                    if (screenshotWritten_) {
+                        watched.EndOnPurpose("the screenshot is written");
+                    }
                     session.engine().RequestQuit();
                 }
             });

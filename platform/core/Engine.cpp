@@ -45,6 +45,7 @@ Engine* Engine::currentOrNull() {
 
 GameObject& Engine::CreateObject(std::string name) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
+    objects_.back()->creationOrder_ = objectsMade_++;
     return *objects_.back();
 }
 

@@ -120,6 +120,7 @@ private:
     RoutineScheduler routines_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::uint64_t objectsMade_ = 0;
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
     std::vector<Behaviour*> fixedUpdaters_;

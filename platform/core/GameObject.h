@@ -5,9 +5,11 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,9 @@ public:
     Transform& transform() const { return *transform_; }
     Engine& engine() const { return *engine_; }
     bool keptAcrossLoads() const { return keptAcrossLoads_; }
+    // Greater for an object made later by the same engine: the order of the engine's list of objects, which
+    // every search over them follows.
+    std::uint64_t creationOrder() const { return creationOrder_; }
 
     template <class T, class... Args> T& AddComponent(Args&&... args);
     template <class T> T* GetComponent() const;
@@ -69,6 +74,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool keptAcrossLoads_ = false;
+    std::uint64_t creationOrder_ = 0;
 };
 
 // Switches a referenced object on or off; an empty reference (never set, or destroyed) is left alone, as a
@@ -93,10 +99,21 @@ template <class T, class... Args> T& GameObject::AddComponent(Args&&... args) {
 
 #undef TV_OVERRIDES
 
+// The component as a T, or null. A final T matches one exact type, told by its type's identity; that costs a
+// fraction of a dynamic_cast's walk up the class tree, and the layout, the pointer and the game ask for such
+// types thousands of times a frame.
+template <class T> T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
         if (component->alive()) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = ComponentAs<T>(component.get())) {
                 return match;
             }
         }
@@ -108,7 +125,7 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& component : components_) {
         if (component->alive()) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = ComponentAs<T>(component.get())) {
                 out.push_back(match);
             }
         }

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/render/Screen.h"
@@ -8,18 +9,41 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace tv::render {
+namespace {
+
+// Every camera there is, of every engine, in the order they were made (so cameras on one object in the order
+// they were added). Never freed: a camera may outlive the end of the program's statics.
+std::vector<Camera*>& Cameras() {
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
+}
+
+} // namespace
+
+Camera::Camera() {
+    Cameras().push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(Cameras(), this);
+}
 
 Camera* Camera::main() {
-    for (core::GameObject* object : core::GameObject::FindGameObjectsWithTag("MainCamera")) {
-        for (Camera* camera : object->GetComponents<Camera>()) {
-            if (camera->isActiveAndEnabled()) {
-                return camera;
-            }
+    const core::Engine& engine = core::Engine::current();
+    Camera* first = nullptr;
+    for (Camera* camera : Cameras()) {
+        if (&camera->engine() != &engine || !camera->alive() || !camera->isActiveAndEnabled() ||
+            camera->gameObject().tag != "MainCamera") {
+            continue;
+        }
+        if (first == nullptr || camera->gameObject().creationOrder() < first->gameObject().creationOrder()) {
+            first = camera;
         }
     }
-    return nullptr;
+    return first;
 }
 
 void Camera::setFieldOfView(float degrees) {

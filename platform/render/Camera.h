@@ -12,7 +12,12 @@ namespace tv::render {
 // game's camera code changes and tests read.
 class Camera final : public core::Behaviour {
 public:
-    // The first enabled camera on an active object tagged "MainCamera", or null.
+    Camera();
+    ~Camera() override;
+
+    // The first enabled camera on an active object tagged "MainCamera", or null: of the running engine's
+    // objects the earliest made, and on it the camera added first. Asked every frame, so it looks only at
+    // the cameras there are, each read as it is now (its tag, switch and object), not at every object.
     static Camera* main();
 
     // Degrees, kept within 1e-5..179; a value that is not a number is refused with an error.

@@ -9,6 +9,6 @@ namespace tv::ui {
 // element that is not such a panel itself: a touch anywhere lands on the panel or on its backdrop, never on a
 // control of the screen behind, wherever in the scene the panel was built. The panel's children are laid out
 // within its own rectangle, as any element's are.
-class Backdrop : public core::Component {};
+class Backdrop final : public core::Component {};
 
 } // namespace tv::ui

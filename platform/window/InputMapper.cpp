@@ -8,12 +8,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/KeyBinding.h"
 #include "platform/ui/PointerHold.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace tv::window {
@@ -22,22 +22,6 @@ namespace {
 using input::KeyCode;
 
 enum Phase { kDown, kMove, kUp };
-
-struct DriveBinding {
-    core::Ref<ui::PointerHold> packages::CarTouchControls::*button;
-    KeyCode key;
-    KeyCode alternative;
-    bool tapOnRelease;
-};
-
-const std::array<DriveBinding, 6> kDriveBindings{{
-    {&packages::CarTouchControls::gasButton, KeyCode::UpArrow, KeyCode::W, false},
-    {&packages::CarTouchControls::brakeButton, KeyCode::DownArrow, KeyCode::S, false},
-    {&packages::CarTouchControls::leftButton, KeyCode::LeftArrow, KeyCode::A, false},
-    {&packages::CarTouchControls::rightButton, KeyCode::RightArrow, KeyCode::D, false},
-    {&packages::CarTouchControls::handbrakeButton, KeyCode::Space, KeyCode::None, false},
-    {&packages::CarTouchControls::boostButton, KeyCode::N, KeyCode::None, true},
-}};
 
 // Where a window-space point (top-left origin, window units) is on the drawable (bottom-left, pixels).
 glm::vec2 ToScreen(Uint32 windowId, glm::vec2 point, glm::vec2 screen) {
@@ -229,29 +213,35 @@ void InputMapper::focus(bool gained) {
 }
 
 void InputMapper::SyncDriveButtons() {
-    auto* controls = core::FindObjectOfType<packages::CarTouchControls>();
-    const auto held = [this](KeyCode code) { return heldKey(code); };
-    for (std::size_t i = 0; i < kDriveBindings.size(); ++i) {
-        const DriveBinding& binding = kDriveBindings[i];
-        core::Ref<ui::PointerHold>& mine = keyHolds_[static_cast<int>(i)];
-        const bool wanted = held(binding.key) || held(binding.alternative);
-        if (wanted && !mine && controls != nullptr) {
-            ui::PointerHold* hold = (controls->*binding.button).get();
-            if (hold != nullptr && hold->gameObject().activeInHierarchy() && hold->enabled() &&
-                !hold->held() && ui::PointerDown(*hold)) {
-                mine = hold;
+    const auto wanted = [this](KeyCode key, KeyCode alternative) {
+        return heldKey(key) || heldKey(alternative);
+    };
+    for (auto it = keyHolds_.begin(); it != keyHolds_.end();) {
+        KeyHold& mine = it->second;
+        if (mine.hold && wanted(it->first, mine.alternative)) {
+            ++it;
+            continue;
+        }
+        if (ui::PointerHold* hold = mine.hold.get()) {
+            if (hold->held()) {
+                ui::PointerUp(*hold);
             }
-        } else if (!wanted && mine) {
-            ui::PointerHold& hold = *mine;
-            mine = nullptr;
-            if (hold.held()) {
-                ui::PointerUp(hold);
-            }
-            if (auto* button = hold.GetComponent<ui::Button>(); binding.tapOnRelease && button != nullptr) {
+            if (auto* button = hold->GetComponent<ui::Button>(); mine.tapOnRelease && button != nullptr) {
                 ui::Click(*button);
             }
         }
+        it = keyHolds_.erase(it);
     }
+    for (ui::KeyBinding* binding : core::FindObjectsOfType<ui::KeyBinding>()) {
+        if (!wanted(binding->key, binding->alternative) || keyHolds_.contains(binding->key)) {
+            continue;
+        }
+        auto* hold = binding->GetComponent<ui::PointerHold>();
+        if (hold != nullptr && hold->enabled() && !hold->held() && ui::PointerDown(*hold)) {
+            keyHolds_[binding->key] = {hold, binding->alternative, binding->tapOnRelease};
+        }
+    }
+    auto* controls = core::FindObjectOfType<packages::CarTouchControls>();
     if (controls != nullptr && controls->wheel) {
         controls->wheel->keyTurn = static_cast<float>(sideways());
     }

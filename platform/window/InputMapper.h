@@ -26,10 +26,11 @@ namespace tv::window {
 // the UI (through PointerRouter, the route the tests use) and on the input state; keys are keys, Escape
 // being the back key; losing and regaining the window's focus pauses and resumes the application.
 //
-// The driving keys also hold the car package's on-screen drive buttons, as a thumb on them would, so the
-// keyboard drives whichever control scheme the scene runs: arrows or WASD for gas, brake and steering, space
-// for the hand brake, N for the nitro (lifting N taps the nitro button too, as a finger does). The device's
-// accelerometer tilts it; on a machine without one the left and right keys tilt it too.
+// The driving keys also hold the scene's on-screen drive buttons (each with its ui::KeyBinding), as a thumb
+// on them would, so the keyboard drives whichever control scheme the scene runs: arrows or WASD for gas,
+// brake and steering, space for the hand brake, N for the nitro (lifting N taps the nitro button too, as a
+// finger does). The device's accelerometer tilts it; on a machine without one the left and right keys tilt it
+// too.
 class InputMapper {
 public:
     explicit InputMapper(core::Engine& engine) : engine_(engine) {}
@@ -38,7 +39,7 @@ public:
     bool Handle(const SDL_Event& event, glm::vec2 screen);
     // Before each frame: presses the drive buttons of the held keys that have come into reach (the player
     // got into a car while holding a key) and lets go of those whose keys are up; the left and right keys
-    // hold the steering wheel turned.
+    // hold the car package's steering wheel turned.
     void SyncDriveButtons();
     // False from the window losing its focus until it gains it again.
     bool focused() const { return focused_; }
@@ -62,7 +63,13 @@ private:
     std::map<std::int64_t, int> fingers_;
     int nextFinger_ = 1; // 0 is the mouse
     std::vector<input::KeyCode> heldKeys_;
-    std::map<int, core::Ref<ui::PointerHold>> keyHolds_; // drive button index -> the hold a key put down
+    // A touch button a key holds down, by the key of its binding.
+    struct KeyHold {
+        core::Ref<ui::PointerHold> hold;
+        input::KeyCode alternative = input::KeyCode::None;
+        bool tapOnRelease = false;
+    };
+    std::map<input::KeyCode, KeyHold> keyHolds_;
     DeviceTilt tilt_;
 };
 

@@ -141,10 +141,15 @@ void GamePlayBuilder::character() {
     core::GameObject& human = object("Character", nullptr, Layout::kCharacterSpawn, 90.0f);
     human.tag = "human";
     auto& walker = human.AddComponent<packages::CharacterWalker>();
+    constexpr float kRadius = 0.35f;
+    // On foot the world ends at the inner face of its edge walls.
+    const float walkable = Layout::kGroundHalfSize - Layout::kEdgeWallThickness - kRadius;
+    walker.areaMin = glm::vec2(-walkable);
+    walker.areaMax = glm::vec2(walkable);
     // A kinematic body so the character's collider meets triggers such as the water.
     human.AddComponent<physics::Rigidbody>().setIsKinematic(true);
     auto& capsule = human.AddComponent<physics::CapsuleCollider>();
-    capsule.setRadius(0.35f);
+    capsule.setRadius(kRadius);
     capsule.setHeight(1.8f);
     capsule.setCenter({0.0f, 0.9f, 0.0f});
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Bind.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyBinding.h"
 #include "platform/ui/PointerDrag.h"
 #include "platform/ui/PointerHold.h"
 #include "platform/ui/RectTransform.h"
@@ -52,15 +53,20 @@ void GamePlayControls::Driving() {
     gpm_.raceCanvas = &race;
     auto& controls = race.AddComponent<packages::CarTouchControls>();
     ui::PointerHold& gas = touchButton("GasButton", race);
+    ui::KeyBinding::Add(gas, ui::KeyBinding::Drive::Gas);
     controls.gasButton = &gas;
     gpm_.raceBtn = &gas.gameObject();
     ui::PointerHold& brake = touchButton("BrakeButton", race);
+    ui::KeyBinding::Add(brake, ui::KeyBinding::Drive::Brake);
     controls.brakeButton = &brake;
     brake.onPointerDown.AddListener(ui::Bind(gpm_, &GamePlayManager::breakApplied));
     brake.onPointerUp.AddListener(ui::Bind(gpm_, &GamePlayManager::breakrelased));
     controls.leftButton = &touchButton("LeftButton", race);
+    ui::KeyBinding::Add(*controls.leftButton, ui::KeyBinding::Drive::Left);
     controls.rightButton = &touchButton("RightButton", race);
+    ui::KeyBinding::Add(*controls.rightButton, ui::KeyBinding::Drive::Right);
     controls.handbrakeButton = &touchButton("HandbrakeButton", race);
+    ui::KeyBinding::Add(*controls.handbrakeButton, ui::KeyBinding::Drive::HandBrake);
 
     ui::Image& wheel =
         SceneKit::Image(engine_, "SteeringWheel", race, "steering_wheel", kWheelAt, kWheelSize);
@@ -72,6 +78,7 @@ void GamePlayControls::Driving() {
     controls.wheel = &steering;
 
     ui::PointerHold& nitro = touchButton("NitroButton", race);
+    ui::KeyBinding::Add(nitro, ui::KeyBinding::Drive::Nitro);
     controls.boostButton = &nitro;
     auto& nitroButton = nitro.gameObject().AddComponent<ui::Button>();
     nitroButton.onClick.AddListener(ui::Bind(gpm_, &GamePlayManager::racePressed));

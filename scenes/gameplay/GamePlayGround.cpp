@@ -56,7 +56,7 @@ void GamePlayGround::Build() {
 // A low wall along each side of the ground, so no car leaves it and falls for good.
 void GamePlayGround::worldEdge() {
     const float h = Layout::kGroundHalfSize;
-    const glm::vec3 wall{2.0f * h, 1.5f, 1.0f};
+    const glm::vec3 wall{2.0f * h, Layout::kEdgeWallHeight, Layout::kEdgeWallThickness};
     const auto concrete = Paint("edge_wall", {0.62f, 0.62f, 0.6f, 1.0f});
     const glm::vec3 sides[] = {{0, 0, -h}, {h, 0, 0}, {0, 0, h}, {-h, 0, 0}};
     for (int i = 0; i < 4; ++i) {

@@ -41,6 +41,9 @@ struct GamePlayLayout {
 
     // The roadside. The ground the nav surface covers is the whole drivable square, in cells of this size.
     static constexpr float kGroundHalfSize = 500.0f;
+    // The low wall along each side of the ground, standing inside it.
+    static constexpr float kEdgeWallHeight = 1.5f;
+    static constexpr float kEdgeWallThickness = 1.0f;
     static constexpr float kNavCellSize = 2.0f;
     // The shop sign by the parked cars that swaps while the character stands at its door.
     static constexpr glm::vec3 kShopDoor{-86.0f, 0.0f, -124.0f};

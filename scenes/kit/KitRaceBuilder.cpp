@@ -11,7 +11,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Bind.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyBinding.h"
 #include "platform/ui/PointerHold.h"
+#include "platform/ui/RectTransform.h"
 #include "racingkit/AIControl.h"
 #include "racingkit/AINode.h"
 #include "racingkit/AIPath.h"
@@ -233,26 +235,39 @@ void KitRaceBuilder::display() {
 ui::PointerHold& KitRaceBuilder::pedal(const std::string& name, core::GameObject& parent, glm::vec2 at) {
     core::GameObject& control = SceneKit::Panel(engine_, name, parent, at, {140, 140});
     control.AddComponent<ui::Image>().sprite = name;
+    // Each pedal keeps to the bottom corner on its side, where a thumb finds it on a screen of any shape
+    // (the pedals' panels fill the screen).
+    auto* rect = control.GetComponent<ui::RectTransform>();
+    const glm::vec2 corner{at.x > 0.0f ? 1.0f : 0.0f, 0.0f};
+    rect->anchorMin = corner;
+    rect->anchorMax = corner;
+    rect->anchoredPosition = at - (corner - 0.5f) * SceneKit::kScreen;
     return control.AddComponent<ui::PointerHold>();
 }
 
 void KitRaceBuilder::driveControls(core::GameObject& panel, core::GameObject& canvas) {
     mobile_ = &canvas.AddComponent<MobileControl>();
     MobileControl& m = *mobile_;
-    auto hold = [&](ui::PointerHold& control, auto method, auto down, auto up) {
+    using Drive = ui::KeyBinding::Drive;
+    auto hold = [&](ui::PointerHold& control, Drive key, auto method, auto down, auto up) {
         control.onPointerDown.AddListener(ui::Bind(m, method, down));
         control.onPointerUp.AddListener(ui::Bind(m, method, up));
+        ui::KeyBinding::Add(control, key);
     };
     auto pedals = [&](core::GameObject& set, const std::string& prefix) {
-        hold(pedal(prefix + "AccelButton", set, {560, -260}), &MobileControl::CarAccelForward, 1.0f, 0.0f);
-        hold(pedal(prefix + "BackButton", set, {400, -260}), &MobileControl::CarAccelBack, -1.0f, 0.0f);
-        hold(pedal(prefix + "HandBrakeButton", set, {240, -260}), &MobileControl::CarHandBrake, true, false);
-        hold(pedal(prefix + "NitroButton", set, {560, -100}), &MobileControl::CarShift, true, false);
+        hold(pedal(prefix + "AccelButton", set, {560, -260}), Drive::Gas, &MobileControl::CarAccelForward,
+             1.0f, 0.0f);
+        hold(pedal(prefix + "BackButton", set, {400, -260}), Drive::Brake, &MobileControl::CarAccelBack,
+             -1.0f, 0.0f);
+        hold(pedal(prefix + "HandBrakeButton", set, {240, -260}), Drive::HandBrake,
+             &MobileControl::CarHandBrake, true, false);
+        hold(pedal(prefix + "NitroButton", set, {560, -100}), Drive::Nitro, &MobileControl::CarShift, true,
+             false);
     };
     core::GameObject& buttons = SceneKit::Panel(engine_, "ButtonsUI", panel);
     pedals(buttons, "");
-    hold(pedal("LeftButton", buttons, {-560, -260}), &MobileControl::CarSteer, -1.0f, 0.0f);
-    hold(pedal("RightButton", buttons, {-400, -260}), &MobileControl::CarSteer, 1.0f, 0.0f);
+    hold(pedal("LeftButton", buttons, {-560, -260}), Drive::Left, &MobileControl::CarSteer, -1.0f, 0.0f);
+    hold(pedal("RightButton", buttons, {-400, -260}), Drive::Right, &MobileControl::CarSteer, 1.0f, 0.0f);
     buttons.SetActive(false);
     display_->panels.gamePlay.buttonsUI = &buttons;
 

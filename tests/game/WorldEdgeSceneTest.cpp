@@ -1,5 +1,6 @@
 #include "game/GamePlaySceneFixture.h"
 
+#include "platform/packages/character/CharacterWalker.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/PointerRouter.h"
 #include "scenes/gameplay/GamePlayLayout.h"
@@ -55,6 +56,31 @@ TEST_F(WorldEdgeScene, ACarDrivenAtTheEdgeStaysOnTheGround) {
         EXPECT_GT(at.y, -1.0f) << where;
         EXPECT_LE(glm::abs(at.x), Layout::kGroundHalfSize) << where;
         EXPECT_LE(glm::abs(at.z), Layout::kGroundHalfSize) << where;
+    }
+}
+
+// On foot the world ends at the edge walls too: the character walked at an edge on the stick stops inside
+// them instead of walking on over nothing.
+TEST_F(WorldEdgeScene, TheCharacterWalkedAtTheEdgeStopsInsideTheWalls) {
+    const float inner = Layout::kGroundHalfSize - Layout::kEdgeWallThickness;
+    for (const glm::vec3 out :
+         {glm::vec3(1, 0, 0), glm::vec3(0, 0, -1), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1)}) {
+        walkTo(out * (inner - 3.0f));
+        const ui::CanvasLayout now = layout();
+        const ui::PlacedElement* stick = now.Find(object("WalkStick"));
+        ASSERT_NE(stick, nullptr) << "the walking stick is not on the screen";
+        // Pushed fully toward the edge as the player sees it through the on-foot camera, for 5 s at 3 m/s.
+        router.Down(2, stick->rect.center(), now);
+        for (int frame = 0; frame < 250; ++frame) {
+            const glm::vec2 steer = packages::CharacterWalker::StickToward(out, &gpm->TPSCam->transform()) *
+                                    0.5f * stick->rect.size();
+            router.Move(2, stick->rect.center() + steer, now);
+            step();
+        }
+        router.Up(2, stick->rect.center(), now);
+        const glm::vec3 at = human->transform().position();
+        EXPECT_GT(glm::dot(at, out), inner - 1.0f) << "the character did not walk to the edge";
+        EXPECT_LE(glm::dot(at, out), inner) << "the character walked through the wall";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/packages/car/SteeringWheel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyBinding.h"
 #include "platform/ui/PointerHold.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/DeviceTilt.h"
@@ -36,8 +37,11 @@ protected:
         canvas.AddComponent<ui::RectTransform>();
         controls = &canvas.AddComponent<packages::CarTouchControls>();
         controls->gasButton = &touch("Gas", canvas);
+        ui::KeyBinding::Add(*controls->gasButton, ui::KeyBinding::Drive::Gas);
         controls->leftButton = &touch("Left", canvas);
+        ui::KeyBinding::Add(*controls->leftButton, ui::KeyBinding::Drive::Left);
         controls->boostButton = &touch("Nitro", canvas);
+        ui::KeyBinding::Add(*controls->boostButton, ui::KeyBinding::Drive::Nitro);
         auto& nitro = controls->boostButton->gameObject().AddComponent<ui::Button>();
         nitro.onClick.AddListener([this] { ++nitroClicks; });
         step();

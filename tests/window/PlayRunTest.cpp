@@ -86,6 +86,10 @@ TEST_F(PlayRunTest, AScreenshotOfTheWatchedRoadIsWrittenOnceAndEndsItWell) {
     ASSERT_NE(first, std::string::npos) << printed;
     EXPECT_EQ(printed.find("  screenshot ", first + 1), std::string::npos) << printed;
     EXPECT_TRUE(std::filesystem::exists(*chosen.screenshot));
+    // The road ends because the picture is taken, not because a step failed.
+    EXPECT_NE(printed.find("the screenshot is written"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("autoplay stopped"), std::string::npos) << printed;
+    EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(PlayRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

@@ -18,6 +18,8 @@
 #include "platform/window/ShapeMeshes.h"
 #include "state/SceneNames.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <iostream>
@@ -149,6 +151,21 @@ TEST_P(WindowShapes, TheMainMenuAndTheDrivingSceneFitTheWindowInTheGamesWords) {
     ExpectLaidOutForAPlayer(window->size(), 9);
 }
 
+// The race's pedals and steering buttons keep to the bottom corners, as far from the edges as on the
+// reference screen, whatever the window's shape.
+TEST_P(WindowShapes, TheRacesPedalsKeepToTheBottomCorners) {
+    start(SceneNames::kKitRace1);
+    session->RunFor(5.0);
+    ExpectLaidOutForAPlayer(window->size(), 6);
+    const ui::CanvasLayout layout(glm::vec2(window->size()));
+    const float scale = ui::CanvasLayout::ScaleFactor(glm::vec2(window->size()));
+    const ui::ScreenRect gas = layout.Find(*core::GameObject::Find("AccelButton"))->rect;
+    const ui::ScreenRect left = layout.Find(*core::GameObject::Find("LeftButton"))->rect;
+    EXPECT_NEAR(static_cast<float>(window->size().x) - gas.max.x, 10.0f * scale, 1.0f);
+    EXPECT_NEAR(left.min.x, 10.0f * scale, 1.0f);
+    EXPECT_NEAR(gas.min.y, 30.0f * scale, 1.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(FourThreeSixteenNinePhone, WindowShapes,
                          ::testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720),
                                            glm::ivec2(1560, 720)));
@@ -257,6 +274,23 @@ TEST_F(RaceView, TheRoadIsDrawnInAColourApartFromTheGround) {
     EXPECT_GT(Region::PaintedFraction(picture, low, high, road), 0.15) << "the road";
     EXPECT_GT(Region::PaintedFraction(picture, low, high, grass), 0.05) << "the grass beside it";
     EXPECT_GT(Region::PaintedFraction(picture, low, high, edge), 0.005) << "its edges";
+}
+
+// The race's pedals answer the drive keys as the driving scene's buttons do: the up arrow holds the gas
+// pedal, and the player's car, waiting on the grid for its gas, drives off.
+TEST_F(RaceView, TheUpArrowHoldsTheGasPedalAndTheCarDrivesOff) {
+    start(SceneNames::kKitRace1);
+    session->RunFor(5.0);
+    const core::GameObject* car = core::GameObject::Find("PlayerCar");
+    const auto* gas = core::GameObject::Find("AccelButton")->GetComponent<ui::PointerHold>();
+    ASSERT_NE(car, nullptr);
+    const glm::vec3 waiting = car->transform().position();
+    key(SDL_SCANCODE_UP, true);
+    EXPECT_TRUE(gas->held());
+    session->RunFor(3.0);
+    EXPECT_GT(glm::distance(car->transform().position(), waiting), 5.0f);
+    key(SDL_SCANCODE_UP, false);
+    EXPECT_FALSE(gas->held());
 }
 
 class KitMenuView : public WindowFixture {

@@ -20,7 +20,9 @@ void CharacterWalker::Update() {
     const glm::vec3 direction = WalkDirection(stick, view.get());
     core::Transform& body = transform();
     glm::vec3 position = body.position() + direction * (walkSpeed * amount * deltaTime);
+    position.x = std::clamp(position.x, areaMin.x, areaMax.x);
     position.y = groundHeight;
+    position.z = std::clamp(position.z, areaMin.y, areaMax.y);
     body.setPosition(position);
     faceTowards(direction, deltaTime);
 }

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <limits>
 #include <string>
 
 namespace tv::core {
@@ -24,6 +25,9 @@ public:
     float walkSpeed = 3.0f;          // metres per second at full stick
     float turnSpeedDegrees = 540.0f; // how fast the body turns to face its way
     float groundHeight = 0.0f;
+    // The walkable part of the ground (world x and z); the character stops at its border.
+    glm::vec2 areaMin{-std::numeric_limits<float>::infinity()};
+    glm::vec2 areaMax{std::numeric_limits<float>::infinity()};
     std::string horizontalAxis = "Horizontal";
     std::string verticalAxis = "Vertical";
     core::Ref<core::Transform> view;
