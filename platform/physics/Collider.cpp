@@ -1,6 +1,7 @@
 #include "platform/physics/Collider.h"
 
 #include "platform/core/Engine.h"
+#include "platform/physics/ColliderRecord.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -13,8 +14,8 @@ namespace tv::physics {
 Collider::Collider() = default;
 
 Collider::~Collider() {
-    if (world_ != nullptr) {
-        world_->Unregister(*this);
+    if (record_ != nullptr) {
+        record_->world.Unregister(*record_);
     }
 }
 
@@ -42,19 +43,18 @@ int Collider::layer() const {
 }
 
 void Collider::OnEnable() {
-    engine().system<PhysicsWorld>().Register(*this);
+    engine().system<PhysicsWorld>().Register(*this, record_);
 }
 
 void Collider::OnDisable() {
-    if (world_ != nullptr) {
-        world_->Unregister(*this);
+    if (record_ != nullptr) {
+        record_->world.Unregister(*record_);
     }
 }
 
 void Collider::ShapeChanged() {
-    needsBuild_ = true;
-    if (world_ != nullptr) {
-        world_->ColliderChanged(*this);
+    if (record_ != nullptr) {
+        record_->world.ColliderChanged(*record_);
     }
 }
 
@@ -65,6 +65,10 @@ Collider::RayResult Collider::ExactRay(glm::vec3 /*from*/, glm::vec3 /*to*/, flo
 
 glm::vec3 Collider::absoluteScale() const {
     return glm::abs(transform().lossyScale());
+}
+
+glm::vec3 Collider::shapeScale() const {
+    return record_ != nullptr ? record_->syncedScale : glm::vec3(1.0f);
 }
 
 } // namespace tv::physics

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
-#include "platform/physics/ProxyInfo.h"
 #include "platform/render/Bounds.h"
 
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
-#include <cstdint>
 #include <memory>
 
 class btCollisionShape;
-class btCollisionObject;
 
 namespace tv::physics {
 
-class PhysicsWorld;
 class Rigidbody;
+struct ColliderRecord;
 
 // The common base of the shapes an object collides with. A collider moves with the nearest Rigidbody on its
 // object or a parent (its attached body); without one it is static. A trigger collider does not push
@@ -43,48 +39,29 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
-    Collider();
-
-    // Bullet's shape, in world units around localCenter(), for an object of this absolute scale; null when
-    // the shape has nothing to collide with.
+    // What the world builds the collider from. Bullet's shape, in world units around localCenter(), for an
+    // object of this absolute scale; null when the shape has nothing to collide with.
     virtual std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale) = 0;
     virtual glm::vec3 localCenter() const = 0;
     // The shape's volume at this scale, so a body's automatic centre of mass weighs its colliders.
     virtual float Volume(glm::vec3 scale) const = 0;
     // Triangle meshes are static only; every other shape may move with a body.
     virtual bool CanMoveWithBody() const { return true; }
+    glm::vec3 absoluteScale() const;
+    // The world's record of this collider while it is in the world, else null.
+    ColliderRecord* record() const { return record_; }
+
+protected:
+    Collider();
+
     // Size setters call this so the world rebuilds the shape before the next step or query.
     void ShapeChanged();
-    glm::vec3 absoluteScale() const;
     // The scale the world last built the shape with.
-    glm::vec3 shapeScale() const { return syncedScale_; }
+    glm::vec3 shapeScale() const;
 
 private:
-    friend class ContactDelivery;
-    friend class PhysicsWorld;
-    friend class Rigidbody;
-
     bool isTrigger_ = false;
-
-    // Kept by the PhysicsWorld while the collider is in it.
-    PhysicsWorld* world_ = nullptr;
-    std::uint32_t id_ = 0;
-    std::unique_ptr<btCollisionShape> shape_;
-    std::unique_ptr<btCollisionObject> object_; // only while stand-alone (static or trigger)
-    ProxyInfo proxy_;
-    Rigidbody* body_ = nullptr;    // the body it is part of, or that it follows as a trigger
-    int childIndex_ = -1;          // its place in the body's compound shape
-    glm::vec3 bodyPosition_{0.0f}; // the shape's centre in the body object's frame (world units)
-    glm::quat bodyRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    float volume_ = 0.0f;
-    bool needsBuild_ = true;
-    glm::vec3 syncedPosition_{0.0f};
-    glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 syncedScale_{1.0f};
-    int syncedLayer_ = -1;
-    std::uint64_t syncedWorld_ = 0; // the transform's world change when its pose was last given to Bullet
-    std::uint64_t syncedChain_ = 0; // the newest change up to the body when its place in it was last checked
+    ColliderRecord* record_ = nullptr;
 };
 
 } // namespace tv::physics

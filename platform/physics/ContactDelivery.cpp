@@ -1,8 +1,10 @@
 #include "platform/physics/ContactDelivery.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/BodyRecord.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ColliderRecord.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ProxyInfo.h"
 #include "platform/physics/Rigidbody.h"
@@ -15,10 +17,20 @@ namespace {
 // Points closer than this count as touching, the usual contact offset of game physics.
 constexpr float kContactOffset = 0.01f;
 
+bool InWorld(const Collider& collider, const PhysicsWorld& world) {
+    return collider.record() != nullptr && &collider.record()->world == &world;
+}
+
+// The body the collider is part of or follows, while both are in the world.
+Rigidbody* BodyInWorld(const Collider& collider, const PhysicsWorld& world) {
+    Rigidbody* body = collider.record() != nullptr ? collider.record()->body : nullptr;
+    return body != nullptr && body->record() != nullptr && &body->record()->world == &world ? body : nullptr;
+}
+
 } // namespace
 
-void ContactDelivery::Forget(const Collider& collider) {
-    tracker_.Forget(collider.id_);
+void ContactDelivery::Forget(const ColliderRecord& collider) {
+    tracker_.Forget(collider.id);
 }
 
 void ContactDelivery::Deliver(btCollisionDispatcher& dispatcher, const PhysicsWorld& world) {
@@ -47,7 +59,7 @@ void ContactDelivery::gather(btCollisionDispatcher& dispatcher) {
                 continue;
             }
             const glm::vec3 where = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-            tracker_.Add(*a, a->id_, *b, b->id_, a->isTrigger() || b->isTrigger(), where,
+            tracker_.Add(*a, a->record()->id, *b, b->record()->id, a->isTrigger() || b->isTrigger(), where,
                          ToGlm(point.m_normalWorldOnB), point.getDistance());
         }
     }
@@ -62,18 +74,18 @@ void ContactDelivery::notify(Collider& self, Collider& other, const ContactTrack
                              bool selfIsFirst, const PhysicsWorld& world) {
     // The other side may have been switched off or destroyed by its own callback; its memory lasts the frame,
     // and this side still hears about the contact.
-    if (self.world_ != &world || !self.alive()) {
+    if (!InWorld(self, world) || !self.alive()) {
         return;
     }
-    Rigidbody* selfBody = self.body_ && self.body_->world_ == &world ? self.body_ : nullptr;
-    Rigidbody* otherBody = other.body_ && other.body_->world_ == &world ? other.body_ : nullptr;
+    Rigidbody* selfBody = BodyInWorld(self, world);
+    Rigidbody* otherBody = BodyInWorld(other, world);
 
     Collision collision;
     if (!event.trigger) {
         collision.collider = &other;
         collision.rigidbody = otherBody;
-        collision.relativeVelocity = (otherBody ? otherBody->preStepVelocity_ : glm::vec3(0.0f)) -
-                                     (selfBody ? selfBody->preStepVelocity_ : glm::vec3(0.0f));
+        collision.relativeVelocity = (otherBody ? otherBody->record()->preStepVelocity : glm::vec3(0.0f)) -
+                                     (selfBody ? selfBody->record()->preStepVelocity : glm::vec3(0.0f));
         for (const ContactTracker::Touch& touch : event.touches) {
             collision.contacts.push_back(
                 {touch.point, selfIsFirst ? touch.normal : -touch.normal, touch.separation, &self, &other});
@@ -113,7 +125,7 @@ void ContactDelivery::notify(Collider& self, Collider& other, const ContactTrack
         const std::size_t count = object.components().size();
         for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
             // Stop as soon as a callback has switched the object off or taken this collider out.
-            if (self.world_ != &world || !object.alive() || !object.activeInHierarchy()) {
+            if (!InWorld(self, world) || !object.alive() || !object.activeInHierarchy()) {
                 return;
             }
             auto* receiver = object.components()[i]->asBehaviour();

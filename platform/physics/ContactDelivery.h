@@ -8,6 +8,7 @@ namespace tv::physics {
 
 class Collider;
 class PhysicsWorld;
+struct ColliderRecord;
 
 // The last part of the PhysicsWorld's fixed step (its header gives the order and the rules): the touching
 // pairs read from Bullet's contact manifolds, and the callbacks they give rise to. Only colliders still in
@@ -16,7 +17,7 @@ class ContactDelivery {
 public:
     void Deliver(btCollisionDispatcher& dispatcher, const PhysicsWorld& world);
     // A collider that leaves the world drops its contacts without an exit.
-    void Forget(const Collider& collider);
+    void Forget(const ColliderRecord& collider);
 
 private:
     void gather(btCollisionDispatcher& dispatcher);

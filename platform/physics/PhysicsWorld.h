@@ -2,15 +2,16 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/physics/ContactDelivery.h"
+#include "platform/physics/LayerMatrix.h"
+#include "platform/physics/PoseSync.h"
+#include "platform/physics/RayQuery.h"
+#include "platform/physics/WorldStructure.h"
 
 #include <glm/glm.hpp>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-class btCollisionObject;
 
 namespace tv::core {
 class Engine;
@@ -22,7 +23,11 @@ namespace tv::physics {
 class Collider;
 class Rigidbody;
 class WheelCollider;
+struct BodyRecord;
+struct BulletWorld;
+struct ColliderRecord;
 struct RaycastHit;
+struct WheelRecord;
 
 // The engine's physics: one Bullet world per engine, holding every enabled collider, rigid body and wheel of
 // the engine's objects. Get it with engine.system<PhysicsWorld>(); game code mostly goes through Physics.
@@ -41,6 +46,10 @@ struct RaycastHit;
 // simply gone, and nobody hears that it left). Callbacks reach behaviours whether or not they are enabled, as
 // long as their object is active.
 //
+// The world keeps its side of each component (Bullet's objects, what it last gave Bullet) in a record of its
+// own; the component holds a handle to it, which the world sets as the component joins and clears as it
+// leaves or as the world goes.
+//
 // A time scale of 0 runs no fixed steps, so nothing moves. The same inputs in the same order give the same
 // trajectory on a machine: Bullet is deterministic and so is everything here.
 class PhysicsWorld final : public core::EngineSystem {
@@ -57,9 +66,9 @@ public:
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void setQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
-    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const { return layers_.Ignores(layer1, layer2); }
     // The layers a layer collides with, as a mask.
-    std::uint32_t layerCollisionMask(int layer) const;
+    std::uint32_t layerCollisionMask(int layer) const { return layers_.mask(layer); }
 
     // The closest collider on `layerMask` along a ray from origin along a unit direction, up to maxDistance
     // (which may be infinite). Game-code moves since the last step are taken into account first.
@@ -69,55 +78,38 @@ public:
     bool CastWheelRay(glm::vec3 origin, glm::vec3 direction, float length, std::uint32_t layerMask,
                       const Rigidbody& ignore, RaycastHit& hit, Rigidbody*& hitBody);
 
-    // Called by the components as they come and go or change.
-    void Register(Collider& collider);
-    void Unregister(Collider& collider);
-    void ColliderChanged(Collider& collider);
-    void Register(Rigidbody& body);
-    void Unregister(Rigidbody& body);
-    void RefreshBody(Rigidbody& body);
-    void BodyMoved(Rigidbody& body);
-    void Teleport(Rigidbody& body);
-    void Register(WheelCollider& wheel);
-    void Unregister(WheelCollider& wheel);
+    // Called by the components as they come and go or change; Register sets the component's handle.
+    void Register(Collider& collider, ColliderRecord*& handle);
+    void Unregister(ColliderRecord& collider);
+    void ColliderChanged(ColliderRecord& collider);
+    void Register(Rigidbody& body, BodyRecord*& handle);
+    void Unregister(BodyRecord& body);
+    void RefreshBody(BodyRecord& body);
+    void BodyMoved(BodyRecord& body);
+    void Teleport(BodyRecord& body);
+    void Register(WheelCollider& wheel, WheelRecord*& handle);
+    void Unregister(WheelRecord& wheel);
     // Applies colliders and bodies that joined or changed since the last step.
     void EnsureBuilt();
 
 private:
-    struct Bullet;
-
     void applyStructure();
-    void attach(Collider& collider, Rigidbody* owner);
-    void detach(Collider& collider);
-    void buildStandalone(Collider& collider, Rigidbody* owner);
-    void rebuildBody(Rigidbody& body);
-    void addBody(Rigidbody& body);
-    void removeBody(Rigidbody& body);
-    void readd(Collider& collider);
     Rigidbody* findBody(const core::Transform& from) const;
-    void fillProxy(Collider& collider, Rigidbody* owner);
-    void fillProxy(Rigidbody& body);
-
     void syncToBullet();
-    void syncBody(Rigidbody& body);
-    // Whether a collider of the body changed layer or scale, or moved within the body, since it was built.
-    bool childrenChanged(Rigidbody& body);
-    void syncStandalone(Collider& collider);
-    void teleport(Rigidbody& body, glm::vec3 position, glm::quat rotation, bool keepInterpolation);
-    void writeBack();
-    bool cast(glm::vec3 origin, glm::vec3 direction, float length, std::uint32_t mask, bool hitTriggers,
-              const btCollisionObject* ignore, RaycastHit& hit, Rigidbody** hitBody);
 
-    std::unique_ptr<Bullet> bullet_;
+    std::unique_ptr<BulletWorld> bullet_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
-    std::array<std::uint32_t, 32> layerMatrix_{};
-    std::vector<Collider*> colliders_; // registration order
-    std::vector<Rigidbody*> bodies_;
-    std::vector<WheelCollider*> wheels_;
-    std::uint32_t nextId_ = 1;
-    bool structureDirty_ = false;
+    LayerMatrix layers_;
+    WorldStructure structure_;
+    PoseSync poses_;
+    RayQuery rays_;
     ContactDelivery contacts_;
+    // In registration order.
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;
+    std::vector<std::unique_ptr<WheelRecord>> wheels_;
+    std::uint32_t nextId_ = 1;
 };
 
 } // namespace tv::physics

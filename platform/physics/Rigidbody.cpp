@@ -2,8 +2,10 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/BodyRecord.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ColliderRecord.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -17,17 +19,13 @@ namespace {
 constexpr float kLoneBodyInertiaPerKg = 1.0f / 6.0f;
 constexpr float kMinimumInertia = 1e-6f;
 
-float FactorFor(RigidbodyConstraints value, RigidbodyConstraints axis) {
-    return HasAny(value, axis) ? 0.0f : 1.0f;
-}
-
 } // namespace
 
 Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
-    if (world_ != nullptr) {
-        world_->Unregister(*this);
+    if (record_ != nullptr) {
+        record_->world.Unregister(*record_);
     }
 }
 
@@ -39,12 +37,12 @@ bool Rigidbody::refuse(bool bad, const char* what) const {
 }
 
 void Rigidbody::OnEnable() {
-    engine().system<PhysicsWorld>().Register(*this);
+    engine().system<PhysicsWorld>().Register(*this, record_);
 }
 
 void Rigidbody::OnDisable() {
-    if (world_ != nullptr) {
-        world_->Unregister(*this);
+    if (record_ != nullptr) {
+        record_->world.Unregister(*record_);
     }
 }
 
@@ -63,7 +61,9 @@ void Rigidbody::setDrag(float value) {
         return;
     }
     drag_ = value;
-    dampingStep_ = 0.0f;
+    if (record_ != nullptr) {
+        record_->dampingStep = 0.0f;
+    }
 }
 
 void Rigidbody::setAngularDrag(float value) {
@@ -71,7 +71,9 @@ void Rigidbody::setAngularDrag(float value) {
         return;
     }
     angularDrag_ = value;
-    dampingStep_ = 0.0f;
+    if (record_ != nullptr) {
+        record_->dampingStep = 0.0f;
+    }
 }
 
 void Rigidbody::setMaxAngularVelocity(float value) {
@@ -82,7 +84,7 @@ void Rigidbody::setMaxAngularVelocity(float value) {
 }
 
 glm::vec3 Rigidbody::velocity() const {
-    return body_ ? ToGlm(body_->getLinearVelocity()) : velocity_;
+    return rigid() ? ToGlm(rigid()->getLinearVelocity()) : velocity_;
 }
 
 void Rigidbody::setVelocity(glm::vec3 value) {
@@ -90,14 +92,14 @@ void Rigidbody::setVelocity(glm::vec3 value) {
         return;
     }
     velocity_ = value;
-    if (body_ && !kinematic_) {
-        body_->setLinearVelocity(ToBullet(value));
-        body_->activate(true);
+    if (rigid() != nullptr && !kinematic_) {
+        rigid()->setLinearVelocity(ToBullet(value));
+        rigid()->activate(true);
     }
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
-    return body_ ? ToGlm(body_->getAngularVelocity()) : angularVelocity_;
+    return rigid() ? ToGlm(rigid()->getAngularVelocity()) : angularVelocity_;
 }
 
 void Rigidbody::setAngularVelocity(glm::vec3 value) {
@@ -105,9 +107,9 @@ void Rigidbody::setAngularVelocity(glm::vec3 value) {
         return;
     }
     angularVelocity_ = value;
-    if (body_ && !kinematic_) {
-        body_->setAngularVelocity(ToBullet(value));
-        body_->activate(true);
+    if (rigid() != nullptr && !kinematic_) {
+        rigid()->setAngularVelocity(ToBullet(value));
+        rigid()->activate(true);
     }
 }
 
@@ -116,16 +118,16 @@ void Rigidbody::setIsKinematic(bool value) {
         return;
     }
     kinematic_ = value;
-    if (body_) {
+    if (rigid() != nullptr) {
         // Kinematic and dynamic bodies sit in different lists of Bullet's world and pair up differently.
-        world_->RefreshBody(*this);
+        record_->world.RefreshBody(*record_);
     }
 }
 
 void Rigidbody::setUseGravity(bool value) {
     useGravity_ = value;
-    if (body_ && world_) {
-        applyGravity(world_->gravity());
+    if (rigid() != nullptr) {
+        record_->applyGravity(useGravity_, record_->world.gravity());
     }
 }
 
@@ -145,9 +147,13 @@ void Rigidbody::ResetCenterOfMass() {
 glm::vec3 Rigidbody::automaticCenterOfMass() const {
     glm::vec3 weighted(0.0f);
     float volume = 0.0f;
-    for (const Collider* collider : colliders_) {
-        weighted += collider->bodyPosition_ * collider->volume_;
-        volume += collider->volume_;
+    if (record_ == nullptr) {
+        return glm::vec3(0.0f);
+    }
+    for (const Collider* collider : record_->colliders) {
+        const ColliderRecord& child = *collider->record();
+        weighted += child.bodyPosition * child.volume;
+        volume += child.volume;
     }
     return volume > 0.0f ? weighted / volume : glm::vec3(0.0f);
 }
@@ -187,15 +193,15 @@ void Rigidbody::setFreezeRotation(bool value) {
 }
 
 glm::vec3 Rigidbody::position() const {
-    if (!body_) {
+    if (rigid() == nullptr) {
         return transform().position();
     }
-    const btTransform& pose = body_->getWorldTransform();
+    const btTransform& pose = rigid()->getWorldTransform();
     return ToGlm(pose.getOrigin()) - ToGlm(pose.getRotation()) * centerOfMass_;
 }
 
 glm::quat Rigidbody::rotation() const {
-    return body_ ? ToGlm(body_->getWorldTransform().getRotation()) : transform().rotation();
+    return rigid() ? ToGlm(rigid()->getWorldTransform().getRotation()) : transform().rotation();
 }
 
 void Rigidbody::setPosition(glm::vec3 value) {
@@ -203,8 +209,8 @@ void Rigidbody::setPosition(glm::vec3 value) {
         return;
     }
     transform().setPosition(value);
-    if (world_) {
-        world_->Teleport(*this);
+    if (record_ != nullptr) {
+        record_->world.Teleport(*record_);
     }
 }
 
@@ -213,8 +219,8 @@ void Rigidbody::setRotation(glm::quat value) {
         return;
     }
     transform().setRotation(value);
-    if (world_) {
-        world_->Teleport(*this);
+    if (record_ != nullptr) {
+        record_->world.Teleport(*record_);
     }
 }
 
@@ -265,10 +271,10 @@ void Rigidbody::AddRelativeTorque(glm::vec3 torque, ForceMode mode) {
 }
 
 void Rigidbody::applyForce(glm::vec3 force, glm::vec3 offset, bool atCentre, ForceMode mode, bool wake) {
-    if (world_ != nullptr) {
-        world_->EnsureBuilt();
+    if (record_ != nullptr) {
+        record_->world.EnsureBuilt();
     }
-    if (!body_ || kinematic_) {
+    if (rigid() == nullptr || kinematic_) {
         return;
     }
     const bool scaleByMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
@@ -276,64 +282,65 @@ void Rigidbody::applyForce(glm::vec3 force, glm::vec3 offset, bool atCentre, For
     const btVector3 r = ToBullet(offset);
     const bool instant = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
     if (instant) {
-        atCentre ? body_->applyCentralImpulse(f) : body_->applyImpulse(f, r);
+        atCentre ? rigid()->applyCentralImpulse(f) : rigid()->applyImpulse(f, r);
     } else {
-        atCentre ? body_->applyCentralForce(f) : body_->applyForce(f, r);
+        atCentre ? rigid()->applyCentralForce(f) : rigid()->applyForce(f, r);
     }
     if (wake) {
-        body_->activate(true);
+        rigid()->activate(true);
     }
 }
 
 void Rigidbody::applyTorque(glm::vec3 torque, ForceMode mode) {
-    if (world_ != nullptr) {
-        world_->EnsureBuilt();
+    if (record_ != nullptr) {
+        record_->world.EnsureBuilt();
     }
-    if (!body_ || kinematic_) {
+    if (rigid() == nullptr || kinematic_) {
         return;
     }
     btVector3 t = ToBullet(torque);
     if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) {
         // Turn an angular acceleration into the torque that gives it: I_world * a.
-        const btMatrix3x3& basis = body_->getWorldTransform().getBasis();
+        const btMatrix3x3& basis = rigid()->getWorldTransform().getBasis();
         const btVector3 local = basis.transpose() * t;
         t = basis * (local * ToBullet(inertia_));
     }
     if (mode == ForceMode::Impulse || mode == ForceMode::VelocityChange) {
-        body_->applyTorqueImpulse(t);
+        rigid()->applyTorqueImpulse(t);
     } else {
-        body_->applyTorque(t);
+        rigid()->applyTorque(t);
     }
-    body_->activate(true);
+    rigid()->activate(true);
 }
 
 glm::vec3 Rigidbody::GetPointVelocity(glm::vec3 worldPoint) const {
-    if (!body_) {
+    if (rigid() == nullptr) {
         return velocity_ + glm::cross(angularVelocity_, worldPoint - worldCenterOfMass());
     }
-    return ToGlm(body_->getVelocityInLocalPoint(ToBullet(worldPoint) - body_->getCenterOfMassPosition()));
+    return ToGlm(rigid()->getVelocityInLocalPoint(ToBullet(worldPoint) - rigid()->getCenterOfMassPosition()));
 }
 
 void Rigidbody::Sleep() {
-    if (world_ != nullptr) {
-        world_->EnsureBuilt();
+    if (record_ != nullptr) {
+        record_->world.EnsureBuilt();
     }
-    if (body_ && !kinematic_) {
-        body_->setLinearVelocity(btVector3(0, 0, 0));
-        body_->setAngularVelocity(btVector3(0, 0, 0));
-        body_->setActivationState(ISLAND_SLEEPING);
-        world_->BodyMoved(*this); // asleep, Bullet no longer updates its box; it moved in the last step
+    if (rigid() != nullptr && !kinematic_) {
+        rigid()->setLinearVelocity(btVector3(0, 0, 0));
+        rigid()->setAngularVelocity(btVector3(0, 0, 0));
+        rigid()->setActivationState(ISLAND_SLEEPING);
+        record_->world.BodyMoved(
+            *record_); // asleep, Bullet no longer updates its box; it moved in the last step
     }
 }
 
 void Rigidbody::WakeUp() {
-    if (body_) {
-        body_->activate(true);
+    if (rigid() != nullptr) {
+        rigid()->activate(true);
     }
 }
 
 bool Rigidbody::IsSleeping() const {
-    return body_ && !kinematic_ && body_->getActivationState() == ISLAND_SLEEPING;
+    return rigid() != nullptr && !kinematic_ && rigid()->getActivationState() == ISLAND_SLEEPING;
 }
 
 glm::vec3 Rigidbody::toWorld(glm::vec3 local) const {
@@ -341,44 +348,48 @@ glm::vec3 Rigidbody::toWorld(glm::vec3 local) const {
 }
 
 void Rigidbody::moveCenterOfMass(glm::vec3 local) {
-    if (world_ != nullptr) {
-        world_->EnsureBuilt();
+    if (record_ != nullptr) {
+        record_->world.EnsureBuilt();
     }
     const glm::vec3 delta = local - centerOfMass_;
     centerOfMass_ = local;
-    if (!body_ || !compound_ || needsBuild_ || delta == glm::vec3(0.0f)) {
+    if (rigid() == nullptr || !record_->compound || record_->needsBuild || delta == glm::vec3(0.0f)) {
         return;
     }
-    btTransform pose = body_->getWorldTransform();
+    btTransform pose = rigid()->getWorldTransform();
     pose.setOrigin(pose.getOrigin() + pose.getBasis() * ToBullet(delta));
-    body_->setWorldTransform(pose);
-    body_->setInterpolationWorldTransform(pose);
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        const Collider& child = *colliders_[i];
-        compound_->updateChildTransform(
-            static_cast<int>(i), ToBullet(child.bodyPosition_ - centerOfMass_, child.bodyRotation_), false);
+    rigid()->setWorldTransform(pose);
+    rigid()->setInterpolationWorldTransform(pose);
+    const std::vector<Collider*>& children = record_->colliders;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const ColliderRecord& child = *children[i]->record();
+        record_->compound->updateChildTransform(
+            static_cast<int>(i), ToBullet(child.bodyPosition - centerOfMass_, child.bodyRotation), false);
     }
-    compound_->recalculateLocalAabb();
+    record_->compound->recalculateLocalAabb();
     applyMassProperties();
-    world_->BodyMoved(*this);
+    record_->world.BodyMoved(*record_);
 }
 
 void Rigidbody::applyMassProperties() {
+    static const std::vector<Collider*> kNone;
+    const std::vector<Collider*>& colliders = record_ != nullptr ? record_->colliders : kNone;
     if (!explicitInertia_) {
         glm::vec3 inertia(0.0f);
         float volume = 0.0f;
-        for (const Collider* collider : colliders_) {
-            volume += collider->volume_;
+        for (const Collider* collider : colliders) {
+            volume += collider->record()->volume;
         }
-        for (const Collider* collider : colliders_) {
-            const float share = volume > 0.0f ? mass_ * collider->volume_ / volume
-                                              : mass_ / static_cast<float>(colliders_.size());
+        for (const Collider* collider : colliders) {
+            const ColliderRecord& child = *collider->record();
+            const float share =
+                volume > 0.0f ? mass_ * child.volume / volume : mass_ / static_cast<float>(colliders.size());
             btVector3 own;
-            collider->shape_->calculateLocalInertia(share, own);
+            child.shape->calculateLocalInertia(share, own);
             // The child's principal moments turned into the body's axes, then moved to the centre of mass.
-            const glm::mat3 turn = glm::mat3_cast(collider->bodyRotation_);
+            const glm::mat3 turn = glm::mat3_cast(child.bodyRotation);
             const glm::vec3 moments = ToGlm(own);
-            const glm::vec3 d = collider->bodyPosition_ - centerOfMass_;
+            const glm::vec3 d = child.bodyPosition - centerOfMass_;
             for (int axis = 0; axis < 3; ++axis) {
                 const glm::length_t a = axis;
                 float turned = 0.0f;
@@ -388,57 +399,56 @@ void Rigidbody::applyMassProperties() {
                 inertia[a] += turned + share * (glm::dot(d, d) - d[a] * d[a]);
             }
         }
-        inertia_ = colliders_.empty() ? glm::vec3(mass_ * kLoneBodyInertiaPerKg)
-                                      : glm::max(inertia, glm::vec3(kMinimumInertia));
+        inertia_ = colliders.empty() ? glm::vec3(mass_ * kLoneBodyInertiaPerKg)
+                                     : glm::max(inertia, glm::vec3(kMinimumInertia));
     }
-    if (!body_) {
+    btRigidBody* body = rigid();
+    if (body == nullptr) {
         return;
     }
     if (kinematic_) {
-        body_->setMassProps(0.0f, btVector3(0, 0, 0));
+        body->setMassProps(0.0f, btVector3(0, 0, 0));
     } else {
-        body_->setMassProps(mass_, ToBullet(inertia_));
+        body->setMassProps(mass_, ToBullet(inertia_));
     }
-    body_->updateInertiaTensor();
+    body->updateInertiaTensor();
     applyConstraints();
 }
 
-void Rigidbody::applyDamping(float step) {
-    if (!body_ || step == dampingStep_) {
-        return;
-    }
-    // Bullet scales velocity by (1 - d)^step; choose d so that equals 1 / (1 + drag * step).
-    auto damping = [step](float drag) {
-        return drag > 0.0f ? 1.0f - std::pow(1.0f + step * drag, -1.0f / step) : 0.0f;
-    };
-    body_->setDamping(damping(drag_), damping(angularDrag_));
-    dampingStep_ = step;
-}
-
 void Rigidbody::applyConstraints() {
-    if (!body_) {
-        return;
+    if (record_ != nullptr) {
+        record_->applyConstraints(constraints_);
     }
-    using C = RigidbodyConstraints;
-    body_->setLinearFactor(btVector3(FactorFor(constraints_, C::FreezePositionX),
-                                     FactorFor(constraints_, C::FreezePositionY),
-                                     FactorFor(constraints_, C::FreezePositionZ)));
-    body_->setAngularFactor(btVector3(FactorFor(constraints_, C::FreezeRotationX),
-                                      FactorFor(constraints_, C::FreezeRotationY),
-                                      FactorFor(constraints_, C::FreezeRotationZ)));
 }
 
-void Rigidbody::applyGravity(glm::vec3 worldGravity) {
-    if (!body_) {
-        return;
+void Rigidbody::ApplyMassProperties(WorldKey /*key*/) {
+    applyMassProperties();
+}
+
+void Rigidbody::UseAutomaticCenterOfMass(WorldKey /*key*/) {
+    if (!explicitCenterOfMass_) {
+        centerOfMass_ = automaticCenterOfMass();
     }
-    if (useGravity_) {
-        body_->setFlags(body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-        body_->setGravity(ToBullet(worldGravity));
-    } else {
-        body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        body_->setGravity(btVector3(0, 0, 0));
+}
+
+void Rigidbody::KeepVelocity(WorldKey /*key*/) {
+    velocity_ = velocity();
+    angularVelocity_ = angularVelocity();
+}
+
+bool Rigidbody::TakePendingMove(WorldKey /*key*/, glm::vec3& position, glm::quat& rotation) {
+    if (!pendingMovePosition_ && !pendingMoveRotation_) {
+        return false;
     }
+    position = pendingMovePosition_.value_or(position);
+    rotation = pendingMoveRotation_.value_or(rotation);
+    pendingMovePosition_.reset();
+    pendingMoveRotation_.reset();
+    return true;
+}
+
+btRigidBody* Rigidbody::rigid() const {
+    return record_ != nullptr ? record_->rigid.get() : nullptr;
 }
 
 } // namespace tv::physics

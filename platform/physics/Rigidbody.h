@@ -2,24 +2,19 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/physics/ForceMode.h"
-#include "platform/physics/ProxyInfo.h"
 #include "platform/physics/RigidbodyConstraints.h"
+#include "platform/physics/WorldKey.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include <cstdint>
-#include <memory>
 #include <optional>
-#include <vector>
 
 class btRigidBody;
-class btCompoundShape;
 
 namespace tv::physics {
 
-class Collider;
-class PhysicsWorld;
+struct BodyRecord;
 
 // Makes its object a moving body: the colliders on the object and its children (triggers aside) become one
 // shape that the world moves under gravity, forces and contacts, and each step writes the pose back to the
@@ -99,16 +94,23 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
-    friend class ContactDelivery;
-    friend class PhysicsWorld;
-    friend class WheelCollider;
+    // The world's record of this body while it is in the world, else null.
+    BodyRecord* record() const { return record_; }
+    // The world's calls as it builds, moves and lets go of the body.
+    // Bullet's mass and inertia from the body's settings (the inertia from its colliders until set).
+    void ApplyMassProperties(WorldKey key);
+    // The centre of mass from the colliders just built, unless one was set.
+    void UseAutomaticCenterOfMass(WorldKey key);
+    // Keeps Bullet's velocities as the body leaves the world, for when it joins again.
+    void KeepVelocity(WorldKey key);
+    // The pose a MovePosition or MoveRotation asked for since the last step, if any; taking it clears it.
+    bool TakePendingMove(WorldKey key, glm::vec3& position, glm::quat& rotation);
 
+private:
     bool refuse(bool bad, const char* what) const;
+    btRigidBody* rigid() const;
     void applyMassProperties();
-    void applyDamping(float step);
     void applyConstraints();
-    void applyGravity(glm::vec3 worldGravity);
     void moveCenterOfMass(glm::vec3 local);
     glm::vec3 automaticCenterOfMass() const;
     glm::vec3 toWorld(glm::vec3 local) const;
@@ -130,21 +132,7 @@ private:
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     std::optional<glm::vec3> pendingMovePosition_;
     std::optional<glm::quat> pendingMoveRotation_;
-
-    // Kept by the PhysicsWorld while the body is in it.
-    PhysicsWorld* world_ = nullptr;
-    std::uint32_t id_ = 0;
-    std::unique_ptr<btRigidBody> body_;
-    std::unique_ptr<btCompoundShape> compound_;
-    std::vector<Collider*> colliders_; // the compound's children, in order
-    ProxyInfo proxy_;
-    bool needsBuild_ = true;
-    bool awake_ = true; // awake after the last step, so the step it fell asleep in is still written back
-    int wheelCount_ = 0;
-    float dampingStep_ = 0.0f;
-    glm::vec3 preStepVelocity_{0.0f};
-    glm::vec3 syncedPosition_{0.0f};
-    glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    BodyRecord* record_ = nullptr;
 };
 
 } // namespace tv::physics

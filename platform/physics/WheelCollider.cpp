@@ -2,11 +2,13 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/BodyRecord.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TireModel.h"
+#include "platform/physics/WheelRecord.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -52,18 +54,18 @@ float EffectiveMass(const btRigidBody& body, const btVector3& point, glm::vec3 d
 } // namespace
 
 WheelCollider::~WheelCollider() {
-    if (world_ != nullptr) {
-        world_->Unregister(*this);
+    if (record_ != nullptr) {
+        record_->world.Unregister(*record_);
     }
 }
 
 void WheelCollider::OnEnable() {
-    engine().system<PhysicsWorld>().Register(*this);
+    engine().system<PhysicsWorld>().Register(*this, record_);
 }
 
 void WheelCollider::OnDisable() {
-    if (world_ != nullptr) {
-        world_->Unregister(*this);
+    if (record_ != nullptr) {
+        record_->world.Unregister(*record_);
     }
     grounded_ = false;
     hit_ = {};
@@ -73,8 +75,14 @@ float WheelCollider::rpm() const {
     return angularVelocity_ * 60.0f / kTwoPi;
 }
 
+Rigidbody* WheelCollider::attachedRigidbody() const {
+    return record_ != nullptr ? record_->body : nullptr;
+}
+
 float WheelCollider::sprungMass() const {
-    return body_ ? body_->mass() / static_cast<float>(std::max(1, body_->wheelCount_)) : 0.0f;
+    const Rigidbody* body = attachedRigidbody();
+    return body != nullptr ? body->mass() / static_cast<float>(std::max(1, body->record()->wheelCount))
+                           : 0.0f;
 }
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
@@ -195,16 +203,18 @@ WheelCollider::Checked WheelCollider::checkAll() {
     return s;
 }
 
-void WheelCollider::step(PhysicsWorld& world, float dt) {
-    if (report(body_ == nullptr, kNoBody,
+void WheelCollider::Step(WorldKey /*key*/, float dt) {
+    Rigidbody* owner = attachedRigidbody();
+    if (report(owner == nullptr, kNoBody,
                "no Rigidbody on the wheel or its parents; the wheel does nothing")) {
         grounded_ = false;
         hit_ = {};
         return;
     }
     const Checked& s = check();
-    Rigidbody& body = *body_;
-    if (!s.usable || !body.body_) {
+    Rigidbody& body = *owner;
+    BodyRecord& bodyRecord = *body.record();
+    if (!s.usable || !bodyRecord.rigid) {
         grounded_ = false;
         hit_ = {};
         compression_ = 0.0f;
@@ -219,6 +229,7 @@ void WheelCollider::step(PhysicsWorld& world, float dt) {
     const glm::vec3 up = turn * glm::vec3(0, 1, 0);
     const glm::vec3 top = frame.TransformPoint(center);
     const float length = s.travel + s.radius;
+    PhysicsWorld& world = record_->world;
     RaycastHit ground;
     Rigidbody* groundBody = nullptr;
     if (!world.CastWheelRay(top, -up, length, world.layerCollisionMask(gameObject().layer), body, ground,
@@ -227,10 +238,10 @@ void WheelCollider::step(PhysicsWorld& world, float dt) {
         return;
     }
 
-    btRigidBody& rigid = *body.body_;
+    btRigidBody& rigid = *bodyRecord.rigid;
     const btVector3 contact = ToBullet(ground.point);
     const btVector3 centre = rigid.getCenterOfMassPosition();
-    const int wheels = std::max(1, body.wheelCount_);
+    const int wheels = std::max(1, bodyRecord.wheelCount);
     const float sprung = body.mass() / static_cast<float>(wheels);
     glm::vec3 velocity = ToGlm(rigid.getVelocityInLocalPoint(contact - centre));
     if (groundBody != nullptr && groundBody != &body) {
@@ -271,7 +282,7 @@ void WheelCollider::step(PhysicsWorld& world, float dt) {
 
     const glm::vec3 force = up * push + forward * grip.forwardForce + right * grip.sidewaysForce;
     const glm::vec3 at = ground.point + up * s.appPoint;
-    if (!body.kinematic_) {
+    if (!body.isKinematic()) {
         // Straight to Bullet: a resting car's springs must not keep it awake; only the motor wakes it.
         rigid.applyForce(ToBullet(force), ToBullet(at) - centre);
         if (s.motor != 0.0f) {

@@ -4,6 +4,7 @@
 #include "platform/physics/JointSpring.h"
 #include "platform/physics/WheelFrictionCurve.h"
 #include "platform/physics/WheelHit.h"
+#include "platform/physics/WorldKey.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -13,8 +14,8 @@
 
 namespace tv::physics {
 
-class PhysicsWorld;
 class Rigidbody;
+struct WheelRecord;
 
 // One wheel of a car: a ray-cast suspension with a spring and damper, a spinning wheel driven by motor and
 // brake torque, and a tyre whose grip follows two friction curves. It acts on the nearest Rigidbody on its
@@ -63,7 +64,7 @@ public:
     float rpm() const;
     // The share of the body's mass this wheel carries; 0 without a body.
     float sprungMass() const;
-    Rigidbody* attachedRigidbody() const { return body_; }
+    Rigidbody* attachedRigidbody() const;
     // The ground contact of the last step: true and filled in while grounded, else false and all zeros.
     bool GetGroundHit(WheelHit& hit) const;
     // Where to draw the wheel's model: its centre on the suspension, turned by steering and spin.
@@ -72,9 +73,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
-    friend class PhysicsWorld;
+    // The world's call, once a step just before Bullet's: cast the ray and push the body.
+    void Step(WorldKey key, float dt);
 
+private:
     // The settings as the step uses them: checked, with the unusable ones replaced.
     struct Checked {
         bool usable = true;
@@ -108,11 +110,9 @@ private:
     const Checked& check();
     Checked checkAll();
     bool report(bool bad, std::uint32_t bit, const char* what);
-    void step(PhysicsWorld& world, float dt);
     void leaveGround(const Checked& settings, float dt);
 
-    PhysicsWorld* world_ = nullptr;
-    Rigidbody* body_ = nullptr;
+    WheelRecord* record_ = nullptr;
     std::uint32_t reported_ = 0; // which bad settings have been logged
     Checked checked_;
     std::optional<Fixed> checkedFrom_; // set while checked_ holds usable settings with nothing reported
