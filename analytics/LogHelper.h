@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analytics/Events.h"
-#include "platform/core/Component.h"
+#include "platform/core/objects/Component.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "analytics/Logging.h"
 
 #include "analytics/LogSwitch.h"
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 
 namespace tv {
 

@@ -9,7 +9,7 @@
 // and misses some wheels). Beside the times: the share of wheels on the ground and the mean speed, so a world
 // driving different physics shows. Also whole engine frames of our world as simulated seconds per wall
 // second.
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"

@@ -5,7 +5,7 @@
 #include "game/cameras/SmoothFollowCSharp.h"
 #include "game/props/rotation.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"

@@ -1,6 +1,6 @@
 #include "game/driving/GraphicsSettingsManager.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/SystemInfo.h"

@@ -1,6 +1,6 @@
 #include "platform/physics/ContactDelivery.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/physics/BodyRecord.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"

@@ -1,6 +1,6 @@
 #include "platform/physics/LayerMatrix.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/physics/ProxyInfo.h"
 
 namespace tv::physics {

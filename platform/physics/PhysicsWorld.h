@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/EngineSystem.h"
+#include "platform/core/engine/EngineSystem.h"
 #include "platform/physics/ContactDelivery.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/PoseSync.h"

@@ -1,6 +1,6 @@
 #include "platform/physics/PoseSync.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/BodyRecord.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"

@@ -1,6 +1,6 @@
 #include "platform/render/SystemInfo.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/render/GraphicsState.h"
 
 #include <utility>

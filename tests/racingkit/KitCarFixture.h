@@ -2,7 +2,7 @@
 
 #include "support/EngineFixture.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "racingkit/AIVehicle.h"

@@ -1,7 +1,7 @@
 #include "support/EngineFixture.h"
 
-#include "platform/core/SceneManager.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshFilter.h"

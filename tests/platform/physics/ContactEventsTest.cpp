@@ -1,6 +1,6 @@
 #include "PhysicsFixture.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/physics/Physics.h"
 
 namespace tv::physics {

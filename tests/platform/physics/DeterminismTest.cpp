@@ -1,4 +1,4 @@
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"

@@ -2,8 +2,8 @@
 
 #include "support/EngineFixture.h"
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"

@@ -1,6 +1,6 @@
 #include "PhysicsFixture.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/physics/Physics.h"
 #include "support/LogCapture.h"
 
