@@ -1,6 +1,6 @@
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 
-#include "ads/AdsManager.h"
+#include "analytics/LogSwitch.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/services/AnalyticsService.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kTag = "QV >> ";
 
 void EchoUnlessQuiet(std::string_view line) {
-    if (!AdsManager::Logs) {
+    if (!LogSwitch::Logs) {
         core::Debug::Log(fmt::format("{}{}", kTag, line));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/Events.h"
+#include "analytics/Events.h"
 #include "platform/core/objects/Component.h"
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 namespace tv {
 
 // The one door through which the game reports analytics events: bare names without parameters, each echoed
-// to the debug log as "QV >> " + name unless AdsManager::Logs is set. Safe to call from any thread.
+// to the debug log as "QV >> " + name unless LogSwitch::Logs is set. Safe to call from any thread.
 class LogHelper : public core::Component {
 public:
     static void LogGAEvent(std::string_view log);

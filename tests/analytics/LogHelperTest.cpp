@@ -1,7 +1,7 @@
-#include "ads/LogHelper.h"
-#include "ads/AdsManager.h"
-#include "ads/Events.h"
-#include "ads/Logging.h"
+#include "analytics/LogHelper.h"
+#include "analytics/Events.h"
+#include "analytics/LogSwitch.h"
+#include "analytics/Logging.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "support/LogCapture.h"
 
@@ -19,8 +19,8 @@ using test::LogCapture;
 
 class LogHelperTest : public ::testing::Test {
 protected:
-    void SetUp() override { AdsManager::ResetForTests(); }
-    void TearDown() override { AdsManager::ResetForTests(); }
+    void SetUp() override { LogSwitch::Logs = false; }
+    void TearDown() override { LogSwitch::Logs = false; }
 
     AnalyticsRecorder recorder;
     LogCapture log;
@@ -96,7 +96,7 @@ TEST_F(LogHelperTest, DebugEchoCarriesTheTagButTheEventDoesNot) {
 }
 
 TEST_F(LogHelperTest, LogsSwitchSilencesTheDebugLineButStillSends) {
-    AdsManager::Logs = true;
+    LogSwitch::Logs = true;
     LogHelper::LogGAEvent("Mission_Accepted_4");
     LogHelper::MissionOrLevelFailEventLog("Open_World", 2);
     Logging::Log("quiet");

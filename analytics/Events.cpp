@@ -1,4 +1,4 @@
-#include "ads/Events.h"
+#include "analytics/Events.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
-#include "ads/AdsManager.h"
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
+#include "analytics/LogSwitch.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "support/LogCapture.h"
 
@@ -16,7 +16,7 @@ namespace {
 // The ad SDK reports from its own threads while the main thread reads what was sent and flips the debug
 // switch; nothing may be lost or torn.
 TEST(LogHelperThread, EventsFromManyThreadsAllArriveWhileTheMainThreadReads) {
-    AdsManager::ResetForTests();
+    LogSwitch::Logs = false;
     services::AnalyticsRecorder recorder;
     test::LogCapture log;
     constexpr int kThreads = 4;
@@ -41,13 +41,13 @@ TEST(LogHelperThread, EventsFromManyThreadsAllArriveWhileTheMainThreadReads) {
     // Read and flip the switch for as long as the senders run.
     std::size_t seen = 0;
     for (bool quiet = false; finished < kThreads; quiet = !quiet) {
-        AdsManager::Logs = quiet;
+        LogSwitch::Logs = quiet;
         seen = recorder.names().size();
     }
     for (std::thread& thread : threads) {
         thread.join();
     }
-    AdsManager::ResetForTests();
+    LogSwitch::Logs = false;
 
     EXPECT_LE(seen, recorder.events().size());
     EXPECT_EQ(recorder.events().size(), std::size_t{2 * kThreads * kEach});

@@ -1,12 +1,12 @@
-#include "ads/Logging.h"
+#include "analytics/Logging.h"
 
-#include "ads/AdsManager.h"
+#include "analytics/LogSwitch.h"
 #include "platform/core/engine/Debug.h"
 
 namespace tv {
 
 void Logging::Write(std::string_view text) {
-    if (!AdsManager::Logs) {
+    if (!LogSwitch::Logs) {
         core::Debug::Log(text);
     }
 }

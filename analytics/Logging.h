@@ -6,7 +6,7 @@
 
 namespace tv {
 
-// Writes a message of any printable type to the debug log unless AdsManager::Logs is set; sends no analytics.
+// Writes a message of any printable type to the debug log unless LogSwitch::Logs is set; sends no analytics.
 // Never instantiated.
 class Logging {
 public:
