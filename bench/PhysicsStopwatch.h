@@ -2,7 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/world/PhysicsWorld.h"
 
 #include <chrono>
 

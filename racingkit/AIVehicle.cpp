@@ -4,7 +4,7 @@
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 #include "racingkit/AIControl.h"
 #include "racingkit/AINode.h"
 #include "racingkit/GameUI.h"

@@ -3,8 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelHit.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/wheels/WheelHit.h"
 #include "racingkit/Skidmarks.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/wheels/WheelCollider.h"
 
 namespace tv {
 

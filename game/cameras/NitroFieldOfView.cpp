@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/packages/car/CarCamera.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "state/GameConstants.h"
 
 #include <algorithm>

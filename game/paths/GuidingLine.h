@@ -3,7 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 
 #include <glm/glm.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 
 #include <glm/glm.hpp>
 

@@ -1,7 +1,7 @@
 #include "platform/window/GameWindow.h"
 
 #include "platform/core/Engine.h"
-#include "platform/render/Screen.h"
+#include "platform/render/camera/Screen.h"
 #include "platform/services/MobileAdsService.h"
 #include "platform/window/AdvertCover.h"
 

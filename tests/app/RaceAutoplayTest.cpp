@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 #include "racingkit/AIVehicle.h"
 #include "racingkit/GameUI.h"
 #include "racingkit/VehicleControl.h"

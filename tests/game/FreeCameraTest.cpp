@@ -8,7 +8,7 @@
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputState.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 
 #include <glm/gtc/quaternion.hpp>
 

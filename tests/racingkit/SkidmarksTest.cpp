@@ -3,7 +3,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/renderers/MeshFilter.h"
 #include "racingkit/Skidmarks.h"
 #include "racingkit/WheelSkidmarks.h"
 
@@ -31,7 +31,7 @@ protected:
         }
         return lastIndex;
     }
-    const render::Mesh& mesh() { return *filter.mesh(); }
+    const geometry::Mesh& mesh() { return *filter.mesh(); }
 };
 
 TEST_F(SkidmarksTest, ThreeMarksOfAStripMakeTwoQuadsStartingAtTheSecondMark) {
@@ -69,7 +69,7 @@ TEST_F(SkidmarksTest, ThreeMarksOfAStripMakeTwoQuadsStartingAtTheSecondMark) {
 }
 
 // Each slot's quad as the mesh holds it, beside the quad its sections make now.
-void ExpectQuadsFollowTheSections(const Skidmarks& marks, const render::Mesh& mesh) {
+void ExpectQuadsFollowTheSections(const Skidmarks& marks, const geometry::Mesh& mesh) {
     const int count = std::min(marks.numMarks, static_cast<int>(marks.skidmarks.size()));
     ASSERT_EQ(mesh.vertexCount(), 4 * count);
     const int ring = static_cast<int>(marks.skidmarks.size());
@@ -122,7 +122,7 @@ TEST_F(SkidmarksTest, AcrossARingWrapTheMeshKeepsItsSectionsAndTheirBounds) {
         step();
         SCOPED_TRACE(frame);
         ExpectQuadsFollowTheSections(marks, mesh());
-        render::Mesh walked = mesh();
+        geometry::Mesh walked = mesh();
         walked.RecalculateBounds();
         EXPECT_EQ(mesh().bounds().center, walked.bounds().center);
         EXPECT_EQ(mesh().bounds().size, walked.bounds().size);

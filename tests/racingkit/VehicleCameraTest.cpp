@@ -1,7 +1,7 @@
 #include "RaceFixture.h"
 
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/Camera.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/render/camera/Camera.h"
 #include "racingkit/MiniMap.h"
 #include "racingkit/VehicleCamera.h"
 #include "state/GameConstants.h"

@@ -3,8 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/CarWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/render/renderers/MeshFilter.h"
 #include "racingkit/Skidmarks.h"
 #include "racingkit/WheelSkidmarks.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/render/renderers/MeshFilter.h"
 #include "racingkit/AIControl.h"
 #include "racingkit/VehicleControl.h"
 #include "scenes/SceneTable.h"

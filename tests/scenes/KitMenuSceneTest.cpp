@@ -4,7 +4,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/render/settings/QualitySettings.h"
 #include "state/GameConstants.h"
 
 #include <algorithm>

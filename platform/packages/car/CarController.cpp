@@ -8,9 +8,9 @@
 #include "platform/input/Input.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/packages/car/CarTouchControls.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/TireModel.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/wheels/TireModel.h"
+#include "platform/physics/wheels/WheelCollider.h"
 
 #include <algorithm>
 #include <cmath>
