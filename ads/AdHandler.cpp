@@ -1,6 +1,6 @@
 #include "ads/AdHandler.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 
 #include <utility>
 

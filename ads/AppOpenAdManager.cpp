@@ -1,8 +1,8 @@
 #include "ads/AppOpenAdManager.h"
 
 #include "ads/AdsManager.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/DeviceClock.h"
 #include "platform/services/MainThreadExecutor.h"
 

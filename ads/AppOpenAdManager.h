@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ads/AdHandler.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/services/AdError.h"
 #include "platform/services/AppOpenAd.h"
 #include "platform/services/DateTime.h"

@@ -1,7 +1,7 @@
 #include "ads/GDPR.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/Ref.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/services/ConsentInformation.h"
 #include "platform/services/ConsentRequestParameters.h"
 

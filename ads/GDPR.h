@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Routine.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/time/Routine.h"
 #include "platform/services/ConsentForm.h"
 #include "platform/services/FormError.h"
 

@@ -2,7 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/LogHelper.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/services/PlacementAdsService.h"
 
 #include <fmt/format.h>

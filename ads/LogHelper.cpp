@@ -1,7 +1,7 @@
 #include "ads/LogHelper.h"
 
 #include "ads/AdsManager.h"
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/services/AnalyticsService.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/Events.h"
-#include "platform/core/Component.h"
+#include "platform/core/objects/Component.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "ads/Logging.h"
 
 #include "ads/AdsManager.h"
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 
 namespace tv {
 

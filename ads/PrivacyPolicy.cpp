@@ -1,6 +1,6 @@
 #include "ads/PrivacyPolicy.h"
 
-#include "platform/core/Application.h"
+#include "platform/core/engine/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 

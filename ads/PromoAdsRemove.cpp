@@ -1,7 +1,7 @@
 #include "ads/PromoAdsRemove.h"
 
 #include "ads/RateUsStatus.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 
 namespace tv {
 void PromoAdsRemove::OnEnable() {

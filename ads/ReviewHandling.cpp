@@ -2,7 +2,7 @@
 
 #include "ads/RateUsStatus.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/services/AnalyticsService.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "ads/ReviewManger.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/ReviewError.h"
 
 namespace tv {

@@ -4,7 +4,7 @@
 #include "ads/AppOpenAdManager.h"
 #include "ads/LogHelper.h"
 #include "ads/Logging.h"
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/services/PlacementAdsService.h"
 
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/Logging.h"
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdSize.h"
 

@@ -1,8 +1,8 @@
 #include "ads/loadInterstitial.h"
 
 #include "ads/AdHandler.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Time.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/time/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/SceneHandOff.h"
 

@@ -2,9 +2,9 @@
 
 #include "ads/RateUsStatus.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Time.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/time/Time.h"
 
 namespace tv {
 void rateUsManager::Start() {

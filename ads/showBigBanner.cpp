@@ -1,7 +1,7 @@
 #include "ads/showBigBanner.h"
 
 #include "ads/AdHandler.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/SceneHandOff.h"
 

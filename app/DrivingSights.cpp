@@ -2,8 +2,8 @@
 
 #include "app/Pilot.h"
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/packages/car/CarController.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"

@@ -1,8 +1,8 @@
 #include "app/Finger.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/ui/PointerDrag.h"
 #include "platform/ui/PointerHold.h"
 #include "platform/ui/Selectable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/PointerRouter.h"
 

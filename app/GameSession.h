@@ -2,7 +2,7 @@
 
 #include "app/RunOptions.h"
 #include "app/Timeline.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/services/AnalyticsSink.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/OnScreen.h"
 #include "app/Pilot.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "racingkit/KitPrefs.h"

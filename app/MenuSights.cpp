@@ -4,7 +4,7 @@
 #include "app/Pilot.h"
 #include "frontend/menus/VehicleSelection.h"
 #include "frontend/store/StoreScene.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "state/CoinBalance.h"

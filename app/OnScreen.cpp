@@ -1,6 +1,6 @@
 #include "app/OnScreen.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace tv::app {

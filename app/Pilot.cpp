@@ -1,7 +1,7 @@
 #include "app/Pilot.h"
 
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/input/InputState.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/character/CharacterWalker.h"

@@ -2,7 +2,7 @@
 
 #include "app/Finger.h"
 #include "app/GameSession.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Ref.h"
 
 #include <glm/glm.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/SceneRegistry.h"
+#include "platform/core/scenes/SceneRegistry.h"
 #include "platform/services/AnalyticsEvent.h"
 #include "platform/services/AnalyticsSink.h"
 

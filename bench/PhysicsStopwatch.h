@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Engine.h"
-#include "platform/core/EngineSystem.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/EngineSystem.h"
 #include "platform/physics/world/PhysicsWorld.h"
 
 #include <chrono>

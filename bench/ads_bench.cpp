@@ -10,8 +10,8 @@
 #include "ads/AppOpenAdManager.h"
 #include "ads/MediumBannerAds.h"
 #include "ads/loadingInt.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/Behaviour.h"
 #include "platform/services/MobileAdsService.h"
 
 #include <benchmark/benchmark.h>

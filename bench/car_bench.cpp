@@ -1,9 +1,9 @@
 // The cost of one frame of the driving scene's physics-heavy part: flat ground, the player's car driven on
 // its wheels in a wide circle, and the traffic on a grid of lanes around it (kinematic lane followers). Each
 // case prints the plain frame without traffic, run by turns with its own, and the cost of each traffic car.
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarPrefab.h"
 #include "platform/packages/traffic/TrafficCarPrefab.h"

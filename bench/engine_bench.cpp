@@ -2,8 +2,8 @@
 // against its floor: a bare loop of virtual Update calls over the same objects in the same order, timed in
 // the same iterations. At 100,000 the objects no longer fit in the caches, so the figure also shows what the
 // frame loop itself touches on the way to each call.
-#include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/Behaviour.h"
 
 #include <benchmark/benchmark.h>
 

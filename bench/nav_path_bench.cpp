@@ -2,8 +2,8 @@
 // beside its floor in the same iterations: a bare A* over the same cells from the same start cell to the same
 // end cell, with the same moves (eight ways, no cutting past a blocked corner), the same step costs and the
 // same leaning estimate, but no heights, areas, snapping or pulling straight.
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshSurface.h"
 

@@ -9,7 +9,7 @@
 // and misses some wheels). Beside the times: the share of wheels on the ground and the mean speed, so a world
 // driving different physics shows. Also whole engine frames of our world as simulated seconds per wall
 // second.
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/wheels/WheelCollider.h"

@@ -5,8 +5,8 @@
 // running; and from the race frame, the cost of one car for one simulated second.
 #include "PhysicsStopwatch.h"
 #include "app/RaceAutoplayRun.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/wheels/WheelCollider.h"

@@ -9,7 +9,7 @@
 #include "app/play/SpritePalette.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/GlFrameRecord.h"
 #include "state/GameConstants.h"

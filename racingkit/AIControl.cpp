@@ -1,7 +1,7 @@
 #include "racingkit/AIControl.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/GameObject.h"
 #include "racingkit/VehicleCamera.h"
 #include "racingkit/VehicleControl.h"
 

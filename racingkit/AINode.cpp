@@ -1,6 +1,6 @@
 #include "racingkit/AINode.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 
 namespace tv {
 

@@ -1,7 +1,7 @@
 #include "racingkit/AIPath.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "racingkit/AINode.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/objects/Behaviour.h"
 
 #include <glm/glm.hpp>
 

@@ -1,9 +1,9 @@
 #include "racingkit/AIVehicle.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "racingkit/AIControl.h"
 #include "racingkit/AINode.h"

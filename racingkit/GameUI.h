@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
-#include "platform/core/TextCache.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/text/TextCache.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -1,6 +1,6 @@
 #include "racingkit/GizmoObject.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>

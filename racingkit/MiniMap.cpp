@@ -1,6 +1,6 @@
 #include "racingkit/MiniMap.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "racingkit/AIControl.h"
 #include "racingkit/VehicleControl.h"
 

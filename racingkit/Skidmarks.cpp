@@ -1,9 +1,9 @@
 #include "racingkit/Skidmarks.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/wheels/WheelCollider.h"
 #include "racingkit/WheelSkidmarks.h"
 

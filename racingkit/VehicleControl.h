@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Color.h"
-#include "platform/core/Prefab.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Routine.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Prefab.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/time/Routine.h"
 #include "racingkit/VehicleMode.h"
 
 #include <glm/glm.hpp>

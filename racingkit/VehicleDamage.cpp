@@ -1,9 +1,9 @@
 #include "racingkit/VehicleDamage.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/contacts/Collision.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/render/renderers/MeshFilter.h"
 
 #include <glm/glm.hpp>

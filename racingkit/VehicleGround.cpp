@@ -1,9 +1,9 @@
 #include "racingkit/VehicleGround.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/Transform.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/wheels/WheelCollider.h"
 #include "platform/physics/wheels/WheelHit.h"

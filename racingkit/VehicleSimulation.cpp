@@ -1,9 +1,9 @@
 #include "racingkit/VehicleSimulation.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/Transform.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/wheels/WheelCollider.h"
 #include "platform/physics/wheels/WheelFrictionCurve.h"

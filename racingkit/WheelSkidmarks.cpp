@@ -1,8 +1,8 @@
 #include "racingkit/WheelSkidmarks.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/wheels/WheelHit.h"
 #include "racingkit/Skidmarks.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/physics/wheels/WheelCollider.h"
 
 namespace tv {

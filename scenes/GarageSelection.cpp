@@ -3,7 +3,7 @@
 #include "frontend/garage/CharacterSelection.h"
 #include "game/cameras/OrbitCam.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/renderers/Material.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 
 namespace tv::scenes {
 

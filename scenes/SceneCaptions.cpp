@@ -1,7 +1,7 @@
 #include "scenes/SceneCaptions.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/ui/Caption.h"
 #include "platform/ui/PointerHold.h"
 #include "platform/ui/Selectable.h"

@@ -1,6 +1,6 @@
 #include "scenes/SceneKit.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/queries/LayerMask.h"
 #include "platform/ui/Backdrop.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Color.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

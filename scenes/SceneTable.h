@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/SceneRegistry.h"
+#include "platform/core/scenes/SceneRegistry.h"
 
 namespace tv::scenes {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frontend/settings/Settings.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
 
 namespace tv::scenes {
 

@@ -5,7 +5,7 @@
 #include "game/cameras/SmoothFollowCSharp.h"
 #include "game/props/rotation.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/renderers/Material.h"
 #include "platform/render/renderers/MeshRenderer.h"

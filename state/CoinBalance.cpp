@@ -1,7 +1,7 @@
 #include "state/CoinBalance.h"
 
-#include "platform/core/Mathf.h"
-#include "platform/core/TextFormat.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/text/TextFormat.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 

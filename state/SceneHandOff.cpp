@@ -1,6 +1,6 @@
 #include "state/SceneHandOff.h"
 
-#include "platform/core/SceneManager.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace tv {

@@ -1,6 +1,6 @@
 #include "frontend/dailyreward/DailyRewardScript.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/packages/dailyrewards/DailyRewards.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/CoinBalance.h"

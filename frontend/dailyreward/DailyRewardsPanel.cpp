@@ -2,8 +2,8 @@
 
 #include "ads/AdsManager.h"
 #include "ads/LogHelper.h"
-#include "platform/core/Debug.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/packages/dailyrewards/DailyRewards.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/CoinBalance.h"

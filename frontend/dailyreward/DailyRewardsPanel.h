@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frontend/dailyreward/DailyRewardScript.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

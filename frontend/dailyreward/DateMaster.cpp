@@ -1,6 +1,6 @@
 #include "frontend/dailyreward/DateMaster.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/DeviceClock.h"
 #include "platform/services/TimeZone.h"

@@ -1,9 +1,9 @@
 #include "frontend/menus/LevelSelection.h"
 
 #include "platform/audio/AudioListener.h"
-#include "platform/core/Debug.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/scenes/SceneManager.h"
+#include "platform/core/time/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "state/GameConstants.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/AsyncOperation.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Routine.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/scenes/AsyncOperation.h"
+#include "platform/core/time/Routine.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "frontend/menus/ModeSelection.h"
 
 #include "ads/LogHelper.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/camera/Screen.h"
 #include "state/CoinBalance.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/core/TextCache.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/text/TextCache.h"
 #include "platform/ui/Text.h"
 
 #include <string>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/AsyncOperation.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Routine.h"
-#include "platform/core/TextCache.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/scenes/AsyncOperation.h"
+#include "platform/core/text/TextCache.h"
+#include "platform/core/time/Routine.h"
 #include "platform/ui/Text.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "frontend/settings/RamStatus.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/render/settings/QualitySettings.h"
 #include "platform/render/settings/SystemInfo.h"
 

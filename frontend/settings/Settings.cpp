@@ -2,7 +2,7 @@
 
 #include "game/driving/GamePlayManager.h"
 #include "game/driving/GraphicsSettingsManager.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/settings/QualitySettings.h"

@@ -1,6 +1,6 @@
 #include "frontend/startup/BgSoundController.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 
 namespace tv {
 

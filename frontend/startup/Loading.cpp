@@ -2,9 +2,9 @@
 
 #include "ads/AdHandler.h"
 #include "ads/AppOpenAdManager.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scenes/SceneManager.h"
+#include "platform/core/time/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"

@@ -2,9 +2,9 @@
 
 #include "ads/AdsManager.h"
 #include "ads/LogHelper.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/CoinBalance.h"
 #include "state/GameConstants.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Mathf.h"
+#include "platform/core/math/Mathf.h"
 
 namespace tv {
 

@@ -1,7 +1,7 @@
 #include "game/cameras/NitroFieldOfView.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/time/Time.h"
 #include "platform/packages/car/CarCamera.h"
 #include "platform/render/camera/Camera.h"
 #include "state/GameConstants.h"

@@ -1,9 +1,9 @@
 #include "game/cameras/OrbitCam.h"
 
 #include "game/cameras/CameraAngles.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/Time.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/time/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/bodies/Rigidbody.h"
 

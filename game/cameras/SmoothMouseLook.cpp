@@ -1,8 +1,8 @@
 #include "game/cameras/SmoothMouseLook.h"
 
 #include "game/cameras/CameraAngles.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/bodies/Rigidbody.h"
 
 #include <glm/glm.hpp>

@@ -2,9 +2,9 @@
 
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/packages/ColorGrading.h"
 #include "platform/physics/colliders/Collider.h"
 

@@ -3,9 +3,9 @@
 #include "game/driving/DriftScoreManager.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/render/renderers/MeshRenderer.h"
 
 namespace tv {

@@ -7,7 +7,7 @@
 #include "game/driving/DriftScoreManager.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/packages/car/CarCamera.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarEnterExit.h"

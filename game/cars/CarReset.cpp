@@ -1,6 +1,6 @@
 #include "game/cars/CarReset.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/physics/bodies/Rigidbody.h"
 

@@ -2,9 +2,9 @@
 
 #include "game/cars/CarReset.h"
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/ui/Button.h"
 

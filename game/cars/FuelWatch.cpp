@@ -2,8 +2,8 @@
 
 #include "ads/Q7MAdHandler.h"
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/time/Time.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/ui/Image.h"
 

@@ -1,7 +1,7 @@
 #include "game/cars/TrafficRetarget.h"
 
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 
 namespace tv {
 

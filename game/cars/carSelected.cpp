@@ -2,10 +2,10 @@
 
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
-#include "platform/core/TextFormat.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/text/TextFormat.h"
 #include "platform/packages/traffic/VehicleMarker.h"
 #include "state/GameConstants.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Ref.h"
-#include "platform/core/TextCache.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/text/TextCache.h"
 #include "platform/ui/Text.h"
 
 namespace tv {

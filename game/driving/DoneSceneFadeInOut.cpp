@@ -1,7 +1,7 @@
 #include "game/driving/DoneSceneFadeInOut.h"
 
-#include "platform/core/Mathf.h"
-#include "platform/core/Time.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/time/Time.h"
 #include "platform/ui/Image.h"
 
 namespace tv {

@@ -1,9 +1,9 @@
 #include "game/driving/DriftScoreManager.h"
 
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
-#include "platform/core/Time.h"
+#include "platform/core/math/Random.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/time/Time.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"

@@ -1,6 +1,6 @@
 #include "game/driving/GraphicsSettingsManager.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/settings/QualitySettings.h"
 #include "platform/render/settings/SystemInfo.h"

@@ -1,7 +1,7 @@
 #include "game/driving/NitroBoost.h"
 
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/ui/PointerHold.h"
 #include "state/GameConstants.h"
 

@@ -1,9 +1,9 @@
 #include "game/driving/PlayTimeReport.h"
 
 #include "ads/LogHelper.h"
-#include "platform/core/Debug.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/TextFormat.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/scenes/SceneManager.h"
+#include "platform/core/text/TextFormat.h"
 
 namespace tv {
 

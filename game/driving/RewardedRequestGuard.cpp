@@ -1,6 +1,6 @@
 #include "game/driving/RewardedRequestGuard.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 
 namespace tv {
 

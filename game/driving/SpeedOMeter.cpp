@@ -1,7 +1,7 @@
 #include "game/driving/SpeedOMeter.h"
 
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/Mathf.h"
+#include "platform/core/math/Mathf.h"
 #include "platform/packages/car/CarController.h"
 #include "state/GameConstants.h"
 

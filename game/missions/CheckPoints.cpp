@@ -1,7 +1,7 @@
 #include "game/missions/CheckPoints.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/colliders/Collider.h"
 
 namespace tv {

@@ -2,8 +2,8 @@
 
 #include "game/driving/GamePlayManager.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/time/Time.h"
 
 #include <array>
 #include <cstddef>

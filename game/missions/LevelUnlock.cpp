@@ -1,7 +1,7 @@
 #include "game/missions/LevelUnlock.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/TextFormat.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/text/TextFormat.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Routine.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/time/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

@@ -3,7 +3,7 @@
 #include "game/missions/LevelManager.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/Timer.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "state/GameConstants.h"

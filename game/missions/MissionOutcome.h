@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Ref.h"
 
 namespace tv::core {
 class GameObject;

@@ -2,9 +2,9 @@
 
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/MissionManager.h"
-#include "platform/core/Engine.h"
-#include "platform/core/TextFormat.h"
-#include "platform/core/Time.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/text/TextFormat.h"
+#include "platform/core/time/Time.h"
 #include "state/GameConstants.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/paths/DrawAndStopInputs.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/input/Input.h"
 
 namespace tv {

@@ -1,9 +1,9 @@
 #include "game/props/FadeInFadeOutImageController.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/Time.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/time/Time.h"
 
 namespace tv {
 

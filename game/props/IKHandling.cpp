@@ -1,6 +1,6 @@
 #include "game/props/IKHandling.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 
 namespace tv {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/objects/Transform.h"
 
 #include <vector>
 

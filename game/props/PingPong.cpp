@@ -1,10 +1,10 @@
 #include "game/props/PingPong.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 
 #include <cmath>
 

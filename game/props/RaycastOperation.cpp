@@ -1,7 +1,7 @@
 #include "game/props/RaycastOperation.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/queries/Physics.h"

@@ -1,10 +1,10 @@
 #include "game/props/RotateAround.h"
 
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 
 namespace tv {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
 
 #include <glm/glm.hpp>
 

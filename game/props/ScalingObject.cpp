@@ -1,9 +1,9 @@
 #include "game/props/ScalingObject.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 
 #include <algorithm>
 #include <cmath>

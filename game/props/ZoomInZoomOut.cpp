@@ -1,8 +1,8 @@
 #include "game/props/ZoomInZoomOut.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/input/Input.h"
 
 namespace tv {

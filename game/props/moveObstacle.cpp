@@ -1,7 +1,7 @@
 #include "game/props/moveObstacle.h"
 
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 
 namespace tv {
 

@@ -1,6 +1,6 @@
 #include "game/props/rotation.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 
 namespace tv {
 

@@ -1,9 +1,9 @@
 #include "game/zones/ObjectToggle.h"
 
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/Collider.h"
 

@@ -1,8 +1,8 @@
 #include "game/zones/Obstacles.h"
 
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/physics/colliders/Collider.h"
 #include "state/GameConstants.h"
 

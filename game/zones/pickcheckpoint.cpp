@@ -1,7 +1,7 @@
 #include "game/zones/pickcheckpoint.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/Time.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/time/Time.h"
 #include "platform/physics/colliders/Collider.h"
 
 namespace tv {

@@ -1,9 +1,9 @@
 #include "platform/anim/Animator.h"
 
 #include "platform/anim/AnimatorSystem.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Mathf.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/math/Mathf.h"
 
 #include <cmath>
 

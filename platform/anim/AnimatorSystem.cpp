@@ -1,7 +1,7 @@
 #include "platform/anim/AnimatorSystem.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 
 namespace tv::anim {
 
@@ -27,7 +27,8 @@ void AnimatorSystem::AfterUpdate(float /*deltaTime*/) {
         }
         for (const auto& listener : listeners) {
             core::Behaviour* target = listener.get();
-            if (target != nullptr && target->isActiveAndEnabled() && animators_[i] && animator->isActiveAndEnabled()) {
+            if (target != nullptr && target->isActiveAndEnabled() && animators_[i] &&
+                animator->isActiveAndEnabled()) {
                 target->OnAnimatorIK(0);
             }
         }

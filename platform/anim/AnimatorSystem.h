@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/EngineSystem.h"
-#include "platform/core/Ref.h"
+#include "platform/core/engine/EngineSystem.h"
+#include "platform/core/objects/Ref.h"
 
 #include <vector>
 

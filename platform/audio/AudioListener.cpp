@@ -1,8 +1,8 @@
 #include "platform/audio/AudioListener.h"
 
 #include "platform/audio/AudioListenerState.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
 
 #include <algorithm>
 #include <cmath>

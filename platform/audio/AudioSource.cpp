@@ -1,9 +1,9 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/AudioListenerState.h"
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Time.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/time/Time.h"
 
 #include <algorithm>
 #include <cmath>

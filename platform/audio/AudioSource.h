@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Behaviour.h"
+#include "platform/core/objects/Behaviour.h"
 
 #include <deque>
 #include <string>

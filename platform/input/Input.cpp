@@ -1,6 +1,6 @@
 #include "platform/input/Input.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/input/InputState.h"
 
 namespace tv::input {

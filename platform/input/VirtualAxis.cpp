@@ -1,6 +1,6 @@
 #include "platform/input/VirtualAxis.h"
 
-#include "platform/core/Mathf.h"
+#include "platform/core/math/Mathf.h"
 
 namespace tv::input {
 

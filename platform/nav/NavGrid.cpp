@@ -1,6 +1,6 @@
 #include "platform/nav/NavGrid.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "platform/nav/NavMesh.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/nav/NavMeshSurface.h"
 
 #include <cmath>

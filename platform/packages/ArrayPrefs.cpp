@@ -1,6 +1,6 @@
 #include "platform/packages/ArrayPrefs.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <algorithm>

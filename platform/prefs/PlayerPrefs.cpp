@@ -1,7 +1,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/prefs/PreferenceService.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/prefs/WalCheckpointer.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>

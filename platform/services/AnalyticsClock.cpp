@@ -1,6 +1,6 @@
 #include "platform/services/AnalyticsClock.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/AnalyticsService.h"
 
 namespace tv::services {

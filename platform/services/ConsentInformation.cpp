@@ -1,6 +1,6 @@
 #include "platform/services/ConsentInformation.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/ConsentService.h"
 
 namespace tv::services {

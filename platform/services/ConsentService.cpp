@@ -1,6 +1,6 @@
 #include "platform/services/ConsentService.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 
 #include <algorithm>
 #include <iterator>

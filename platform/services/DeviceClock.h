@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/EngineSystem.h"
+#include "platform/core/engine/EngineSystem.h"
 #include "platform/services/DateTime.h"
 #include "platform/services/TimeSpan.h"
 #include "platform/services/TimeZone.h"

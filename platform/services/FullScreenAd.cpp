@@ -1,6 +1,6 @@
 #include "platform/services/FullScreenAd.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 
 #include <fmt/format.h>
 

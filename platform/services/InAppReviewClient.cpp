@@ -1,6 +1,6 @@
 #include "platform/services/InAppReviewClient.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/InAppReviewService.h"
 
 namespace tv::services {

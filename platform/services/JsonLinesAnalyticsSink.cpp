@@ -1,6 +1,6 @@
 #include "platform/services/JsonLinesAnalyticsSink.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/services/AnalyticsService.h"
 
 #include <fmt/format.h>

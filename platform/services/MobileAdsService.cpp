@@ -1,6 +1,6 @@
 #include "platform/services/MobileAdsService.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/AdPosition.h"
 #include "platform/services/BannerView.h"
 #include "platform/services/Reachability.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/EngineSystem.h"
+#include "platform/core/engine/EngineSystem.h"
 #include "platform/services/AdError.h"
 #include "platform/services/AdInventory.h"
 #include "platform/services/MainThreadExecutor.h"

@@ -1,6 +1,6 @@
 #include "platform/services/PlacementAdsService.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/services/AdInventory.h"
 #include "platform/services/MobileAdsService.h"
 #include "platform/services/Reachability.h"

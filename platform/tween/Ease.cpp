@@ -1,6 +1,6 @@
 #include "platform/tween/Ease.h"
 
-#include "platform/core/Mathf.h"
+#include "platform/core/math/Mathf.h"
 
 #include <cmath>
 

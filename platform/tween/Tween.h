@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Component.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/tween/Ease.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "platform/tween/TweenHandle.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/tween/Tween.h"
 
 #include <cmath>

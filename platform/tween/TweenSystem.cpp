@@ -1,6 +1,6 @@
 #include "platform/tween/TweenSystem.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/tween/Tween.h"
 
 #include <algorithm>

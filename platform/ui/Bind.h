@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Debug.h"
-#include "platform/core/Ref.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/Ref.h"
 
 #include <tuple>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "platform/ui/CanvasLayout.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/ui/Backdrop.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/KeyBinding.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/ui/PointerHold.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "platform/ui/Selectable.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 namespace tv::ui {

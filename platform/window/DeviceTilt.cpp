@@ -1,6 +1,6 @@
 #include "platform/window/DeviceTilt.h"
 
-#include "platform/core/Mathf.h"
+#include "platform/core/math/Mathf.h"
 #include "platform/input/InputState.h"
 
 #include <SDL2/SDL.h>

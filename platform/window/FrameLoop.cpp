@@ -1,6 +1,6 @@
 #include "platform/window/FrameLoop.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/window/GameWindow.h"
 
 #include <algorithm>

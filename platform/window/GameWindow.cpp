@@ -1,6 +1,6 @@
 #include "platform/window/GameWindow.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/render/camera/Screen.h"
 #include "platform/services/MobileAdsService.h"
 #include "platform/window/AdvertCover.h"

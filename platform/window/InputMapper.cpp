@@ -1,6 +1,6 @@
 #include "platform/window/InputMapper.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/input/InputState.h"
 #include "platform/packages/car/CarTouchControls.h"
 #include "platform/packages/car/SteeringWheel.h"

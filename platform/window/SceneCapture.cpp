@@ -1,8 +1,8 @@
 #include "platform/window/SceneCapture.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/packages/traffic/TrafficCar.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/colliders/CapsuleCollider.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Color.h"
-#include "platform/core/EngineSystem.h"
+#include "platform/core/engine/EngineSystem.h"
+#include "platform/core/math/Color.h"
 #include "platform/window/DrawList.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "racingkit/menu/FormatSecondsScript.h"
 
-#include "platform/core/TextFormat.h"
+#include "platform/core/text/TextFormat.h"
 
 #include <cmath>
 #include <limits>

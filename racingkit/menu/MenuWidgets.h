@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"

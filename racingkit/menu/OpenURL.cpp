@@ -1,6 +1,6 @@
 #include "racingkit/menu/OpenURL.h"
 
-#include "platform/core/Application.h"
+#include "platform/core/engine/Application.h"
 
 namespace tv {
 

@@ -1,6 +1,6 @@
 #include "racingkit/menu/RunButton.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 

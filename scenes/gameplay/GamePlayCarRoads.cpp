@@ -6,7 +6,7 @@
 #include "game/props/PingPong.h"
 #include "game/props/rotation.h"
 #include "game/zones/ObjectToggle.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/packages/car/CarCamera.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarEnterExit.h"

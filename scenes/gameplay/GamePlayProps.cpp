@@ -18,7 +18,7 @@
 #include "game/props/TrafficData.h"
 #include "game/props/ZoomInZoomOut.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/packages/traffic/VehicleMarker.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/BoxCollider.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
 
 #include <string>
 

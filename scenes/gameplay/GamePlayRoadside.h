@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
 
 namespace tv {
 class GamePlayManager;

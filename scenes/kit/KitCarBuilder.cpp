@@ -1,7 +1,7 @@
 #include "scenes/kit/KitCarBuilder.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/geometry/Mesh.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/BoxCollider.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
 
 #include <glm/glm.hpp>
 

@@ -3,7 +3,7 @@
 #include "game/driving/GamePlayManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/renderers/Material.h"

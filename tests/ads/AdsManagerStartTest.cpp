@@ -1,6 +1,6 @@
 #include "LiveAdsFixture.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/scenes/SceneManager.h"
+#include "platform/core/time/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ads/AdsManager.h"
 #include "ads/AppOpenAdManager.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "support/AdsFixture.h"
 #include "support/FakeAdHandler.h"
 

@@ -1,5 +1,5 @@
 #include "LiveAdsFixture.h"
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 
 #include <gtest/gtest.h>
 

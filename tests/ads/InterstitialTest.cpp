@@ -1,7 +1,7 @@
 #include "LiveAdsFixture.h"
 #include "ads/loadInterstitial.h"
 #include "ads/showInterstitial.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "state/SceneHandOff.h"
 #include "support/FakeAdHandler.h"
 #include "support/LogCapture.h"

@@ -7,7 +7,7 @@
 #include "ads/RewardedAds.h"
 #include "ads/SmallBannerSlot.h"
 #include "ads/loadingInt.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdInventory.h"
 #include "platform/services/AnalyticsRecorder.h"

@@ -1,7 +1,7 @@
 #include "RatingFixture.h"
 
 #include "ads/PromoAdsRemove.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "ads/AdsManager.h"
 #include "ads/ReviewHandling.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "support/LogCapture.h"
 

@@ -1,5 +1,5 @@
 #include "LiveAdsFixture.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/scenes/SceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "ads/rateUsManager.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/scenes/SceneManager.h"
+#include "platform/core/time/Time.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 
 #include "ads/AdsManager.h"
 #include "frontend/menus/MainMenu.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/packages/dailyrewards/DailyRewards.h"
 #include "platform/ui/Button.h"

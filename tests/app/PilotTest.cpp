@@ -4,9 +4,9 @@
 #include "app/QuitSignals.h"
 
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/physics/bodies/Rigidbody.h"

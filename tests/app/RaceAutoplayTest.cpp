@@ -1,8 +1,8 @@
 #include "app/RaceAutoplayRun.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "racingkit/AIVehicle.h"
 #include "racingkit/GameUI.h"

@@ -1,7 +1,7 @@
 #include "support/EngineFixture.h"
 
 #include "game/driving/DoneSceneFadeInOut.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>

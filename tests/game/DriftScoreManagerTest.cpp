@@ -2,7 +2,7 @@
 #include "tests/platform/prefs/ScratchDirectory.h"
 
 #include "game/driving/DriftScoreManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceService.h"

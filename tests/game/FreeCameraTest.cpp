@@ -4,9 +4,9 @@
 #include "game/cameras/OrbitCam.h"
 #include "game/cameras/SmoothFollowCSharp.h"
 #include "game/cameras/SmoothMouseLook.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/Transform.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/input/InputState.h"
 #include "platform/physics/bodies/Rigidbody.h"
 

@@ -3,8 +3,8 @@
 #include "support/LogCapture.h"
 
 #include "game/driving/DoneSceneFadeInOut.h"
-#include "platform/core/Application.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Application.h"
+#include "platform/core/engine/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "support/LogCapture.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>

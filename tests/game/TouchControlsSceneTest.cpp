@@ -1,6 +1,6 @@
 #include "game/GamePlaySceneFixture.h"
 
-#include "platform/core/Mathf.h"
+#include "platform/core/math/Mathf.h"
 #include "platform/input/InputState.h"
 #include "platform/packages/car/SteeringWheel.h"
 #include "platform/ui/CanvasLayout.h"

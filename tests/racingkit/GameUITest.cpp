@@ -2,7 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "racingkit/AIControl.h"
 #include "racingkit/GameUI.h"

@@ -2,7 +2,7 @@
 
 #include "support/EngineFixture.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "racingkit/AIVehicle.h"

@@ -2,7 +2,7 @@
 
 #include "support/EngineFixture.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "racingkit/AIControl.h"
 #include "racingkit/AINode.h"
 #include "racingkit/AIPath.h"

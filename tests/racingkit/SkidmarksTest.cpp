@@ -1,8 +1,8 @@
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/render/renderers/MeshFilter.h"
 #include "racingkit/Skidmarks.h"
 #include "racingkit/WheelSkidmarks.h"

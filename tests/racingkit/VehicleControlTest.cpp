@@ -1,7 +1,7 @@
 #include "KitCarFixture.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
 #include "platform/physics/contacts/Collision.h"

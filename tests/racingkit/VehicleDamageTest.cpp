@@ -2,8 +2,8 @@
 #include "support/LogCapture.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/contacts/Collision.h"
 #include "platform/render/renderers/MeshFilter.h"
 #include "racingkit/VehicleDamage.h"

@@ -1,7 +1,7 @@
 #include "support/EngineFixture.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/packages/CarWorld.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/render/renderers/MeshFilter.h"

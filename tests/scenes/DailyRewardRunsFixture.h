@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ads/AdsManager.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/packages/dailyrewards/DailyRewards.h"
 #include "platform/prefs/PreferenceService.h"
 #include "platform/prefs/PreferenceStore.h"

@@ -3,8 +3,8 @@
 
 #include "ads/AdsManager.h"
 #include "frontend/dailyreward/DateMaster.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/packages/dailyrewards/DailyRewards.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceService.h"

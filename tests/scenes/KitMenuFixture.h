@@ -2,8 +2,8 @@
 
 #include "support/EngineFixture.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
 #include "platform/prefs/PlayerPrefs.h"

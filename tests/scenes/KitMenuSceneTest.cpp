@@ -2,8 +2,8 @@
 #include "support/LogCapture.h"
 
 #include "platform/audio/AudioListener.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Time.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/time/Time.h"
 #include "platform/render/settings/QualitySettings.h"
 #include "state/GameConstants.h"
 

@@ -1,7 +1,7 @@
 #include "support/EngineFixture.h"
 
-#include "platform/core/SceneManager.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "racingkit/AIControl.h"
 #include "racingkit/GameUI.h"
 #include "racingkit/VehicleControl.h"

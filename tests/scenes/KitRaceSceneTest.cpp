@@ -2,8 +2,8 @@
 #include "support/LogCapture.h"
 
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/physics/wheels/WheelCollider.h"
 #include "platform/render/renderers/MeshFilter.h"
 #include "racingkit/AIControl.h"

@@ -1,6 +1,6 @@
 #include "KitMenuFixture.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/packages/ArrayPrefs.h"
 #include "platform/render/camera/Camera.h"
 

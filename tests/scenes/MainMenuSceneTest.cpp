@@ -1,7 +1,7 @@
 #include "scenes/MenuSceneFixture.h"
 
 #include "frontend/menus/MainMenu.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

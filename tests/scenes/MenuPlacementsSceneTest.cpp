@@ -2,7 +2,7 @@
 #include "support/Finger.h"
 
 #include "frontend/menus/TrackSelection.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/input/InputState.h"
 #include "platform/ui/Text.h"
 #include "state/SceneNames.h"

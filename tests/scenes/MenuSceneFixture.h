@@ -4,7 +4,7 @@
 #include "support/FakeAdHandler.h"
 #include "support/Finger.h"
 
-#include "platform/core/SceneManager.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/input/InputState.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Interaction.h"

@@ -1,7 +1,7 @@
 #include "scenes/MenuSceneFixture.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/ui/Backdrop.h"
 #include "platform/ui/Button.h"

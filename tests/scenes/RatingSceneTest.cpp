@@ -2,7 +2,7 @@
 
 #include "ads/rateUsManager.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/services/InAppReviewService.h"
 #include "state/SceneNames.h"

@@ -1,6 +1,6 @@
 #include "support/EngineFixture.h"
 
-#include "platform/core/SceneManager.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "racingkit/menu/MainMenu1.h"
 #include "scenes/SceneTable.h"
 #include "state/SceneNames.h"

@@ -1,7 +1,7 @@
 #include "support/Finger.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/ui/CanvasLayout.h"
 
 namespace tv::test {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 
 #include <mutex>
 #include <string>

@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include "ads/AdsManager.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/services/MobileAdsService.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/window/AdvertCover.h"

@@ -1,6 +1,6 @@
 #include "support/EngineFixture.h"
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/objects/Behaviour.h"
 #include "platform/input/InputState.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/packages/car/CarTouchControls.h"

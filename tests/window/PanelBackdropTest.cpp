@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/ui/CanvasLayout.h"
 

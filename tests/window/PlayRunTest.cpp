@@ -2,7 +2,7 @@
 
 #include "app/PlayCommand.h"
 #include "app/play/PlayRun.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/window/PngFile.h"
 #include "state/SceneNames.h"

@@ -2,7 +2,7 @@
 
 #include "app/Pilot.h"
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/render/renderers/MeshRenderer.h"

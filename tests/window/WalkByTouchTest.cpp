@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include "game/driving/GamePlayManager.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/ui/CanvasLayout.h"
 #include "state/SceneNames.h"
 

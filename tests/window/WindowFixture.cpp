@@ -3,7 +3,7 @@
 #include "app/Pilot.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "state/SceneNames.h"
 
 #include <SDL2/SDL.h>

@@ -1,9 +1,9 @@
 #include "platform/packages/car/CarCamera.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/render/camera/Camera.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/KeptComponent.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/KeptComponent.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/ui/Event.h"
 
 namespace tv::render {

@@ -1,8 +1,8 @@
 #include "platform/packages/car/CarEnterExit.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/packages/car/CarCamera.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/physics/bodies/Rigidbody.h"

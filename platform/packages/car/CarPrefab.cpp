@@ -1,7 +1,7 @@
 #include "platform/packages/car/CarPrefab.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/BoxCollider.h"

@@ -1,6 +1,6 @@
 #include "platform/packages/car/CarSettings.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 
 #include <string>
 

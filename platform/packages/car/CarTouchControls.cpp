@@ -1,6 +1,6 @@
 #include "platform/packages/car/CarTouchControls.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/packages/car/SteeringWheel.h"
 #include "platform/ui/PointerHold.h"

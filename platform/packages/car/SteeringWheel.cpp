@@ -1,8 +1,8 @@
 #include "platform/packages/car/SteeringWheel.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/Time.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/time/Time.h"
 #include "platform/ui/PointerDrag.h"
 #include "platform/ui/RectTransform.h"
 

@@ -1,8 +1,8 @@
 #include "platform/packages/character/CharacterCamera.h"
 
-#include "platform/core/Mathf.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 
 #include <cmath>
 

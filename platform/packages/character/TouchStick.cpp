@@ -1,6 +1,6 @@
 #include "platform/packages/character/TouchStick.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
 #include "platform/ui/PointerDrag.h"

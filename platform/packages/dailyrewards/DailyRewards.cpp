@@ -1,7 +1,7 @@
 #include "platform/packages/dailyrewards/DailyRewards.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/DateTime.h"
 #include "platform/services/DeviceClock.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/core/KeptComponent.h"
+#include "platform/core/objects/Component.h"
+#include "platform/core/objects/KeptComponent.h"
 
 namespace tv::physics {
 class Rigidbody;

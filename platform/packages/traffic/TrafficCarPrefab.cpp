@@ -1,6 +1,6 @@
 #include "platform/packages/traffic/TrafficCarPrefab.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/packages/traffic/TrafficCar.h"
 #include "platform/packages/traffic/VehicleMarker.h"
 #include "platform/physics/bodies/Rigidbody.h"

@@ -1,8 +1,8 @@
 #include "platform/packages/traffic/TrafficSystem.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 #include "platform/packages/traffic/TrafficCar.h"
 #include "platform/packages/traffic/VehicleMarker.h"
 #include "platform/physics/bodies/Rigidbody.h"

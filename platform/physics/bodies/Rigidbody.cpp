@@ -1,7 +1,7 @@
 #include "platform/physics/bodies/Rigidbody.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/physics/bodies/BodyRecord.h"
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/colliders/ColliderRecord.h"

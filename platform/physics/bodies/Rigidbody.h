@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/objects/Behaviour.h"
 #include "platform/physics/bodies/ForceMode.h"
 #include "platform/physics/bodies/RigidbodyConstraints.h"
 #include "platform/physics/world/WorldKey.h"

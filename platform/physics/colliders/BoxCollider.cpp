@@ -1,7 +1,7 @@
 #include "platform/physics/colliders/BoxCollider.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/physics/colliders/ShapeMath.h"
 #include "platform/physics/world/BulletMath.h"
 

@@ -1,8 +1,8 @@
 #include "platform/physics/colliders/CapsuleCollider.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/physics/colliders/ShapeMath.h"
 #include "platform/physics/world/BulletMath.h"
 

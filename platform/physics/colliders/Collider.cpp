@@ -1,6 +1,6 @@
 #include "platform/physics/colliders/Collider.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/ColliderRecord.h"
 #include "platform/physics/world/PhysicsWorld.h"

@@ -1,7 +1,7 @@
 #include "platform/physics/colliders/MeshCollider.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/GameObject.h"
 
 #include <btBulletCollisionCommon.h>
 

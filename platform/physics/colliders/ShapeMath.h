@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/geometry/Bounds.h"
 
 #include <glm/glm.hpp>

@@ -1,6 +1,6 @@
 #include "platform/physics/contacts/Collision.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/physics/colliders/Collider.h"
 
 namespace tv::physics {

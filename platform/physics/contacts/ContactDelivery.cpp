@@ -1,6 +1,6 @@
 #include "platform/physics/contacts/ContactDelivery.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/physics/bodies/BodyRecord.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/Collider.h"

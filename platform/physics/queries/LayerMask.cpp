@@ -1,6 +1,6 @@
 #include "platform/physics/queries/LayerMask.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 
 #include <array>
 

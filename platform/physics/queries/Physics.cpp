@@ -1,7 +1,7 @@
 #include "platform/physics/queries/Physics.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/physics/world/PhysicsWorld.h"
 
 namespace tv::physics {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/objects/Behaviour.h"
 #include "platform/physics/wheels/JointSpring.h"
 #include "platform/physics/wheels/WheelFrictionCurve.h"
 #include "platform/physics/wheels/WheelHit.h"

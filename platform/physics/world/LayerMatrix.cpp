@@ -1,6 +1,6 @@
 #include "platform/physics/world/LayerMatrix.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/physics/world/ProxyInfo.h"
 
 namespace tv::physics {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/EngineSystem.h"
+#include "platform/core/engine/EngineSystem.h"
 #include "platform/physics/contacts/ContactDelivery.h"
 #include "platform/physics/queries/RayQuery.h"
 #include "platform/physics/world/LayerMatrix.h"

@@ -1,6 +1,6 @@
 #include "platform/physics/world/PoseSync.h"
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/bodies/BodyRecord.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/Collider.h"

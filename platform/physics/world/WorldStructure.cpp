@@ -1,8 +1,8 @@
 #include "platform/physics/world/WorldStructure.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/bodies/BodyRecord.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/Collider.h"

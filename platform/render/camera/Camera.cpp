@@ -1,9 +1,9 @@
 #include "platform/render/camera/Camera.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/render/camera/Screen.h"
 
 #include <algorithm>

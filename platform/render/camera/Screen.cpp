@@ -1,6 +1,6 @@
 #include "platform/render/camera/Screen.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 #include "platform/render/settings/GraphicsState.h"
 
 #include <string>

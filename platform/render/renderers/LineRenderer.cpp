@@ -1,7 +1,7 @@
 #include "platform/render/renderers/LineRenderer.h"
 
-#include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Debug.h"
+#include "platform/core/objects/GameObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "platform/render/renderers/Material.h"
 
-#include "platform/core/Debug.h"
+#include "platform/core/engine/Debug.h"
 
 #include <cmath>
 

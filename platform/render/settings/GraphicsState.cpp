@@ -1,6 +1,6 @@
 #include "platform/render/settings/GraphicsState.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 
 namespace tv::render {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/EngineSystem.h"
+#include "platform/core/engine/EngineSystem.h"
 #include "platform/render/camera/Screen.h"
 #include "platform/render/renderers/Material.h"
 #include "platform/render/settings/QualitySettings.h"

@@ -3,7 +3,7 @@
 
 #include "frontend/garage/CharacterSelection.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "state/GameConstants.h"

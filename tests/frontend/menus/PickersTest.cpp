@@ -2,7 +2,7 @@
 
 #include "frontend/menus/ModeSelection.h"
 #include "frontend/menus/VehicleSelection.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/camera/Screen.h"
 #include "platform/services/AnalyticsRecorder.h"

@@ -1,7 +1,7 @@
 #include "support/AdsFixture.h"
 
 #include "ads/AdsManager.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/services/MobileAdsService.h"

@@ -2,8 +2,8 @@
 #include "support/LogCapture.h"
 
 #include "game/props/DestructibleObject.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/colliders/SphereCollider.h"

@@ -2,8 +2,8 @@
 
 #include "game/props/IKHandling.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 
 namespace tv {
 namespace {

@@ -5,9 +5,9 @@
 #include "game/props/ScalingObject.h"
 #include "game/props/StraightTraffic.h"
 #include "game/props/rotation.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,8 +2,8 @@
 #include "support/LogCapture.h"
 
 #include "game/props/RaycastOperation.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/input/InputState.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/render/camera/Camera.h"

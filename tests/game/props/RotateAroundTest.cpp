@@ -2,9 +2,9 @@
 #include "support/LogCapture.h"
 
 #include "game/props/RotateAround.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 
 namespace tv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/props/ObjectCullingByDistance.h"
 #include "game/props/SceneLoader.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 
 namespace tv {
 namespace {

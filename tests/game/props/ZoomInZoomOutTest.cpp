@@ -2,8 +2,8 @@
 #include "support/LogCapture.h"
 
 #include "game/props/ZoomInZoomOut.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/time/Time.h"
 #include "platform/input/InputState.h"
 #include "platform/render/camera/Camera.h"
 

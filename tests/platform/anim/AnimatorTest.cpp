@@ -2,7 +2,7 @@
 #include "support/LogCapture.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 
 namespace tv::anim {
 namespace {

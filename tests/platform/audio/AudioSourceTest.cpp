@@ -3,7 +3,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputState.h"
 

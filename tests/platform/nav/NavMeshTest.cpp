@@ -1,7 +1,7 @@
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshSurface.h"
 

@@ -1,6 +1,6 @@
 #include "platform/packages/car/CarCamera.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 #include "platform/render/camera/Camera.h"
 #include "support/EngineFixture.h"
 #include "tests/platform/packages/CarWorld.h"

@@ -1,6 +1,6 @@
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Mathf.h"
-#include "platform/core/Transform.h"
+#include "platform/core/math/Mathf.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/input/InputState.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"

@@ -1,5 +1,5 @@
 #include "platform/packages/car/CarEnterExit.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/packages/car/CarCamera.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"

@@ -1,6 +1,6 @@
 #include "support/EngineFixture.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/input/InputState.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/packages/car/CarTouchControls.h"

@@ -2,8 +2,8 @@
 
 #include "support/EngineFixture.h"
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/colliders/Collider.h"

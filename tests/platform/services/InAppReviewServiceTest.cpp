@@ -1,5 +1,5 @@
 #include "platform/services/InAppReviewService.h"
-#include "platform/core/Behaviour.h"
+#include "platform/core/objects/Behaviour.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

@@ -1,5 +1,5 @@
 #include "platform/services/MobileAdsService.h"
-#include "platform/core/Behaviour.h"
+#include "platform/core/objects/Behaviour.h"
 #include "platform/services/BannerView.h"
 #include "platform/services/InterstitialAd.h"
 #include "platform/services/MobileAds.h"

@@ -1,7 +1,7 @@
 #include "support/EngineFixture.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/time/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

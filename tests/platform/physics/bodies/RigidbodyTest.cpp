@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsFixture.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/physics/queries/Physics.h"
 #include "support/LogCapture.h"
 

@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsFixture.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/physics/queries/Physics.h"
 
 namespace tv::physics {

@@ -1,4 +1,4 @@
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/physics/colliders/SphereCollider.h"

@@ -1,6 +1,6 @@
 #include "support/EngineFixture.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/render/camera/Camera.h"
 
 #include <functional>
