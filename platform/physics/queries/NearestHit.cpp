@@ -1,12 +1,14 @@
 #include "platform/physics/queries/NearestHit.h"
 
 #include "platform/physics/colliders/Collider.h"
+#include "platform/physics/queries/BroadphaseArea.h"
 #include "platform/physics/world/BulletMath.h"
 #include "platform/physics/world/ProxyInfo.h"
 
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace tv::physics {
 
@@ -40,6 +42,53 @@ bool NearestHit::process(const btBroadphaseProxy* proxy) {
         test(*info->collider, info->body, object->getWorldTransform(), object);
     }
     return true;
+}
+
+void NearestHit::Walk(const btDbvtBroadphase& broadphase) {
+    walk(broadphase.m_sets[0].m_root, false);
+    walk(broadphase.m_sets[1].m_root, true);
+}
+
+void NearestHit::Walk(const BroadphaseArea& area) {
+    for (const BroadphaseArea::Leaf& leaf : area.leaves()) {
+        const btVector3 bounds[2] = {leaf.node->volume.Mins(), leaf.node->volume.Maxs()};
+        btScalar entry = 1.0f;
+        if (btRayAabb2(from_, m_rayDirectionInverse, m_signs, bounds, entry, 0.0f,
+                       leaf.still ? reach() : m_lambda_max)) {
+            process(static_cast<const btBroadphaseProxy*>(leaf.node->data));
+        }
+    }
+}
+
+void NearestHit::walk(const btDbvtNode* root, bool stopAtNearest) {
+    if (root == nullptr) {
+        return;
+    }
+    thread_local std::vector<const btDbvtNode*> stack;
+    stack.clear();
+    stack.push_back(root);
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+        btScalar entry = 1.0f;
+        if (!btRayAabb2(from_, m_rayDirectionInverse, m_signs, bounds, entry, 0.0f,
+                        stopAtNearest ? reach() : m_lambda_max)) {
+            continue;
+        }
+        if (node->isinternal()) {
+            stack.push_back(node->childs[0]);
+            stack.push_back(node->childs[1]);
+        } else {
+            process(static_cast<const btBroadphaseProxy*>(node->data));
+        }
+    }
+}
+
+btScalar NearestHit::reach() const {
+    constexpr btScalar kSlack = 1e-3f;
+    return collider_ == nullptr ? m_lambda_max
+                                : std::min(m_lambda_max, fraction_ * m_lambda_max * (1.0f + 1e-5f) + kSlack);
 }
 
 void NearestHit::test(Collider& candidate, Rigidbody* body, const btTransform& frame,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <LinearMath/btTransform.h>
 
 #include <glm/glm.hpp>
@@ -11,6 +12,7 @@ class btCollisionObject;
 
 namespace tv::physics {
 
+class BroadphaseArea;
 class Collider;
 class Rigidbody;
 
@@ -24,6 +26,14 @@ public:
                const btCollisionObject* ignore);
 
     bool process(const btBroadphaseProxy* proxy) override;
+    // Finds the nearest hit in the broadphase. It walks the segment as Bullet's own ray test does (the tree
+    // of moving objects, then that of still ones, each depth first, second child first), so of equally near
+    // hits the same one is kept; but in the tree of still objects, whose boxes are current and hold their
+    // shapes with a margin, a box the segment enters beyond the nearest hit so far is not opened: nothing in
+    // it could be nearer. A long ray across the town opens a fraction of the tree.
+    void Walk(const btDbvtBroadphase& broadphase);
+    // The same search among the leaves of an area that holds the whole segment.
+    void Walk(const BroadphaseArea& area);
 
     Collider* collider() const { return collider_; }
     // The body the hit collider moves with, or null.
@@ -33,6 +43,10 @@ public:
     glm::vec3 normal() const { return normal_; }
 
 private:
+    void walk(const btDbvtNode* root, bool stopAtNearest);
+    // How far along the segment a box must be entered for a hit in it to be nearer than the nearest so far,
+    // with a slack well below the boxes' margin for rounding.
+    btScalar reach() const;
     void test(Collider& candidate, Rigidbody* body, const btTransform& frame, btCollisionObject* object);
     void keep(Collider& candidate, Rigidbody* body, float fraction, glm::vec3 normal);
 

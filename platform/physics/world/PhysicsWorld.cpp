@@ -160,6 +160,7 @@ void PhysicsWorld::EnsureBuilt() {
 }
 
 void PhysicsWorld::applyStructure() {
+    rays_.ForgetWheelArea();
     for (const std::unique_ptr<ColliderRecord>& collider : colliders_) {
         structure_.Attach(*collider, findBody(collider->collider.transform()));
     }
@@ -236,9 +237,11 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
         body->preStepVelocity = body->rigid ? ToGlm(body->rigid->getLinearVelocity()) : glm::vec3(0.0f);
         body->applyDamping(body->body.drag(), body->body.angularDrag(), fixedDeltaTime);
     }
+    // Nothing moves in the broadphase while the wheels cast, so the leaves around a car serve all its wheels.
     for (const std::unique_ptr<WheelRecord>& wheel : wheels_) {
         wheel->wheel.Step(WorldKey{}, fixedDeltaTime);
     }
+    rays_.ForgetWheelArea();
     bullet_->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     poses_.WriteBack(bodies_);
     contacts_.Deliver(bullet_->dispatcher, *this);
@@ -302,8 +305,7 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
 
 bool PhysicsWorld::CastWheelRay(glm::vec3 origin, glm::vec3 direction, float length, std::uint32_t layerMask,
                                 const Rigidbody& ignore, RaycastHit& hit, Rigidbody*& hitBody) {
-    return rays_.Cast(origin, direction, length, layerMask, false, ignore.record()->rigid.get(), hit,
-                      &hitBody);
+    return rays_.CastWheel(origin, direction, length, layerMask, ignore.record()->rigid.get(), hit, &hitBody);
 }
 
 } // namespace tv::physics
