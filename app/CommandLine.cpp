@@ -8,7 +8,7 @@
 #include "app/RunOptions.h"
 #include "app/SimulatedSeconds.h"
 #include "platform/services/AdInventory.h"
-#include "scenes/StartUp.h"
+#include "scenes/startup/StartUp.h"
 #include "state/SceneNames.h"
 
 #include <CLI/CLI.hpp>

@@ -7,11 +7,11 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/core/scenes/SceneManager.h"
-#include "racingkit/AIControl.h"
-#include "racingkit/AINode.h"
-#include "racingkit/AIVehicle.h"
-#include "racingkit/GameUI.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/ai/AIControl.h"
+#include "racingkit/ai/AINode.h"
+#include "racingkit/ai/AIVehicle.h"
+#include "racingkit/display/GameUI.h"
+#include "racingkit/vehicle/VehicleControl.h"
 #include "state/SceneNames.h"
 
 #include <fmt/format.h>

@@ -10,7 +10,7 @@
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/Collider.h"
 #include "platform/physics/wheels/WheelCollider.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/vehicle/VehicleControl.h"
 #include "scenes/SceneTable.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"

@@ -11,9 +11,9 @@
 #include "platform/render/renderers/Material.h"
 #include "platform/render/renderers/MeshFilter.h"
 #include "platform/render/renderers/MeshRenderer.h"
-#include "racingkit/AIVehicle.h"
-#include "racingkit/VehicleControl.h"
-#include "racingkit/VehicleDamage.h"
+#include "racingkit/ai/AIVehicle.h"
+#include "racingkit/vehicle/VehicleControl.h"
+#include "racingkit/vehicle/VehicleDamage.h"
 
 #include <algorithm>
 #include <array>

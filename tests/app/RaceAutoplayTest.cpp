@@ -4,9 +4,9 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/physics/bodies/Rigidbody.h"
-#include "racingkit/AIVehicle.h"
-#include "racingkit/GameUI.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/ai/AIVehicle.h"
+#include "racingkit/display/GameUI.h"
+#include "racingkit/vehicle/VehicleControl.h"
 #include "state/GameConstants.h"
 
 #include <gtest/gtest.h>
