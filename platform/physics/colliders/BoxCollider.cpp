@@ -1,6 +1,5 @@
 #include "platform/physics/colliders/BoxCollider.h"
 
-#include "platform/core/engine/Debug.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/physics/colliders/ShapeMath.h"
 #include "platform/physics/world/BulletMath.h"
@@ -10,22 +9,12 @@
 namespace tv::physics {
 
 void BoxCollider::setCenter(glm::vec3 value) {
-    if (!IsFinite(value)) {
-        core::Debug::LogError("BoxCollider on '" + gameObject().name + "': the centre is not a number; kept");
-        return;
-    }
-    center_ = value;
-    ShapeChanged();
+    setShapeValue(center_, value, !IsFinite(value), "BoxCollider", "the centre is not a number; kept");
 }
 
 void BoxCollider::setSize(glm::vec3 value) {
-    if (!IsFinite(value) || value.x < 0.0f || value.y < 0.0f || value.z < 0.0f) {
-        core::Debug::LogError("BoxCollider on '" + gameObject().name +
-                              "': a size must be zero or more in each axis; kept");
-        return;
-    }
-    size_ = value;
-    ShapeChanged();
+    setShapeValue(size_, value, !IsFinite(value) || value.x < 0.0f || value.y < 0.0f || value.z < 0.0f,
+                  "BoxCollider", "a size must be zero or more in each axis; kept");
 }
 
 geometry::Bounds BoxCollider::bounds() const {

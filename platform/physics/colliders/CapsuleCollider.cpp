@@ -1,6 +1,5 @@
 #include "platform/physics/colliders/CapsuleCollider.h"
 
-#include "platform/core/engine/Debug.h"
 #include "platform/core/math/Mathf.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/physics/colliders/ShapeMath.h"
@@ -11,43 +10,22 @@
 namespace tv::physics {
 
 void CapsuleCollider::setCenter(glm::vec3 value) {
-    if (!IsFinite(value)) {
-        core::Debug::LogError("CapsuleCollider on '" + gameObject().name +
-                              "': the centre is not a number; kept");
-        return;
-    }
-    center_ = value;
-    ShapeChanged();
+    setShapeValue(center_, value, !IsFinite(value), "CapsuleCollider", "the centre is not a number; kept");
 }
 
 void CapsuleCollider::setRadius(float value) {
-    if (!IsFinite(value) || value < 0.0f) {
-        core::Debug::LogError("CapsuleCollider on '" + gameObject().name +
-                              "': a radius must be zero or more; kept");
-        return;
-    }
-    radius_ = value;
-    ShapeChanged();
+    setShapeValue(radius_, value, !IsFinite(value) || value < 0.0f, "CapsuleCollider",
+                  "a radius must be zero or more; kept");
 }
 
 void CapsuleCollider::setHeight(float value) {
-    if (!IsFinite(value) || value < 0.0f) {
-        core::Debug::LogError("CapsuleCollider on '" + gameObject().name +
-                              "': a height must be zero or more; kept");
-        return;
-    }
-    height_ = value;
-    ShapeChanged();
+    setShapeValue(height_, value, !IsFinite(value) || value < 0.0f, "CapsuleCollider",
+                  "a height must be zero or more; kept");
 }
 
 void CapsuleCollider::setDirection(int axis) {
-    if (axis < 0 || axis > 2) {
-        core::Debug::LogError("CapsuleCollider on '" + gameObject().name +
-                              "': the direction must be 0, 1 or 2");
-        return;
-    }
-    direction_ = axis;
-    ShapeChanged();
+    setShapeValue(direction_, axis, axis < 0 || axis > 2, "CapsuleCollider",
+                  "the direction must be 0, 1 or 2");
 }
 
 std::pair<float, float> CapsuleCollider::scaledRadiusAndSpan(glm::vec3 scale) const {

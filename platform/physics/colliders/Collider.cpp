@@ -1,5 +1,6 @@
 #include "platform/physics/colliders/Collider.h"
 
+#include "platform/core/engine/Debug.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/ColliderRecord.h"
@@ -8,6 +9,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <cmath>
+#include <string>
 
 namespace tv::physics {
 
@@ -50,6 +52,13 @@ void Collider::OnDisable() {
     if (record_ != nullptr) {
         record_->world.Unregister(*record_);
     }
+}
+
+bool Collider::refuseShapeValue(bool bad, const char* kind, const char* reason) const {
+    if (bad) {
+        core::Debug::LogError(std::string(kind) + " on '" + gameObject().name + "': " + reason);
+    }
+    return bad;
 }
 
 void Collider::ShapeChanged() {

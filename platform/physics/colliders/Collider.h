@@ -56,10 +56,20 @@ protected:
 
     // Size setters call this so the world rebuilds the shape before the next step or query.
     void ShapeChanged();
+    // Sets one of the shape's values and has the world rebuild the shape; a bad value is refused with
+    // "<kind> on '<object>': <reason>" in the log, and the collider keeps what it had.
+    template <class T> void setShapeValue(T& field, T value, bool bad, const char* kind, const char* reason) {
+        if (!refuseShapeValue(bad, kind, reason)) {
+            field = value;
+            ShapeChanged();
+        }
+    }
     // The scale the world last built the shape with.
     glm::vec3 shapeScale() const;
 
 private:
+    bool refuseShapeValue(bool bad, const char* kind, const char* reason) const;
+
     bool isTrigger_ = false;
     ColliderRecord* record_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "platform/physics/colliders/SphereCollider.h"
 
-#include "platform/core/engine/Debug.h"
 #include "platform/core/math/Mathf.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/physics/colliders/ShapeMath.h"
@@ -11,23 +10,12 @@
 namespace tv::physics {
 
 void SphereCollider::setCenter(glm::vec3 value) {
-    if (!IsFinite(value)) {
-        core::Debug::LogError("SphereCollider on '" + gameObject().name +
-                              "': the centre is not a number; kept");
-        return;
-    }
-    center_ = value;
-    ShapeChanged();
+    setShapeValue(center_, value, !IsFinite(value), "SphereCollider", "the centre is not a number; kept");
 }
 
 void SphereCollider::setRadius(float value) {
-    if (!IsFinite(value) || value < 0.0f) {
-        core::Debug::LogError("SphereCollider on '" + gameObject().name +
-                              "': a radius must be zero or more; kept");
-        return;
-    }
-    radius_ = value;
-    ShapeChanged();
+    setShapeValue(radius_, value, !IsFinite(value) || value < 0.0f, "SphereCollider",
+                  "a radius must be zero or more; kept");
 }
 
 geometry::Bounds SphereCollider::bounds() const {
