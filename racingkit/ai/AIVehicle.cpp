@@ -4,7 +4,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/core/time/Time.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 #include "racingkit/ai/AIControl.h"
 #include "racingkit/ai/AINode.h"
 #include "racingkit/display/GameUI.h"

@@ -4,7 +4,7 @@
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/wheels/WheelCollider.h"
 #include "racingkit/vehicle/WheelSkidmarks.h"
 
 #include <algorithm>
@@ -39,7 +39,7 @@ void Skidmarks::Awake() {
         core::Debug::LogError("Skidmarks on " + gameObject().name +
                               " has no MeshFilter; the marks are not shown");
     } else if (!filter_->sharedMesh()) {
-        filter_->setMesh(std::make_shared<render::Mesh>("Skidmarks"));
+        filter_->setMesh(std::make_shared<geometry::Mesh>("Skidmarks"));
     }
 }
 
@@ -179,7 +179,7 @@ void Skidmarks::rebuild() {
     const bool first = !built_;
     built_ = true;
     refreshQuads(first);
-    render::Mesh& mesh = *filter_->mesh();
+    geometry::Mesh& mesh = *filter_->mesh();
     if (!first) {
         // Same slots, same corners, same triangles: only the rewritten corners' values are new.
         for (const auto& [firstSlot, endSlot] : rewritten_) {
@@ -265,7 +265,7 @@ void Skidmarks::writeQuad(std::size_t slot, bool quad) {
     colors_[k + 2] = colors_[k + 3] = core::Color(0, 0, 0, curr.intensity);
 }
 
-void Skidmarks::handOver(render::Mesh& mesh, std::size_t firstSlot, std::size_t endSlot) const {
+void Skidmarks::handOver(geometry::Mesh& mesh, std::size_t firstSlot, std::size_t endSlot) const {
     const std::size_t first = 4 * firstSlot;
     const std::size_t count = 4 * (endSlot - firstSlot);
     mesh.setVertices(first, std::span(vertices_).subspan(first, count));

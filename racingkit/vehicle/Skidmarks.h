@@ -3,7 +3,7 @@
 #include "platform/core/math/Color.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/renderers/MeshFilter.h"
 
 #include <glm/glm.hpp>
 
@@ -62,7 +62,7 @@ private:
     void refreshQuads(bool all);
     void refreshEverySlot(bool all);
     void writeQuad(std::size_t slot, bool quad);
-    void handOver(render::Mesh& mesh, std::size_t firstSlot, std::size_t endSlot) const;
+    void handOver(geometry::Mesh& mesh, std::size_t firstSlot, std::size_t endSlot) const;
     static std::vector<int> slotTriangles(int count);
     static std::vector<glm::vec2> slotUVs(int count);
 

@@ -3,7 +3,7 @@
 
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/renderers/MeshFilter.h"
 #include "racingkit/vehicle/Skidmarks.h"
 #include "racingkit/vehicle/WheelSkidmarks.h"
 
@@ -31,7 +31,7 @@ protected:
         }
         return lastIndex;
     }
-    const render::Mesh& mesh() { return *filter.mesh(); }
+    const geometry::Mesh& mesh() { return *filter.mesh(); }
 };
 
 TEST_F(SkidmarksTest, ThreeMarksOfAStripMakeTwoQuadsStartingAtTheSecondMark) {
@@ -73,7 +73,7 @@ TEST_F(SkidmarksTest, ThreeMarksOfAStripMakeTwoQuadsStartingAtTheSecondMark) {
 }
 
 // Each slot's quad as the mesh holds it, beside the quad its sections make now.
-void ExpectQuadsFollowTheSections(const Skidmarks& marks, const render::Mesh& mesh) {
+void ExpectQuadsFollowTheSections(const Skidmarks& marks, const geometry::Mesh& mesh) {
     const int ring = static_cast<int>(marks.skidmarks.size());
     ASSERT_EQ(mesh.vertexCount(), 4 * ring);
     for (int slot = 0; slot < ring; ++slot) {
@@ -135,7 +135,7 @@ TEST_F(SkidmarksTest, AcrossARingWrapTheMeshKeepsItsSectionsAndTheirBounds) {
         step();
         SCOPED_TRACE(frame);
         ExpectQuadsFollowTheSections(marks, mesh());
-        render::Mesh walked = mesh();
+        geometry::Mesh walked = mesh();
         walked.RecalculateBounds();
         EXPECT_EQ(mesh().bounds().center, walked.bounds().center);
         EXPECT_EQ(mesh().bounds().size, walked.bounds().size);
