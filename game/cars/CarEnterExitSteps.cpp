@@ -1,5 +1,6 @@
 #include "game/cars/CarEnterExitSteps.h"
 
+#include "ads/LogHelper.h"
 #include "game/cameras/ChaseCameraPlaces.h"
 #include "game/cars/CarEntry.h"
 #include "game/cars/TrafficRetarget.h"
@@ -103,7 +104,7 @@ void CarEnterExitSteps::OnGetOut(packages::CarController& vehicle) {
     if (hiddenPart) {
         hiddenPart->SetActive(true);
     }
-    GamePlayManager::sendEvent("_CarExitBtn_Clicked");
+    LogHelper::LogSceneEvent("_CarExitBtn_Clicked");
 }
 
 } // namespace tv

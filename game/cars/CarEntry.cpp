@@ -1,5 +1,6 @@
 #include "game/cars/CarEntry.h"
 
+#include "ads/LogHelper.h"
 #include "game/cameras/ChaseCameraPlaces.h"
 #include "game/cars/CarComponents.h"
 #include "game/cars/TrafficRetarget.h"
@@ -99,7 +100,7 @@ void CarEntry::StartDriving(GamePlayManager& gpm, packages::CarController* car) 
         car->StartEngine();
         car->UpdateBehaviour();
     }
-    GamePlayManager::sendEvent("_CarEnterBtn_Clicked");
+    LogHelper::LogSceneEvent("_CarEnterBtn_Clicked");
 }
 
 void CarEntry::placeCameraForTrafficCar(GamePlayManager& gpm) {
@@ -155,7 +156,7 @@ void CarEntry::GetOut(GamePlayManager& gpm) {
     core::SetActive(gpm.mainCam, false);
     BackOnFoot(gpm);
     core::SetActive(gpm.particles, true);
-    GamePlayManager::sendEvent("_CarExitBtn_Clicked");
+    LogHelper::LogSceneEvent("_CarExitBtn_Clicked");
 }
 
 void CarEntry::StopDriving(GamePlayManager& gpm, packages::CarController& car) {

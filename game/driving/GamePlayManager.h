@@ -204,8 +204,6 @@ public:
     packages::CarController* playerCar() const;
     // The chase camera on `mainCam`, or null.
     packages::CarCamera* chaseCamera() const;
-    // Scene name + suffix, as every event of the driving scene is named.
-    static void sendEvent(const char* suffix);
 
 private:
     void onthnaks();
