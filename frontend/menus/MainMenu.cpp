@@ -37,9 +37,7 @@ void MainMenu::Start() {
     if (!PlayerPrefs::HasKey(GameConstants::unlockedLevels)) {
         PlayerPrefs::SetInt(GameConstants::unlockedLevels, 1);
     }
-    if (!PlayerPrefs::HasKey(GameConstants::currency)) {
-        PlayerPrefs::SetInt(GameConstants::currency, 0);
-    }
+    CoinBalance::EnsureStored();
     render::Screen::setOrientation(render::ScreenOrientation::Landscape);
     render::Screen::setSleepTimeout(render::SleepTimeout::NeverSleep);
     Q7MAdHandler::showBanner();
