@@ -68,6 +68,12 @@ MissionOutcome::Parts outcomeParts(GamePlayManager& gpm) {
         gpm.buttons, gpm.lm,      gpm.Mm,         gpm.oneTimeCheck};
 }
 
+CarEntry::Parts entryParts(GamePlayManager& gpm) {
+    return {gpm.driver(),   gpm.tempplayer, gpm.tempdummy, gpm.trafficCar,    gpm.getPostionOut,
+            gpm.CC,         gpm.particles,  gpm.intract1,  gpm.missionPanel,  gpm.tpsCanvas,
+            gpm.raceCanvas, gpm.TPSCam,     gpm.mainCam,   gpm.chaseCamera(), gpm.fuelCheck};
+}
+
 CarResetButton::Parts resetParts(GamePlayManager& gpm) {
     return {gpm, gpm.resetBtn, gpm.resetBtnCheck, gpm.resetCount, [&gpm] { gpm.showInterstitial(); }};
 }
@@ -466,18 +472,15 @@ void GamePlayManager::breakrelased() {
 }
 
 // ------------------------------------------------------------------------------------------------------
-// Getting in and out of cars
+// Getting in and out of cars, and the driven car and camera
 
 void GamePlayManager::GetIn() {
-    CarEntry::GetIn(*this);
+    CarEntry::GetIn(playerCar(), entryParts(*this));
 }
 
 void GamePlayManager::GetOut() {
-    CarEntry::GetOut(*this);
+    CarEntry::GetOut(playerCar(), entryParts(*this));
 }
-
-// ------------------------------------------------------------------------------------------------------
-// Helpers
 
 packages::CarController* GamePlayManager::playerCar() const {
     return playerCar_.Of(player.get());
@@ -485,6 +488,10 @@ packages::CarController* GamePlayManager::playerCar() const {
 
 packages::CarCamera* GamePlayManager::chaseCamera() const {
     return mainCam ? mainCam->GetComponent<packages::CarCamera>() : nullptr;
+}
+
+CarEntry::Driver GamePlayManager::driver() {
+    return {player, human, DSM, TC, Mm, lm};
 }
 
 } // namespace tv

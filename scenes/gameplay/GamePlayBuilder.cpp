@@ -3,6 +3,7 @@
 #include "ads/showBigBanner.h"
 #include "game/cameras/NitroFieldOfView.h"
 #include "game/cars/CarComponents.h"
+#include "game/cars/CarEntry.h"
 #include "game/cars/TrafficRetarget.h"
 #include "game/cars/carSelected.h"
 #include "game/driving/DoneSceneFadeInOut.h"
@@ -418,7 +419,7 @@ void GamePlayBuilder::cars() {
              number <= 5 ? unlit[static_cast<std::size_t>(number - 1)]
                          : Paint("tail", {0.3f, 0.0f, 0.0f, 1.0f})});
         object("Get Out Pos", &car, {-1.6f, 0.0f, 0.0f});
-        object("Exhaust", &car, {0.0f, 0.3f, -2.2f}).layer = GamePlayManager::kHiddenWhileDrivingLayer;
+        object("Exhaust", &car, {0.0f, 0.3f, -2.2f}).layer = CarEntry::kHiddenWhileDrivingLayer;
         car.SetActive(false);
         lm_->players.push_back(&car);
     }

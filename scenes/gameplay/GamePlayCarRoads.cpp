@@ -2,6 +2,7 @@
 
 #include "game/cars/CarChangerScript.h"
 #include "game/cars/CarEnterExitSteps.h"
+#include "game/cars/CarEntry.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/props/PingPong.h"
 #include "game/props/rotation.h"
@@ -68,7 +69,7 @@ void GamePlayCarRoads::spareCar() {
     object("Body", &car, {})
         .AddComponent<render::MeshRenderer>()
         .setSharedMaterials({Paint("spare_car_paint", kSparePaint)});
-    object("Exhaust", &car, {0.0f, 0.3f, -2.2f}).layer = GamePlayManager::kHiddenWhileDrivingLayer;
+    object("Exhaust", &car, {0.0f, 0.3f, -2.2f}).layer = CarEntry::kHiddenWhileDrivingLayer;
 
     // The arrow over the car shows from afar and gives way to the enter button by the car; it rides with the
     // zone, which follows the car.
