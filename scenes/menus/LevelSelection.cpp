@@ -52,11 +52,9 @@ void BuildLevelSelection(core::Engine& engine) {
 
     // The store button lies behind the panel it opens, which reaches up to it.
     ui::Button& storeButton = SceneKit::Button(engine, "StoreButton", canvas, {560, 310}, {120, 60});
-    storeButton.onClick.AddListener(ui::Bind(list, &LevelSelection::toggleStorePanel, true));
     StoreScene& store = StorePanel::Build(engine, canvas);
     list.storePanel = &store.gameObject();
-    SceneKit::Button(engine, "StoreCloseButton", store.gameObject(), {500, 280}, {80, 80})
-        .onClick.AddListener(ui::Bind(list, &LevelSelection::toggleStorePanel, false));
+    StorePanel::BindToggle(engine, store, storeButton, list, &LevelSelection::toggleStorePanel);
 
     core::GameObject& loading = SceneKit::Dialog(engine, "LoadingOverlay", canvas);
     SceneKit::Text(engine, "LoadingText", loading, "Loading...");

@@ -182,9 +182,7 @@ void BuildMainMenu(core::Engine& engine) {
 
     StoreScene& store = StorePanel::Build(engine, canvas);
     menu.store = &store.gameObject();
-    storeButton.onClick.AddListener(ui::Bind(menu, &MainMenu::toggleStorePanel, true));
-    SceneKit::Button(engine, "StoreCloseButton", store.gameObject(), {500, 280}, {80, 80})
-        .onClick.AddListener(ui::Bind(menu, &MainMenu::toggleStorePanel, false));
+    StorePanel::BindToggle(engine, store, storeButton, menu, &MainMenu::toggleStorePanel);
 
     Settings& settings = SettingsPanel::Build(engine, canvas);
     menu.setting = &settings.gameObject();

@@ -36,10 +36,8 @@ void BuildModeSelection(core::Engine& engine) {
 
     StoreScene& store = StorePanel::Build(engine, canvas);
     screen.store = &store.gameObject();
-    SceneKit::Button(engine, "StoreButton", canvas, {-560, 310}, {120, 60})
-        .onClick.AddListener(ui::Bind(screen, &ModeSelection::toggleStorePanel, true));
-    SceneKit::Button(engine, "StoreCloseButton", store.gameObject(), {500, 280}, {80, 80})
-        .onClick.AddListener(ui::Bind(screen, &ModeSelection::toggleStorePanel, false));
+    ui::Button& storeButton = SceneKit::Button(engine, "StoreButton", canvas, {-560, 310}, {120, 60});
+    StorePanel::BindToggle(engine, store, storeButton, screen, &ModeSelection::toggleStorePanel);
 
     Settings& settings = SettingsPanel::Build(engine, canvas);
     screen.setting = &settings.gameObject();
