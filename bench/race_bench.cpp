@@ -4,7 +4,7 @@
 // race autoplay's simulated seconds per wall second beside those of the same scene with only its physics
 // running; and from the race frame, the cost of one car for one simulated second.
 #include "PhysicsStopwatch.h"
-#include "app/RaceAutoplayRun.h"
+#include "app/roads/RaceAutoplayRun.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/physics/Collider.h"

@@ -1,6 +1,6 @@
 #include "game/cars/CarEnterExitSteps.h"
 
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 #include "game/cameras/ChaseCameraPlaces.h"
 #include "game/cars/CarEntry.h"
 #include "game/cars/TrafficRetarget.h"

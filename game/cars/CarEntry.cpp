@@ -1,6 +1,6 @@
 #include "game/cars/CarEntry.h"
 
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 #include "game/cameras/ChaseCameraPlaces.h"
 #include "game/cars/CarComponents.h"
 #include "game/cars/TrafficRetarget.h"

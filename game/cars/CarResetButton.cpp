@@ -1,6 +1,6 @@
 #include "game/cars/CarResetButton.h"
 
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 #include "game/cars/CarReset.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/objects/Behaviour.h"

@@ -1,7 +1,7 @@
 #include "game/cars/FuelWatch.h"
 
-#include "ads/LogHelper.h"
 #include "ads/Q7MAdHandler.h"
+#include "analytics/LogHelper.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/time/Time.h"
 #include "platform/packages/car/CarController.h"

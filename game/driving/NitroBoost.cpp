@@ -1,6 +1,6 @@
 #include "game/driving/NitroBoost.h"
 
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 #include "game/driving/GamePlayManager.h"
 #include "platform/core/time/Time.h"
 #include "platform/ui/PointerHold.h"

@@ -1,7 +1,7 @@
 #include "game/driving/RewardedAdvert.h"
 
 #include "ads/AdsManager.h"
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/driving/NitroBoost.h"
 #include "state/CoinBalance.h"
