@@ -57,12 +57,6 @@ using Layout = GamePlayLayout;
 // The mission offer's card: its name, its timer and the accept and decline buttons.
 constexpr glm::vec2 kMissionOfferSize{620.0f, 220.0f};
 
-std::shared_ptr<render::Material> Paint(const std::string& name, core::Color colour) {
-    auto material = std::make_shared<render::Material>(name);
-    material->setColor(colour);
-    return material;
-}
-
 } // namespace
 
 void GamePlayBuilder::Build() {
@@ -370,7 +364,7 @@ core::GameObject& GamePlayBuilder::carModel(const std::string& name, core::GameO
                                             int carNumber) {
     core::GameObject& model = object(name, &parent);
     model.AddComponent<render::MeshRenderer>().setSharedMaterials(
-        {Paint("car_paint_" + std::to_string(carNumber), SceneKit::CarPaint(carNumber))});
+        {SceneKit::Paint("car_paint_" + std::to_string(carNumber), SceneKit::CarPaint(carNumber))});
     return model;
 }
 
@@ -399,8 +393,8 @@ void GamePlayBuilder::cars() {
     std::vector<std::shared_ptr<render::Material>> lit;
     std::vector<std::shared_ptr<render::Material>> unlit;
     for (int number = 1; number <= 5; ++number) {
-        lit.push_back(Paint("brake_lit_" + std::to_string(number), {1.0f, 0.05f, 0.05f, 1.0f}));
-        unlit.push_back(Paint("brake_off_" + std::to_string(number), {0.35f, 0.05f, 0.05f, 1.0f}));
+        lit.push_back(SceneKit::Paint("brake_lit_" + std::to_string(number), {1.0f, 0.05f, 0.05f, 1.0f}));
+        unlit.push_back(SceneKit::Paint("brake_off_" + std::to_string(number), {0.35f, 0.05f, 0.05f, 1.0f}));
     }
     lm_->brakeMaterials = lit;
     lm_->brakeMaterialsRelease = unlit;
@@ -415,9 +409,9 @@ void GamePlayBuilder::cars() {
         core::GameObject& body = carModel("Body", car, number);
         body.tag = "Player";
         body.GetComponent<render::MeshRenderer>()->setSharedMaterials(
-            {Paint("car_paint_" + std::to_string(number), SceneKit::CarPaint(number)),
+            {SceneKit::Paint("car_paint_" + std::to_string(number), SceneKit::CarPaint(number)),
              number <= 5 ? unlit[static_cast<std::size_t>(number - 1)]
-                         : Paint("tail", {0.3f, 0.0f, 0.0f, 1.0f})});
+                         : SceneKit::Paint("tail", {0.3f, 0.0f, 0.0f, 1.0f})});
         object("Get Out Pos", &car, {-1.6f, 0.0f, 0.0f});
         object("Exhaust", &car, {0.0f, 0.3f, -2.2f}).layer = CarEntry::kHiddenWhileDrivingLayer;
         car.SetActive(false);

@@ -59,9 +59,7 @@ constexpr std::array<glm::vec3, 4> kPaints{
     {{0.9f, 0.1f, 0.1f}, {0.1f, 0.3f, 0.9f}, {0.95f, 0.8f, 0.1f}, {0.1f, 0.7f, 0.3f}}};
 
 void Paint(core::GameObject& object, core::Color colour) {
-    auto material = std::make_shared<render::Material>("track_paint");
-    material->setColor(colour);
-    object.AddComponent<render::MeshRenderer>().setSharedMaterials({material});
+    object.AddComponent<render::MeshRenderer>().setSharedMaterials({SceneKit::Paint("track_paint", colour)});
 }
 
 } // namespace

@@ -20,11 +20,7 @@ void BuildLevelSelection(core::Engine& engine) {
     SceneKit::Image(engine, "Background", canvas, "levels_bg", {0, 0}, {1280, 720});
     SceneKit::Text(engine, "Title", canvas, "Choose a level", {0, 300});
 
-    core::GameObject& holder = SceneKit::Object(engine, "LevelSelection");
-    auto& click = holder.AddComponent<audio::AudioSource>();
-    click.clip = {"button_click", 0.1f};
-    auto& list = holder.AddComponent<LevelSelection>();
-    list.btnSound = &click;
+    auto& list = SceneKit::Screen<LevelSelection>(engine, "LevelSelection");
 
     for (int level = 1; level <= kLevelCount; ++level) {
         const std::string n = std::to_string(level);

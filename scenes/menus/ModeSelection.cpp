@@ -16,11 +16,7 @@ void BuildModeSelection(core::Engine& engine) {
     SceneKit::Image(engine, "Background", canvas, "mode_bg", {0, 0}, {1280, 720});
     SceneKit::Text(engine, "Title", canvas, "Choose a mode", {0, 250});
 
-    core::GameObject& holder = SceneKit::Object(engine, "ModeSelection");
-    auto& click = holder.AddComponent<audio::AudioSource>();
-    click.clip = {"button_click", 0.1f};
-    auto& screen = holder.AddComponent<ModeSelection>();
-    screen.btnSound = &click;
+    auto& screen = SceneKit::Screen<ModeSelection>(engine, "ModeSelection");
     screen.cashText = &SceneKit::Text(engine, "CashText", canvas, "0", {480, 310});
 
     SceneKit::Button(engine, "FreeRoamButton", canvas, {-200, 60}, {320, 200})

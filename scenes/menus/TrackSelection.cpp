@@ -60,11 +60,7 @@ void BuildTrackSelection(core::Engine& engine) {
     SceneKit::Image(engine, "Background", canvas, "tracks_bg", {0, 0}, {1280, 720});
     SceneKit::Text(engine, "Title", canvas, "Choose a track", {0, 300});
 
-    core::GameObject& holder = SceneKit::Object(engine, "TrackSelection");
-    auto& click = holder.AddComponent<audio::AudioSource>();
-    click.clip = {"button_click", 0.1f};
-    auto& page = holder.AddComponent<TrackSelection>();
-    page.btnSound = &click;
+    auto& page = SceneKit::Screen<TrackSelection>(engine, "TrackSelection");
     page.cash = &SceneKit::Text(engine, "CashText", canvas, "0", {300, 310});
 
     TrackChoice(engine, canvas, page);
