@@ -4,7 +4,7 @@
 #include "platform/core/engine/Engine.h"
 #include "platform/core/math/Color.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/render/Material.h"
+#include "platform/render/renderers/Material.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
