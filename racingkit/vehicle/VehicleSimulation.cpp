@@ -227,9 +227,9 @@ void VehicleSimulation::turnModel(VehicleControl& car, int index, float dt) {
 void VehicleSimulation::ground(VehicleControl& car, int index, float dt) {
     VehicleControl::WheelComponent& w = car.wheels[static_cast<std::size_t>(index)];
     const physics::WheelCollider& c = *w.collider;
-    physics::WheelHit hit;
+    const physics::WheelHit* hit = c.groundHit();
     float height = 0.0f;
-    if (!c.GetGroundHit(hit)) {
+    if (hit == nullptr) {
         if (render::ParticleSystem* particles = car.particleSystems[static_cast<std::size_t>(index)].get()) {
             particles->emission.rateOverTime =
                 Mathf::MoveTowards(particles->emission.rateOverTime, 0.0f, kAirborneDustFade);
@@ -242,13 +242,13 @@ void VehicleSimulation::ground(VehicleControl& car, int index, float dt) {
             car.myRigidbody->AddForce({0.0f, -kAirborneDownForce, 0.0f});
         }
     } else {
-        VehicleGround::Step(car, index, hit, dt);
+        VehicleGround::Step(car, index, *hit, dt);
         if (!w.wheel) {
             return;
         }
         const core::Transform& body = car.transform();
         const float scale = body.localScale().x != 0.0f ? body.localScale().x : 1.0f;
-        const float d = glm::dot(w.wheel->position() - hit.point, body.up()) / scale;
+        const float d = glm::dot(w.wheel->position() - hit->point, body.up()) / scale;
         height = Mathf::Clamp(w.wheel->localPosition().y - (d - c.radius), kLowestWheel, w.pos_y);
     }
     if (w.wheel) {

@@ -76,6 +76,11 @@ public:
     // worldChange - its world pose may have changed (it or a parent was set since the last read).
     std::uint64_t localChange() const { return localChange_; }
     std::uint64_t worldChange() const;
+    // worldChange() == change, without recomputing a stale pose: for a walk over many transforms that
+    // mostly stood still.
+    bool worldUnchangedSince(std::uint64_t change) const {
+        return (stale_ & kPose) == 0 && worldChange_ == change;
+    }
 
     static glm::quat Euler(glm::vec3 degrees);
     static glm::vec3 ToEuler(glm::quat rotation);

@@ -67,6 +67,8 @@ public:
     Rigidbody* attachedRigidbody() const;
     // The ground contact of the last step: true and filled in while grounded, else false and all zeros.
     bool GetGroundHit(WheelHit& hit) const;
+    // The same contact read in place, for a reader every step: null while the wheel is in the air.
+    const WheelHit* groundHit() const { return grounded_ ? &hit_ : nullptr; }
     // Where to draw the wheel's model: its centre on the suspension, turned by steering and spin.
     void GetWorldPose(glm::vec3& position, glm::quat& rotation) const;
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/engine/Debug.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/physics/bodies/BodyRecord.h"
 #include "platform/physics/bodies/Rigidbody.h"
 #include "platform/physics/colliders/Collider.h"
@@ -23,6 +25,13 @@ template <class Record> void EraseRecord(std::vector<std::unique_ptr<Record>>& l
     if (at != list.end()) {
         list.erase(at);
     }
+}
+
+// A stand-alone collider whose layer and pose are as last given to Bullet: the track's many still colliders,
+// checked before every step and every query, so kept to a few reads (the sync itself would find the same).
+bool StandsAsSynced(const ColliderRecord& record) {
+    const core::GameObject& object = record.collider.gameObject();
+    return object.layer == record.syncedLayer && object.transform().worldUnchangedSince(record.syncedWorld);
 }
 
 } // namespace
@@ -269,7 +278,7 @@ void PhysicsWorld::syncToBullet() {
         poses_.SyncBody(*body);
     }
     for (const std::unique_ptr<ColliderRecord>& collider : colliders_) {
-        if (collider->object) {
+        if (collider->object && !StandsAsSynced(*collider)) {
             poses_.SyncStandalone(*collider);
         }
     }

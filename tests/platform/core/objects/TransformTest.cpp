@@ -173,10 +173,14 @@ TEST_F(Transforms, ChangeCountersGrowOnlyWhenSomethingMoved) {
     const std::uint64_t world = chain.leaf.worldChange();
     (void)chain.leaf.position();
     EXPECT_EQ(chain.leaf.worldChange(), world) << "a read changes nothing";
+    EXPECT_TRUE(chain.leaf.worldUnchangedSince(world));
 
     chain.root.setLocalPosition({0, 5, 0});
+    EXPECT_FALSE(chain.leaf.worldUnchangedSince(world)) << "a parent's move shows before the leaf is read";
     EXPECT_EQ(chain.leaf.localChange(), local) << "a parent's move is not the leaf's own";
     EXPECT_GT(chain.leaf.worldChange(), world);
+    EXPECT_FALSE(chain.leaf.worldUnchangedSince(world));
+    EXPECT_TRUE(chain.leaf.worldUnchangedSince(chain.leaf.worldChange()));
 
     const std::uint64_t moved = chain.leaf.worldChange();
     chain.leaf.SetParent(&chain.root, true);

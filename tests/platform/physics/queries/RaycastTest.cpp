@@ -103,6 +103,22 @@ TEST_F(Raycasts, SeeCollidersMovedByGameCodeAndChildrenOfBodiesOnTheirOwnLayer) 
     EXPECT_NEAR(hit.distance, 3.9f, 1e-3f);
 }
 
+// Still colliders are checked by a few reads before each query: a move of a plain parent, or a new layer
+// with nothing moved, must still reach Bullet before the next ray.
+TEST_F(Raycasts, SeeAStillColliderMovedByItsParentOrGivenANewLayer) {
+    core::GameObject& holder = make("Holder");
+    nearBox->transform().SetParent(&holder.transform(), true);
+    EXPECT_EQ(hitName(Physics::DefaultRaycastLayers), "Near");
+    holder.transform().setPosition({0.0f, 0.0f, 20.0f});
+    EXPECT_EQ(hitName(Physics::DefaultRaycastLayers), "Far");
+    holder.transform().setPosition({0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(hitName(Physics::DefaultRaycastLayers), "Near");
+
+    nearBox->layer = 12;
+    EXPECT_EQ(hitName(1 << 12), "Near");
+    EXPECT_EQ(hitName(1 << 8), "Far");
+}
+
 // Rays read the broadphase's boxes, so each box must follow its object however it moves, even long after
 // the object last moved and Bullet stopped looking at it.
 TEST_F(Raycasts, FindEveryKindOfObjectWhereItMovedTo) {
