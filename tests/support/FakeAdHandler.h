@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/AdsManager.h"
+#include "ads/manager/AdsManager.h"
 
 #include <string>
 #include <string_view>
