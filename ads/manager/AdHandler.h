@@ -35,31 +35,10 @@ public:
     // The interstitial's wait overlay, set in the scene.
     core::Ref<core::GameObject> Loading;
 
-    virtual bool IsInterstitialAdReady() = 0;
-    virtual void ShowInterstitialAd() = 0;
-    // Shows the wait overlay and then the interstitial when one is ready; otherwise nothing.
-    virtual void showWaitInterstitial() = 0;
-    virtual void LoadInterstitialAd() = 0;
-    virtual bool IsSmallFirstBannerReady() = 0;
-    virtual void Load_SmallBanner1() = 0;
-    virtual void Show_SmallBanner1() = 0;
-    virtual void Hide_SmallBanner1Event() = 0;
-    virtual bool IsSecondBannerReady() = 0;
-    virtual void Load_SmallBanner2() = 0;
-    virtual void Show_SmallBanner2() = 0;
-    virtual void Hide_SmallBanner2Event() = 0;
-    virtual bool IsMediumBannerReady() = 0;
-    virtual void LoadMediumBanner() = 0;
-    virtual void ShowMediumBanner(services::AdPosition pos) = 0;
-    // The same at the bottom left.
-    virtual void ShowMediumBanner() = 0;
-    virtual void HideMediumBannerEvent() = 0;
-    virtual bool IsRewardedAdReady() = 0;
-    virtual void LoadRewardedVideo() = 0;
-    virtual void ShowRewardedVideo(RewardUserDelegate _delegate) = 0;
-    virtual void LoadRewardedInterstitial() = 0;
-    virtual void ShowRewardedInterstitialAd(RewardUserDelegate _delegate) = 0;
-    virtual bool IsRewardedInterstitialAdReady() = 0;
+    // The operations, one row each in AdHandlerOperations.def.
+#define TV_AD_OPERATION(result, name, ...) virtual result name(__VA_ARGS__) = 0;
+#include "ads/manager/AdHandlerOperations.def"
+#undef TV_AD_OPERATION
 
     // Alternates between the two rewarded kinds: a rewarded video first, then a rewarded interstitial, and so
     // on, whether or not an advert is shown.

@@ -86,30 +86,6 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    bool IsInterstitialAdReady() override;
-    void ShowInterstitialAd() override;
-    void showWaitInterstitial() override;
-    void LoadInterstitialAd() override;
-    bool IsSmallFirstBannerReady() override;
-    void Load_SmallBanner1() override;
-    void Show_SmallBanner1() override;
-    void Hide_SmallBanner1Event() override;
-    bool IsSecondBannerReady() override;
-    void Load_SmallBanner2() override;
-    void Show_SmallBanner2() override;
-    void Hide_SmallBanner2Event() override;
-    bool IsMediumBannerReady() override;
-    void LoadMediumBanner() override;
-    void ShowMediumBanner(services::AdPosition pos) override;
-    void ShowMediumBanner() override;
-    void HideMediumBannerEvent() override;
-    bool IsRewardedAdReady() override;
-    void LoadRewardedVideo() override;
-    void ShowRewardedVideo(RewardUserDelegate _delegate) override;
-    void LoadRewardedInterstitial() override;
-    void ShowRewardedInterstitialAd(RewardUserDelegate _delegate) override;
-    bool IsRewardedInterstitialAdReady() override;
-
     // The game's rewarded request: the rewarded video when it is ready, else the rewarded interstitial, else
     // the second network's rewarded placement. Success is the reward; Fail runs when the chosen advert fails
     // to show. When nothing can be shown, neither runs and the caller is not told.
@@ -189,7 +165,11 @@ private:
     std::unique_ptr<RewardedAds> rewarded_;
 
 public:
-    // Last in the class: a preprocessor line among the members would change how the formatter lays them out.
+    // The ad service's operations, then the names of the process-wide values. Last in the class: a
+    // preprocessor line among the members would change how the formatter lays them out.
+#define TV_AD_OPERATION(result, name, ...) result name(__VA_ARGS__) override;
+#include "ads/manager/AdHandlerOperations.def"
+#undef TV_AD_OPERATION
 #define TV_ADS_SHARED(type, name, ...) static inline type& name = shared.name;
 #include "ads/manager/AdsSharedState.def"
 #undef TV_ADS_SHARED
