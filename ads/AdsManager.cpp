@@ -2,11 +2,11 @@
 
 #include "ads/AppOpenAdManager.h"
 #include "ads/InterstitialAds.h"
-#include "ads/LogHelper.h"
 #include "ads/MediumBannerAds.h"
 #include "ads/PrefsManager.h"
 #include "ads/RewardedAds.h"
 #include "ads/SmallBannerSlot.h"
+#include "analytics/LogHelper.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/time/Time.h"

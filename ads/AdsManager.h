@@ -4,6 +4,7 @@
 #include "ads/AdHandler.h"
 #include "ads/AdsSharedState.h"
 #include "ads/FallbackEvent.h"
+#include "analytics/LogSwitch.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/time/Routine.h"
 #include "platform/services/AdPosition.h"
@@ -73,8 +74,9 @@ public:
     std::function<void()> successAction;
     std::function<void()> failAction;
 
-    // Debug lines of the ad and analytics code are off while set. Read from the ad SDK's thread too.
-    static inline std::atomic<bool> Logs{false};
+    // Debug lines of the ad and analytics code are off while set: the analytics layer's switch, under the
+    // name the ad code knows it by.
+    static inline std::atomic<bool>& Logs = LogSwitch::Logs;
 
     // The live ad manager, or null when there is none. When the cached one is gone, the scene is searched
     // for a live manager, which is then cached and kept across scene loads.

@@ -1,7 +1,7 @@
 #include "ads/InterstitialAds.h"
 
 #include "ads/AdsManager.h"
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/services/PlacementAdsService.h"
 

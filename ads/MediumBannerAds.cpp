@@ -1,8 +1,8 @@
 #include "ads/MediumBannerAds.h"
 
 #include "ads/AdsManager.h"
-#include "ads/LogHelper.h"
-#include "ads/Logging.h"
+#include "analytics/LogHelper.h"
+#include "analytics/Logging.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdSize.h"
 

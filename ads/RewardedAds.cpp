@@ -2,8 +2,8 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AppOpenAdManager.h"
-#include "ads/LogHelper.h"
-#include "ads/Logging.h"
+#include "analytics/LogHelper.h"
+#include "analytics/Logging.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/services/PlacementAdsService.h"
 

@@ -1,7 +1,7 @@
 #include "ads/SmallBannerSlot.h"
 
 #include "ads/AdsManager.h"
-#include "ads/Logging.h"
+#include "analytics/Logging.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdSize.h"

@@ -2,9 +2,9 @@
 // included, with its p50 and p99, beside its floor: the physics steps inside those same frames, timed in the
 // one engine as it runs the scene; and how fast the autoplay runs through its whole road.
 #include "PhysicsStopwatch.h"
-#include "app/AutoplayRun.h"
-#include "app/GameSession.h"
-#include "app/Pilot.h"
+#include "app/pilot/Pilot.h"
+#include "app/roads/AutoplayRun.h"
+#include "app/run/GameSession.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
 #include "platform/packages/car/CarController.h"

@@ -4,13 +4,13 @@
 // race autoplay's simulated seconds per wall second beside those of the same scene with only its physics
 // running; and from the race frame, the cost of one car for one simulated second.
 #include "PhysicsStopwatch.h"
-#include "app/RaceAutoplayRun.h"
+#include "app/roads/RaceAutoplayRun.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/vehicle/VehicleControl.h"
 #include "scenes/SceneTable.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"

@@ -4,14 +4,14 @@
 // draw calls given to the GL again by a bare replay of what our draw issued (the same program, buffers and
 // calls, without culling, sorting, vertex building, text or redundant state), drawn by turns with our draw of
 // the same captured list; and a clear of the screen alone, the least any frame costs to show.
-#include "app/GameSession.h"
-#include "app/Pilot.h"
+#include "app/pilot/Pilot.h"
 #include "app/play/SpritePalette.h"
+#include "app/run/GameSession.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/window/GameWindow.h"
-#include "platform/window/GlFrameRecord.h"
+#include "platform/window/gl/GlFrameRecord.h"
+#include "platform/window/loop/GameWindow.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"
 

@@ -1,13 +1,13 @@
 #include "app/play/PlayRun.h"
 
-#include "app/AutoplayRun.h"
-#include "app/GameSession.h"
-#include "app/QuitSignals.h"
 #include "app/play/SpritePalette.h"
-#include "platform/window/FrameLoop.h"
-#include "platform/window/GameWindow.h"
-#include "platform/window/PngFile.h"
-#include "platform/window/Window.h"
+#include "app/roads/AutoplayRun.h"
+#include "app/run/GameSession.h"
+#include "app/run/QuitSignals.h"
+#include "platform/window/capture/PngFile.h"
+#include "platform/window/loop/FrameLoop.h"
+#include "platform/window/loop/GameWindow.h"
+#include "platform/window/loop/Window.h"
 #include "state/SceneNames.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PlayOptions.h"
+#include "app/command/PlayOptions.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "app/play/SpritePalette.h"
 
-#include "platform/window/SceneCapture.h"
+#include "platform/window/capture/SceneCapture.h"
 
 namespace tv::app {
 

@@ -1,7 +1,7 @@
 #include "frontend/dailyreward/DailyRewardsPanel.h"
 
 #include "ads/AdsManager.h"
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/packages/dailyrewards/DailyRewards.h"

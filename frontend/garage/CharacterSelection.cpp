@@ -2,7 +2,7 @@
 
 #include "ads/AdHandler.h"
 #include "ads/AdsManager.h"
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/engine/Engine.h"

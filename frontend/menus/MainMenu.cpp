@@ -2,8 +2,8 @@
 
 #include "ads/AdHandler.h"
 #include "ads/AdsManager.h"
-#include "ads/LogHelper.h"
 #include "ads/Q7MAdHandler.h"
+#include "analytics/LogHelper.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/engine/Application.h"
 #include "platform/core/engine/Engine.h"

@@ -1,6 +1,6 @@
 #include "frontend/menus/ModeSelection.h"
 
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screen.h"

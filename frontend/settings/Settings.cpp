@@ -1,8 +1,5 @@
 #include "frontend/settings/Settings.h"
 
-#include "game/driving/GamePlayManager.h"
-#include "game/driving/GraphicsSettingsManager.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/QualitySettings.h"
@@ -50,7 +47,7 @@ void mark(const std::array<core::Ref<core::GameObject>, 3>& marks, std::size_t c
 
 void Settings::Start() {
     if (GameConstants::isGP) {
-        gpm = core::FindObjectOfType<GamePlayManager>();
+        graphicsChooser = GraphicsChooserHook::Latest();
     }
     controlsSetup(prefs::PlayerPrefs::GetInt(GameConstants::controlsSettings, 1));
     qualitySetup(prefs::PlayerPrefs::GetInt(GameConstants::qualtitysSettings, 1));
@@ -84,9 +81,9 @@ void Settings::qualitySetup(int val) {
     QualitySettings::SetQualityLevel(choice.level, true);
     QualitySettings::setShadowResolution(choice.resolution);
     QualitySettings::setShadows(choice.shadows);
-    // A driving scene without a manager or without a chooser keeps the choice just made.
-    if (GameConstants::isGP && gpm && gpm->GSM) {
-        gpm->GSM->startGRAPHICS();
+    // A driving scene without a chooser keeps the choice just made.
+    if (GameConstants::isGP && graphicsChooser) {
+        graphicsChooser();
     }
 }
 

@@ -3,19 +3,18 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Ref.h"
+#include "state/GraphicsChooserHook.h"
 
 #include <array>
 
 namespace tv {
 
-class GamePlayManager;
-
 // The settings panel: stores the player's control scheme and graphics quality, marks the chosen options and
 // hands them to the car package and the engine.
 class Settings : public core::Behaviour {
 public:
-    // Found at start when the panel sits in the driving scene.
-    core::Ref<GamePlayManager> gpm;
+    // The driving scene's graphics chooser, taken at start when the panel sits in the driving scene.
+    GraphicsChooserHook::Apply graphicsChooser;
     // Marks of quality choices 1..3 and of control schemes 1..3.
     std::array<core::Ref<core::GameObject>, 3> QualitySetting;
     std::array<core::Ref<core::GameObject>, 3> ControlsSettings;

@@ -1,7 +1,7 @@
 #include "frontend/store/StoreScene.h"
 
 #include "ads/AdsManager.h"
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/math/Mathf.h"
 #include "platform/core/scenes/SceneManager.h"

@@ -1,7 +1,7 @@
 #include "game/driving/GamePlayManager.h"
 
 #include "ads/AdHandler.h"
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 #include "game/cars/CarComponents.h"
 #include "game/cars/CarEntry.h"
 #include "game/cars/CarResetButton.h"

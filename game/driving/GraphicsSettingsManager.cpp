@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/SystemInfo.h"
+#include "state/GraphicsChooserHook.h"
 
 #include <string>
 
@@ -55,6 +56,10 @@ void setFarClip(const core::Ref<core::GameObject>& holder, float distance) {
 }
 
 } // namespace
+
+void GraphicsSettingsManager::Awake() {
+    GraphicsChooserHook::Offer(core::WhileAlive(this, &GraphicsSettingsManager::startGRAPHICS));
+}
 
 void GraphicsSettingsManager::Start() {
     Invoke("startGRAPHICS", 1.0f, [this] { startGRAPHICS(); });

@@ -14,6 +14,8 @@ public:
     core::Ref<core::GameObject> cam1;
     core::Ref<core::GameObject> cam2;
 
+    // Offers startGRAPHICS to the settings panel through the state layer's hook.
+    void Awake() override;
     void Start() override;
 
     // Applies the memory tier; the settings panel calls it after every quality choice so the tier has the

@@ -1,6 +1,6 @@
 #include "game/driving/PlayTimeReport.h"
 
-#include "ads/LogHelper.h"
+#include "analytics/LogHelper.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/core/text/TextFormat.h"

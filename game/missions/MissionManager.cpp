@@ -1,7 +1,7 @@
 #include "game/missions/MissionManager.h"
 
-#include "ads/LogHelper.h"
 #include "ads/Q7MAdHandler.h"
+#include "analytics/LogHelper.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/DialogScript.h"
 #include "game/missions/LevelManager.h"

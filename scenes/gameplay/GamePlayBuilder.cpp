@@ -37,7 +37,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
-#include "scenes/SettingsPanel.h"
 #include "scenes/gameplay/GamePlayCarRoads.h"
 #include "scenes/gameplay/GamePlayControls.h"
 #include "scenes/gameplay/GamePlayGround.h"
@@ -46,6 +45,7 @@
 #include "scenes/gameplay/GamePlayMissions.h"
 #include "scenes/gameplay/GamePlayProps.h"
 #include "scenes/gameplay/GamePlayRoadside.h"
+#include "scenes/panels/SettingsPanel.h"
 
 #include <memory>
 

@@ -11,9 +11,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
-#include "racingkit/AIVehicle.h"
-#include "racingkit/VehicleControl.h"
-#include "racingkit/VehicleDamage.h"
+#include "racingkit/ai/AIVehicle.h"
+#include "racingkit/vehicle/VehicleControl.h"
+#include "racingkit/vehicle/VehicleDamage.h"
 
 #include <algorithm>
 #include <array>

@@ -3,12 +3,12 @@
 #include "support/EngineFixture.h"
 
 #include "platform/core/objects/Transform.h"
-#include "racingkit/AIControl.h"
-#include "racingkit/AINode.h"
-#include "racingkit/AIPath.h"
-#include "racingkit/AIVehicle.h"
-#include "racingkit/GameUI.h"
-#include "racingkit/VehicleControl.h"
+#include "racingkit/ai/AIControl.h"
+#include "racingkit/ai/AINode.h"
+#include "racingkit/ai/AIPath.h"
+#include "racingkit/ai/AIVehicle.h"
+#include "racingkit/display/GameUI.h"
+#include "racingkit/vehicle/VehicleControl.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "scenes/MenuSceneFixture.h"
+#include "scenes/menus/MenuSceneFixture.h"
 
 #include "platform/render/QualitySettings.h"
 #include "platform/services/DeviceClock.h"

@@ -1,4 +1,4 @@
-#include "scenes/MenuSceneFixture.h"
+#include "scenes/menus/MenuSceneFixture.h"
 
 #include "frontend/garage/CharacterSelection.h"
 #include "frontend/menus/LevelSelection.h"
@@ -36,10 +36,10 @@
 #include "platform/packages/car/CarSettings.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "racingkit/AIControl.h"
-#include "racingkit/GameUI.h"
-#include "racingkit/MiniMap.h"
-#include "racingkit/VehicleCamera.h"
+#include "racingkit/ai/AIControl.h"
+#include "racingkit/display/GameUI.h"
+#include "racingkit/display/MiniMap.h"
+#include "racingkit/display/VehicleCamera.h"
 #include "racingkit/menu/MainMenu1.h"
 #include "state/SceneNames.h"
 

@@ -1,9 +1,10 @@
 #include "WindowFixture.h"
 
-#include "app/Pilot.h"
+#include "app/pilot/Pilot.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/ui/CanvasLayout.h"
 #include "state/SceneNames.h"
 
 #include <SDL2/SDL.h>
@@ -25,6 +26,15 @@ double Luminance(glm::vec3 c) {
 }
 
 } // namespace
+
+void WindowFixture::clickOn(const char* name) {
+    const core::GameObject* object = core::GameObject::Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    const ui::CanvasLayout layout(glm::vec2(window->size()));
+    const ui::PlacedElement* placed = layout.Find(*object);
+    ASSERT_NE(placed, nullptr) << name;
+    click(placed->rect.center());
+}
 
 void WindowFixture::click(glm::vec2 point) {
     const glm::ivec2 size = window->size();

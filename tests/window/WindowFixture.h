@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameSession.h"
 #include "app/play/SpritePalette.h"
-#include "platform/window/GameWindow.h"
-#include "platform/window/Pixels.h"
+#include "app/run/GameSession.h"
+#include "platform/window/capture/Pixels.h"
+#include "platform/window/loop/GameWindow.h"
 #include "state/GameConstants.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +123,8 @@ protected:
 
     // A mouse click at a screen point (pixels from the bottom left), as the window system delivers it.
     void click(glm::vec2 point);
+    // A click in the middle of the named object's place on the screen; fails the test when it has none.
+    void clickOn(const char* name);
     void key(int scancode, bool down);
 };
 

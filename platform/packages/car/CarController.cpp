@@ -1,13 +1,10 @@
 #include "platform/packages/car/CarController.h"
 
-#include "platform/audio/AudioSource.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/time/Time.h"
-#include "platform/input/Input.h"
 #include "platform/packages/car/CarSettings.h"
-#include "platform/packages/car/CarTouchControls.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TireModel.h"
 #include "platform/physics/WheelCollider.h"
@@ -49,10 +46,6 @@ constexpr float kDragMinimumSpeed = 0.5f; // m/s
 constexpr float kTractionMargin = 0.95f;
 constexpr float kGravity = 9.81f;
 
-float Clamp01(float value) {
-    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
-}
-
 float Approach(float from, float to, float maxStep) {
     return from < to ? std::min(from + maxStep, to) : std::max(from - maxStep, to);
 }
@@ -67,7 +60,7 @@ std::string Quoted(const core::GameObject& object) {
 
 void CarController::Awake() {
     findWheels();
-    makeEngineSounds();
+    sound_.Make(engine(), transform());
     UpdateBehaviour();
     if (runEngineAtAwake) {
         StartEngine();
@@ -202,75 +195,6 @@ void CarController::UpdateBehaviour() {
     }
 }
 
-// --- Input
-
-CarInputs CarController::readInputs() {
-    if (externalInput) {
-        return sanitised(externalInputs);
-    }
-    if (CarSettings::Instance().onScreenControlType != OnScreenControlType::None) {
-        if (!touchControls_) {
-            touchControls_ = core::FindObjectOfType<CarTouchControls>();
-        }
-        if (const CarTouchControls* controls = touchControls_.get()) {
-            return fromTouchControls(*controls);
-        }
-    }
-    return fromKeyboard();
-}
-
-CarInputs CarController::sanitised(CarInputs in) {
-    const bool bad = !std::isfinite(in.throttle) || !std::isfinite(in.brake) || !std::isfinite(in.steer) ||
-                     !std::isfinite(in.handbrake);
-    if (bad && !badInputReported_) {
-        core::Debug::LogError("CarController on " + Quoted(gameObject()) +
-                              ": an input that is not a number is read as 0");
-    }
-    badInputReported_ = bad;
-    in.throttle = Clamp01(in.throttle);
-    in.brake = Clamp01(in.brake);
-    in.handbrake = Clamp01(in.handbrake);
-    in.steer = std::isfinite(in.steer) ? std::clamp(in.steer, -1.0f, 1.0f) : 0.0f;
-    return in;
-}
-
-CarInputs CarController::fromTouchControls(const CarTouchControls& controls) const {
-    CarInputs in;
-    in.throttle = CarTouchControls::Pressed(controls.gasButton) ? 1.0f : 0.0f;
-    in.brake = CarTouchControls::Pressed(controls.brakeButton) ? 1.0f : 0.0f;
-    in.handbrake = CarTouchControls::Pressed(controls.handbrakeButton) ? 1.0f : 0.0f;
-    in.boost = CarTouchControls::Pressed(controls.boostButton);
-    switch (CarSettings::Instance().onScreenControlType) {
-    case OnScreenControlType::SteeringWheel:
-        in.steer = controls.steeringWheel;
-        break;
-    case OnScreenControlType::Tilt:
-        in.steer = controls.tiltForFullLock > 0.0f ? input::Input::acceleration().x / controls.tiltForFullLock
-                                                   : 0.0f;
-        break;
-    default:
-        in.steer = (CarTouchControls::Pressed(controls.rightButton) ? 1.0f : 0.0f) -
-                   (CarTouchControls::Pressed(controls.leftButton) ? 1.0f : 0.0f);
-        break;
-    }
-    in.steer = std::isfinite(in.steer) ? std::clamp(in.steer, -1.0f, 1.0f) : 0.0f;
-    return in;
-}
-
-CarInputs CarController::fromKeyboard() {
-    using input::Input;
-    using input::KeyCode;
-    auto held = [](KeyCode a, KeyCode b) { return Input::GetKey(a) || Input::GetKey(b); };
-    CarInputs in;
-    in.throttle = held(KeyCode::W, KeyCode::UpArrow) ? 1.0f : 0.0f;
-    in.brake = held(KeyCode::S, KeyCode::DownArrow) ? 1.0f : 0.0f;
-    in.steer = (held(KeyCode::D, KeyCode::RightArrow) ? 1.0f : 0.0f) -
-               (held(KeyCode::A, KeyCode::LeftArrow) ? 1.0f : 0.0f);
-    in.handbrake = Input::GetKey(KeyCode::Space) ? 1.0f : 0.0f;
-    in.boost = Input::GetKey(KeyCode::LeftShift);
-    return in;
-}
-
 // --- The physics step
 
 void CarController::FixedUpdate() {
@@ -283,7 +207,7 @@ void CarController::FixedUpdate() {
         body.setCenterOfMass(centerOfMass);
     }
     const float dt = core::Time::deltaTime();
-    inputs_ = readInputs();
+    inputs_ = inputReader_.Read(gameObject(), externalInput ? &externalInputs : nullptr);
     tickThrottleCut(dt);
     updateReadouts();
     const glm::vec3 velocity = rigidbody()->velocity();
@@ -496,54 +420,10 @@ void CarController::burnFuel(const CarInputs& in, float dt) {
 
 // --- Engine sound
 
-void CarController::makeEngineSounds() {
-    if (!engineSounds_.empty()) {
-        return;
-    }
-    core::GameObject& holder = engine().CreateObject("Engine Sounds");
-    holder.transform().SetParent(&transform(), false);
-    for (const char* clip : {"engine_idle", "engine_low", "engine_high"}) {
-        audio::AudioSource& source = holder.AddComponent<audio::AudioSource>();
-        source.clip = {clip, 1.0f};
-        source.loop = true;
-        source.spatialBlend = 1.0f;
-        engineSounds_.emplace_back(source);
-    }
-}
-
-void CarController::applyEngineSound() {
+void CarController::Update() {
     const float range = std::max(maxEngineRPM - minEngineRPM, 1.0f);
     const float revs = std::clamp((engineRPM - minEngineRPM) / range, 0.0f, 1.0f);
-    const std::size_t playing = !engineRunning_                           ? 0
-                                : audioType == EngineAudioMode::OneSource ? 1
-                                : audioType == EngineAudioMode::FullSet   ? engineSounds_.size()
-                                                                          : 0;
-    for (std::size_t i = 0; i < engineSounds_.size(); ++i) {
-        audio::AudioSource* source = engineSounds_[i].get();
-        if (source == nullptr) {
-            continue;
-        }
-        if (i >= playing) {
-            if (source->isPlaying()) {
-                source->Stop();
-            }
-            continue;
-        }
-        source->setPitch(0.7f + 1.3f * revs);
-        if (playing == 1) {
-            source->setVolume(0.4f + 0.6f * inputs_.throttle);
-        } else {
-            const float centre = static_cast<float>(i) / static_cast<float>(playing - 1);
-            source->setVolume(std::max(0.0f, 1.0f - 2.0f * std::abs(revs - centre)));
-        }
-        if (!source->isPlaying() && source->isActiveAndEnabled()) {
-            source->Play();
-        }
-    }
-}
-
-void CarController::Update() {
-    applyEngineSound();
+    sound_.Apply(audioType, engineRunning_, revs, inputs_.throttle);
 }
 
 } // namespace tv::packages

@@ -4,6 +4,8 @@
 #include "platform/core/objects/KeptComponent.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/packages/car/CarBehaviourPreset.h"
+#include "platform/packages/car/CarEngineSound.h"
+#include "platform/packages/car/CarInputReader.h"
 #include "platform/packages/car/CarInputs.h"
 #include "platform/packages/car/EngineAudioMode.h"
 
@@ -12,18 +14,12 @@
 #include <array>
 #include <vector>
 
-namespace tv::audio {
-class AudioSource;
-} // namespace tv::audio
-
 namespace tv::physics {
 class Rigidbody;
 class WheelCollider;
 } // namespace tv::physics
 
 namespace tv::packages {
-
-class CarTouchControls;
 
 // The car package's drivable car: on the car's root object, which carries a physics::Rigidbody, with four
 // physics::WheelColliders on child objects. Each physics step it reads one CarInputs record (from the
@@ -134,7 +130,7 @@ public:
     // The wheels in the order front left, front right, rear left, rear right; null where missing.
     std::array<physics::WheelCollider*, 4> wheels() const;
     // The engine sources (idle, low, high); empty until the car wakes up.
-    const std::vector<core::Ref<audio::AudioSource>>& engineSounds() const { return engineSounds_; }
+    const std::vector<core::Ref<audio::AudioSource>>& engineSounds() const { return sound_.sources(); }
 
     void Awake() override;
     // A switched-off controller leaves its wheels free: no drive, no brakes, straight ahead.
@@ -146,10 +142,6 @@ private:
     void findWheels();
     bool checkSetUp();
     void zeroReadouts();
-    CarInputs readInputs();
-    CarInputs sanitised(CarInputs in);
-    CarInputs fromTouchControls(const CarTouchControls& controls) const;
-    static CarInputs fromKeyboard();
     void tickThrottleCut(float dt);
     void chooseDirection(const CarInputs& in, float forwardSpeed);
     void steer(const CarInputs& in, float dt);
@@ -161,8 +153,6 @@ private:
     void assist(const CarInputs& in);
     void burnFuel(const CarInputs& in, float dt);
     void updateReadouts();
-    void makeEngineSounds();
-    void applyEngineSound();
     float driveInput(const CarInputs& in) const;
 
     bool engineRunning_ = false;
@@ -175,12 +165,11 @@ private:
     float shiftLeft_ = 0.0f;
     bool boosting_ = false;
     bool setUpReported_ = false;
-    bool badInputReported_ = false;
     std::array<float, 4> baseForwardStiffness_{1.0f, 1.0f, 1.0f, 1.0f};
     std::array<float, 4> baseSidewaysStiffness_{1.0f, 1.0f, 1.0f, 1.0f};
-    core::Ref<CarTouchControls> touchControls_;
     mutable core::KeptComponent<physics::Rigidbody> body_;
-    std::vector<core::Ref<audio::AudioSource>> engineSounds_;
+    CarInputReader inputReader_;
+    CarEngineSound sound_;
 };
 
 } // namespace tv::packages

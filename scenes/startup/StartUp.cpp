@@ -1,0 +1,86 @@
+#include "scenes/startup/StartUp.h"
+
+#include "ads/AdsManager.h"
+#include "ads/AppOpenAdManager.h"
+#include "ads/loadInterstitial.h"
+#include "ads/loadingInt.h"
+#include "frontend/settings/RamStatus.h"
+#include "frontend/startup/BgSoundController.h"
+#include "frontend/startup/Loading.h"
+#include "platform/audio/AudioSource.h"
+#include "scenes/SceneKit.h"
+
+#include <string>
+
+namespace tv::scenes {
+namespace {
+
+// The advert identifiers of this build; the test set differs by its prefix.
+ADMobID AdUnits(const std::string& prefix) {
+    ADMobID ids;
+    ids.VantorId = prefix + "tv-game-5501";
+    ids.VantorInterstitialID = prefix + "tv-vantor-interstitial";
+    ids.VantorRewardedVideoID = prefix + "tv-vantor-rewarded";
+    ids.IntersitialID = prefix + "tv-interstitial-high";
+    ids.smallBannerMediumID1 = prefix + "tv-banner1-medium";
+    ids.smallBannerLowID1 = prefix + "tv-banner1-low";
+    ids.smallBannerMediumID2 = prefix + "tv-banner2-medium";
+    ids.smallBannerLowID2 = prefix + "tv-banner2-low";
+    ids.MRECMediumID = prefix + "tv-mrec-medium";
+    ids.MRECLowID = prefix + "tv-mrec-low";
+    ids.RewardedVideoID = prefix + "tv-rewarded-high";
+    ids.RewardedIntID = prefix + "tv-rewarded-interstitial";
+    return ids;
+}
+
+// The ad manager and what lives with it, on one object kept across scene loads: the wait overlay of the
+// interstitial, the app-open manager and the interstitial reload watcher. Every later scene reaches them.
+void BuildAdvertising(core::Engine& engine) {
+    core::GameObject& holder = SceneKit::Object(engine, "AdsManager");
+    auto& ads = holder.AddComponent<AdsManager>();
+    ads.AndroidAdmob_ID = AdUnits("");
+    ads.TestAdmob_ID = AdUnits("test-");
+    ads.banner1 = services::AdPosition::Bottom;
+    ads.banner2 = services::AdPosition::Top;
+    ads.doubleBanner = true;
+
+    core::GameObject& overlay = SceneKit::Object(engine, "InterstitialWait", &holder);
+    overlay.SetActive(false);
+    overlay.AddComponent<loadingInt>().aDs = &ads;
+    ads.Loading = &overlay;
+
+    holder.AddComponent<AppOpenAdManager>().handler = &ads;
+    holder.AddComponent<loadInterstitial>();
+}
+
+} // namespace
+
+void BuildStartUp(core::Engine& engine) {
+    core::GameObject& canvas = SceneKit::Canvas(engine, "Canvas");
+    SceneKit::Image(engine, "Background", canvas, "splash_bg", {0, 0}, {1280, 720});
+    SceneKit::GameTitle(engine, canvas, {0, 80});
+    ui::Image& bar = SceneKit::Image(engine, "FillBar", canvas, "loading_bar", {0, -300}, {900, 24});
+    core::GameObject& screen = SceneKit::Object(engine, "LoadingScreen");
+    screen.AddComponent<Loading>().fillBar = &bar;
+    // The first quality choice comes from the device's memory; the settings panel may change it later.
+    screen.AddComponent<RamStatus>();
+
+    core::GameObject& music = SceneKit::Object(engine, "BgSound");
+    music.tag = "Music";
+    auto& track = music.AddComponent<audio::AudioSource>();
+    track.clip = {"background_music", 120.0f};
+    track.loop = true;
+    track.playOnAwake = true;
+    music.AddComponent<BgSoundController>();
+
+    BuildAdvertising(engine);
+}
+
+std::vector<std::string> AdvertUnits() {
+    std::vector<std::string> units = AdUnits("").AdUnits();
+    // The scene keeps the app-open manager's own unit.
+    units.emplace_back(AppOpenAdManager::kSampleAdUnitId);
+    return units;
+}
+
+} // namespace tv::scenes
