@@ -11,7 +11,7 @@
 #include "platform/core/engine/Engine.h"
 #include "platform/core/time/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/Screen.h"
+#include "platform/render/camera/Screen.h"
 #include "platform/services/MainThreadExecutor.h"
 #include "platform/services/MobileAds.h"
 #include "platform/services/PlacementAdsService.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/EngineSystem.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/world/PhysicsWorld.h"
 
 #include <chrono>
 

@@ -8,7 +8,7 @@
 #include "platform/packages/car/CarPrefab.h"
 #include "platform/packages/traffic/TrafficCarPrefab.h"
 #include "platform/packages/traffic/TrafficSystem.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/colliders/BoxCollider.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,10 +10,10 @@
 // driving different physics shows. Also whole engine frames of our world as simulated seconds per wall
 // second.
 #include "platform/core/engine/Engine.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/wheels/WheelCollider.h"
+#include "platform/physics/world/PhysicsWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>

@@ -1,7 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/LayerMask.h"
+#include "platform/physics/queries/LayerMask.h"
 #include "platform/ui/Backdrop.h"
 
 #include <cmath>

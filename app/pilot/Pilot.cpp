@@ -80,6 +80,10 @@ bool Pilot::Stick(glm::vec2 direction) {
     return finger_.Drag(kWalkStick, direction);
 }
 
+bool Pilot::CanWalk() {
+    return CanPress(kWalkStick);
+}
+
 bool Pilot::WalkTowards(glm::vec3 target) {
     GamePlayManager* gpm = manager();
     if (gpm == nullptr || !gpm->human) {

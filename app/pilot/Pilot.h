@@ -40,6 +40,8 @@ public:
     // Drags the on-screen walking stick with a finger of its own, `direction` from its middle at full travel;
     // a zero direction lifts the finger. False, with the reason in missed(), when the stick is not on screen.
     bool Stick(glm::vec2 direction);
+    // The walking stick shows where a finger could take it: the player is on foot.
+    bool CanWalk();
     // Pushes the stick so the character walks toward `target`, read as the player sees it: up walks away
     // from the on-foot camera. Lets go of the stick outside the driving scene.
     bool WalkTowards(glm::vec3 target);

@@ -22,7 +22,6 @@ constexpr float kToTheBayKmh = 40.0f;
 constexpr float kParkFromTheBay = 20.0f;
 constexpr float kReach = 2.5f;
 constexpr double kSeatSeconds = 5.0;
-constexpr const char* kWalkStick = "WalkStick";
 
 } // namespace
 
@@ -112,8 +111,7 @@ bool DrivingSights::SpareCar() {
         return fail_("the enter button did not seat the player in the spare car");
     }
     note_("in the spare car through its enter button; out again through its exit button");
-    if (!road_.Tap("ExitCarButton") ||
-        !pilot_.RunUntil([&] { return pilot_.CanPress(kWalkStick); }, kSeatSeconds)) {
+    if (!road_.Tap("ExitCarButton") || !pilot_.RunUntil([&] { return pilot_.CanWalk(); }, kSeatSeconds)) {
         return fail_("the exit button did not put the player back on foot");
     }
     return driving_.GetBackIn(pilot_);

@@ -11,7 +11,7 @@
 #include "platform/core/time/Time.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/Screen.h"
+#include "platform/render/camera/Screen.h"
 #include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"

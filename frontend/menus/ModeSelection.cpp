@@ -3,7 +3,7 @@
 #include "analytics/LogHelper.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/Screen.h"
+#include "platform/render/camera/Screen.h"
 #include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"

@@ -1,8 +1,8 @@
 #include "frontend/settings/RamStatus.h"
 
 #include "platform/core/engine/Debug.h"
-#include "platform/render/QualitySettings.h"
-#include "platform/render/SystemInfo.h"
+#include "platform/render/settings/QualitySettings.h"
+#include "platform/render/settings/SystemInfo.h"
 
 #include <string>
 

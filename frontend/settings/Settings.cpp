@@ -2,7 +2,7 @@
 
 #include "platform/packages/car/CarSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/render/settings/QualitySettings.h"
 #include "state/GameConstants.h"
 
 #include <cstddef>

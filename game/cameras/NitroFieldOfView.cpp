@@ -3,7 +3,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/time/Time.h"
 #include "platform/packages/car/CarCamera.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "state/GameConstants.h"
 
 #include <algorithm>

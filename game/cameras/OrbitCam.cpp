@@ -5,7 +5,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/time/Time.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 
 namespace tv {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/cameras/CameraAngles.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 
 #include <glm/glm.hpp>
 

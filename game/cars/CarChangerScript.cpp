@@ -6,7 +6,7 @@
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/packages/ColorGrading.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/colliders/Collider.h"
 
 namespace tv {
 

@@ -6,7 +6,7 @@
 #include "platform/core/engine/Debug.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 
 namespace tv {
 

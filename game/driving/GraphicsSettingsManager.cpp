@@ -1,9 +1,9 @@
 #include "game/driving/GraphicsSettingsManager.h"
 
 #include "platform/core/engine/Debug.h"
-#include "platform/render/Camera.h"
-#include "platform/render/QualitySettings.h"
-#include "platform/render/SystemInfo.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/render/settings/QualitySettings.h"
+#include "platform/render/settings/SystemInfo.h"
 #include "state/GraphicsChooserHook.h"
 
 #include <string>

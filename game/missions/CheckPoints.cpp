@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/colliders/Collider.h"
 
 namespace tv {
 

@@ -8,9 +8,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/Collider.h"
+#include "platform/physics/contacts/Collision.h"
 
 #include <glm/geometric.hpp>
 

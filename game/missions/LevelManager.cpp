@@ -5,7 +5,7 @@
 #include "game/props/RotateAround.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 

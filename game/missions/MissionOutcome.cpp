@@ -5,7 +5,7 @@
 #include "game/missions/Timer.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/packages/car/CarController.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 #include "state/GameConstants.h"
 
 namespace tv {

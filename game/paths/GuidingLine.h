@@ -3,7 +3,7 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/render/renderers/LineRenderer.h"
 
 #include <glm/glm.hpp>
 

@@ -5,9 +5,9 @@
 #include "platform/core/objects/Transform.h"
 #include "platform/core/time/Time.h"
 #include "platform/nav/NavMesh.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/RaycastHit.h"
-#include "platform/render/Resources.h"
+#include "platform/physics/queries/Physics.h"
+#include "platform/physics/queries/RaycastHit.h"
+#include "platform/render/renderers/Resources.h"
 
 #include <vector>
 

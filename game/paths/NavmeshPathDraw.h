@@ -3,8 +3,8 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/nav/NavMeshPath.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/physics/queries/LayerMask.h"
+#include "platform/render/renderers/LineRenderer.h"
 
 #include <glm/glm.hpp>
 

@@ -3,9 +3,9 @@
 #include "platform/core/engine/Debug.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
+#include "platform/physics/colliders/Collider.h"
+#include "platform/physics/queries/Physics.h"
+#include "platform/render/camera/Camera.h"
 
 namespace tv {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 
 #include <glm/glm.hpp>
 

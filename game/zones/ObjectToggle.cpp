@@ -4,8 +4,8 @@
 #include "platform/core/engine/Debug.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/Collider.h"
 
 namespace tv {
 

@@ -3,7 +3,7 @@
 #include "game/driving/GamePlayManager.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/colliders/Collider.h"
 #include "state/GameConstants.h"
 
 namespace tv {

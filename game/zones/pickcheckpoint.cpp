@@ -2,7 +2,7 @@
 
 #include "platform/core/engine/Debug.h"
 #include "platform/core/time/Time.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/colliders/Collider.h"
 
 namespace tv {
 namespace {

@@ -26,6 +26,12 @@ float Octile(int dx, int dz) {
     return static_cast<float>(ax + az) + (kSqrt2 - 2.0f) * static_cast<float>(std::min(ax, az));
 }
 
+// std::floor to an int, without the library call the baseline instruction set needs for it.
+int Floor(float value) {
+    const int truncated = static_cast<int>(value);
+    return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
+}
+
 } // namespace
 
 NavGrid::NavGrid(glm::vec2 originXZ, float cellSize, int columns, int rows) {
@@ -63,8 +69,7 @@ glm::vec3 NavGrid::centreOf(int cell) const {
 }
 
 bool NavGrid::passable(int cell, int areaMask) const {
-    const int area = cells_[static_cast<std::size_t>(cell)].area;
-    return area >= 0 && (static_cast<unsigned>(areaMask) & (1u << static_cast<unsigned>(area))) != 0;
+    return (cells_[static_cast<std::size_t>(cell)].areaBit & static_cast<std::uint32_t>(areaMask)) != 0;
 }
 
 bool NavGrid::passable(int column, int row, int areaMask) const {
@@ -91,10 +96,11 @@ void NavGrid::MarkWalkable(glm::vec2 minXZ, glm::vec2 maxXZ, float height, int a
     const int lastColumn = std::min(columns_ - 1, last(maxXZ.x, origin_.x, columns_));
     const int firstRow = std::max(0, first(minXZ.y, origin_.y, rows_));
     const int lastRow = std::min(rows_ - 1, last(maxXZ.y, origin_.y, rows_));
+    sight_.Forget();
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             cells_[static_cast<std::size_t>(index(column, row))] =
-                Cell{height, static_cast<std::int8_t>(area)};
+                Cell{height, 1u << static_cast<unsigned>(area)};
         }
     }
 }
@@ -107,9 +113,10 @@ void NavGrid::MarkBlocked(glm::vec2 minXZ, glm::vec2 maxXZ) {
     const int lastColumn = std::min(columns_ - 1, columnOf(maxXZ.x));
     const int firstRow = std::max(0, rowOf(minXZ.y));
     const int lastRow = std::min(rows_ - 1, rowOf(maxXZ.y));
+    sight_.Forget();
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            cells_[static_cast<std::size_t>(index(column, row))].area = -1;
+            cells_[static_cast<std::size_t>(index(column, row))].areaBit = 0;
         }
     }
 }
@@ -162,7 +169,7 @@ std::optional<glm::vec3> NavGrid::Sample(glm::vec3 point, int areaMask, float ra
     return std::nullopt;
 }
 
-std::vector<int> NavGrid::search(int start, int goal, int areaMask, bool& reached) const {
+const std::vector<int>& NavGrid::search(int start, int goal, int areaMask, bool& reached) const {
     if (cost_.size() != cells_.size()) {
         cost_.assign(cells_.size(), 0.0f);
         parent_.assign(cells_.size(), -1);
@@ -237,60 +244,77 @@ std::vector<int> NavGrid::search(int start, int goal, int areaMask, bool& reache
             }
         }
     }
-    std::vector<int> cells;
+    route_.clear();
     for (int at = reached ? goal : nearest; at != -1; at = parent_[static_cast<std::size_t>(at)]) {
-        cells.push_back(at);
+        route_.push_back(at);
     }
-    std::reverse(cells.begin(), cells.end());
-    return cells;
+    std::reverse(route_.begin(), route_.end());
+    return route_;
 }
 
-bool NavGrid::lineOfSight(glm::vec3 a, glm::vec3 b, int areaMask) const {
+GridPoint NavGrid::toGrid(glm::vec3 point) const {
+    const float x = (point.x - origin_.x) / cellSize_;
+    const float z = (point.z - origin_.y) / cellSize_;
+    return {x, z, Floor(x), Floor(z)};
+}
+
+bool NavGrid::lineOfSight(const GridPoint& a, const GridPoint& b, std::uint32_t areaMask) const {
     // Walk every cell that the segment crosses (grid traversal in cell units); through an exact corner both
     // side cells must be open, as for a diagonal step.
-    const float ax = (a.x - origin_.x) / cellSize_;
-    const float az = (a.z - origin_.y) / cellSize_;
-    const float bx = (b.x - origin_.x) / cellSize_;
-    const float bz = (b.z - origin_.y) / cellSize_;
-    int column = static_cast<int>(std::floor(ax));
-    int row = static_cast<int>(std::floor(az));
-    const int endColumn = static_cast<int>(std::floor(bx));
-    const int endRow = static_cast<int>(std::floor(bz));
-    if (!passable(column, row, areaMask)) {
+    int column = a.column;
+    int row = a.row;
+    if (!passable(column, row, static_cast<int>(areaMask))) {
         return false;
     }
-    const float dx = bx - ax;
-    const float dz = bz - az;
+    const float dx = b.x - a.x;
+    const float dz = b.z - a.z;
     const int stepX = dx > 0.0f ? 1 : -1;
     const int stepZ = dz > 0.0f ? 1 : -1;
     constexpr float kNever = std::numeric_limits<float>::infinity();
     const float deltaX = dx != 0.0f ? 1.0f / std::abs(dx) : kNever;
     const float deltaZ = dz != 0.0f ? 1.0f / std::abs(dz) : kNever;
-    float nextX = dx > 0.0f   ? (static_cast<float>(column + 1) - ax) * deltaX
-                  : dx < 0.0f ? (ax - static_cast<float>(column)) * deltaX
+    float nextX = dx > 0.0f   ? (static_cast<float>(column + 1) - a.x) * deltaX
+                  : dx < 0.0f ? (a.x - static_cast<float>(column)) * deltaX
                               : kNever;
-    float nextZ = dz > 0.0f   ? (static_cast<float>(row + 1) - az) * deltaZ
-                  : dz < 0.0f ? (az - static_cast<float>(row)) * deltaZ
+    float nextZ = dz > 0.0f   ? (static_cast<float>(row + 1) - a.z) * deltaZ
+                  : dz < 0.0f ? (a.z - static_cast<float>(row)) * deltaZ
                               : kNever;
-    const int limit = std::abs(endColumn - column) + std::abs(endRow - row);
-    for (int steps = 0; (column != endColumn || row != endRow) && steps < limit; ++steps) {
+    // Each step moves one coordinate one cell towards the end (a corner moves both and counts twice), so the
+    // walk is over after this many steps: at the end cell, or beside it where rounding drew it off the line.
+    const int limit = std::abs(b.column - column) + std::abs(b.row - row);
+    // The walk keeps the cell's index as it goes, and checks the bounds only of the coordinates that moved.
+    auto open = [&](int cell) { return (cells_[static_cast<std::size_t>(cell)].areaBit & areaMask) != 0; };
+    auto inside = [](int at, int count) { return static_cast<unsigned>(at) < static_cast<unsigned>(count); };
+    const int rowStep = stepZ * columns_;
+    int cell = index(column, row);
+    for (int steps = 0; steps < limit; ++steps) {
         if (std::abs(nextX - nextZ) < 1e-6f) {
-            if (!passable(column + stepX, row, areaMask) || !passable(column, row + stepZ, areaMask)) {
-                return false;
-            }
             column += stepX;
             row += stepZ;
+            if (!inside(column, columns_) || !inside(row, rows_) || !open(cell + stepX) ||
+                !open(cell + rowStep)) {
+                return false;
+            }
+            cell += stepX + rowStep;
             nextX += deltaX;
             nextZ += deltaZ;
             ++steps;
         } else if (nextX < nextZ) {
             column += stepX;
+            if (!inside(column, columns_)) {
+                return false;
+            }
+            cell += stepX;
             nextX += deltaX;
         } else {
             row += stepZ;
+            if (!inside(row, rows_)) {
+                return false;
+            }
+            cell += rowStep;
             nextZ += deltaZ;
         }
-        if (!passable(column, row, areaMask)) {
+        if (!open(cell)) {
             return false;
         }
     }
@@ -301,11 +325,28 @@ void NavGrid::pullStraight(const std::vector<glm::vec3>& points, int areaMask,
                            std::vector<glm::vec3>& corners) const {
     corners.clear();
     corners.push_back(points.front());
+    grid_.clear();
+    for (const glm::vec3& point : points) {
+        grid_.push_back(toGrid(point));
+    }
+    const auto mask = static_cast<std::uint32_t>(areaMask);
+    sight_.Prepare(columns_, rows_, mask, [&](int cell) { return passable(cell, areaMask); });
+    // Each point is tested from the last corner. From each corner, the points that lie in one open box with
+    // it are in sight all at once; the rest are proven one by one, or else walked.
     std::size_t anchor = 0;
+    bool turned = true;
     for (std::size_t i = 2; i < points.size(); ++i) {
-        if (!lineOfSight(points[anchor], points[i], areaMask)) {
+        if (turned) {
+            turned = false;
+            i = sight_.ClearStretch(grid_[anchor], grid_, i);
+            if (i == points.size()) {
+                break;
+            }
+        }
+        if (!sight_.Clear(grid_[anchor], grid_[i]) && !lineOfSight(grid_[anchor], grid_[i], mask)) {
             anchor = i - 1;
             corners.push_back(points[anchor]);
+            turned = true;
         }
     }
     corners.push_back(points.back());
@@ -320,13 +361,13 @@ void NavGrid::FindPath(glm::vec3 from, glm::vec3 to, int areaMask, float radius,
         return;
     }
     bool reached = false;
-    const std::vector<int> cells = search(start->cell, end->cell, areaMask, reached);
-    std::vector<glm::vec3> points{start->point};
+    const std::vector<int>& cells = search(start->cell, end->cell, areaMask, reached);
+    points_.assign(1, start->point);
     for (std::size_t i = 1; i + 1 < cells.size(); ++i) {
-        points.push_back(centreOf(cells[i]));
+        points_.push_back(centreOf(cells[i]));
     }
-    points.push_back(reached ? end->point : centreOf(cells.back()));
-    pullStraight(points, areaMask, path.corners_);
+    points_.push_back(reached ? end->point : centreOf(cells.back()));
+    pullStraight(points_, areaMask, path.corners_);
     path.status_ = reached ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
 }
 

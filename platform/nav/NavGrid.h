@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/nav/ClearSight.h"
 #include "platform/nav/NavMeshPath.h"
 
 #include <glm/glm.hpp>
@@ -45,7 +46,7 @@ public:
 private:
     struct Cell {
         float height = 0.0f;
-        std::int8_t area = -1; // -1: blocked
+        std::uint32_t areaBit = 0; // the cell's area as its bit of an area mask; 0: blocked
     };
     struct Snap {
         int cell;
@@ -61,8 +62,9 @@ private:
     bool passable(int column, int row, int areaMask) const;
     std::optional<Snap> snap(glm::vec3 point, int areaMask, float radius, float verticalTolerance) const;
     // The cells from `start` to `goal`, or to the reachable cell nearest `goal` when it cannot be reached.
-    std::vector<int> search(int start, int goal, int areaMask, bool& reached) const;
-    bool lineOfSight(glm::vec3 a, glm::vec3 b, int areaMask) const;
+    const std::vector<int>& search(int start, int goal, int areaMask, bool& reached) const;
+    GridPoint toGrid(glm::vec3 point) const;
+    bool lineOfSight(const GridPoint& a, const GridPoint& b, std::uint32_t areaMask) const;
     void pullStraight(const std::vector<glm::vec3>& points, int areaMask,
                       std::vector<glm::vec3>& corners) const;
 
@@ -78,6 +80,10 @@ private:
     mutable std::vector<std::uint32_t> seen_;
     mutable std::vector<std::uint32_t> closed_;
     mutable std::uint32_t stamp_ = 0;
+    mutable std::vector<int> route_;        // the cells found
+    mutable std::vector<glm::vec3> points_; // the points through them
+    mutable std::vector<GridPoint> grid_;   // the points in cell units, while they are pulled straight
+    mutable ClearSight sight_;              // counted for the last area mask pulled straight with
 };
 
 } // namespace tv::nav

@@ -4,7 +4,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/core/time/Time.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 #include "racingkit/ai/AIControl.h"
 #include "racingkit/ai/AINode.h"
 #include "racingkit/display/GameUI.h"
@@ -25,7 +25,7 @@ constexpr int kMaxNodesBack = 6;
 // Unit quaternions closer than this in absolute dot product are more than 120 degrees apart.
 constexpr float kWrongWayDot = 0.5f;
 
-const AINode* nodeOf(const core::Ref<core::Transform>& node) {
+AINode* nodeOf(const core::Ref<core::Transform>& node) {
     return node ? node->GetComponent<AINode>() : nullptr;
 }
 
@@ -130,7 +130,7 @@ void AIVehicle::followAsPlayer(glm::vec3 front, glm::vec3 next) {
     if (!currentNode) {
         return;
     }
-    const AINode* current = nodeOf(currentNode);
+    const AINode* current = currentNodeData();
     // A node without a previous one (an unclosed chain) is never left backwards: the car would lose its
     // current node altogether.
     core::Transform* previous = current ? current->previousNode.get() : nullptr;
@@ -169,12 +169,20 @@ void AIVehicle::resetCar() {
     currentNode = wrongNode;
 }
 
+const AINode* AIVehicle::currentNodeData() {
+    if (!(nodeDataOf_ == currentNode) || !nodeData_) {
+        nodeDataOf_ = currentNode;
+        nodeData_ = nodeOf(currentNode);
+    }
+    return nodeData_.get();
+}
+
 void AIVehicle::setThrottle() {
     GameUI* ui = GameUI::manage.get();
     if (ui) {
         ui->carBrakeWarning = false;
     }
-    const AINode* current = nodeOf(currentNode);
+    const AINode* current = currentNodeData();
     if (current == nullptr) {
         return;
     }

@@ -7,6 +7,7 @@
 
 namespace tv {
 
+class AINode;
 class VehicleControl;
 
 // The path follower on every kit car: counts laps and lap times, tells the race display when the car faces
@@ -52,10 +53,14 @@ private:
     void followAsPlayer(glm::vec3 front, glm::vec3 next);
     void checkStray();
     void resetCar();
+    // The path data of the node last passed, looked up again only when that node changes.
+    const AINode* currentNodeData();
     void setThrottle();
     void steerToNextNode();
 
     core::Ref<VehicleControl> vehicleControl;
+    core::Ref<core::Transform> nodeDataOf_;
+    core::Ref<AINode> nodeData_;
     bool goNextNode = true;
     bool getLap = false;
     int carPreviousNodes = 0;

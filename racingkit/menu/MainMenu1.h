@@ -8,7 +8,7 @@
 #include "platform/core/objects/Ref.h"
 #include "platform/core/scenes/AsyncOperation.h"
 #include "platform/core/time/Routine.h"
-#include "platform/render/Material.h"
+#include "platform/render/renderers/Material.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"

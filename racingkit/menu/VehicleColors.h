@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/math/Color.h"
-#include "platform/render/Material.h"
+#include "platform/render/renderers/Material.h"
 
 namespace tv {
 

@@ -4,7 +4,7 @@
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/wheels/WheelCollider.h"
 #include "racingkit/vehicle/WheelSkidmarks.h"
 
 #include <algorithm>
@@ -29,6 +29,7 @@ void Skidmarks::Awake() {
         skidmarks.assign(static_cast<std::size_t>(maxMarks), markSection{});
         changed_.assign(skidmarks.size(), 0);
         quad_.assign(skidmarks.size(), 0);
+        next_.assign(skidmarks.size(), -1);
     } else {
         core::Debug::LogError("Skidmarks on " + gameObject().name +
                               ": maxMarks must be above 0; no marks are kept");
@@ -38,7 +39,7 @@ void Skidmarks::Awake() {
         core::Debug::LogError("Skidmarks on " + gameObject().name +
                               " has no MeshFilter; the marks are not shown");
     } else if (!filter_->sharedMesh()) {
-        filter_->setMesh(std::make_shared<render::Mesh>("Skidmarks"));
+        filter_->setMesh(std::make_shared<geometry::Mesh>("Skidmarks"));
     }
 }
 
@@ -87,14 +88,17 @@ int Skidmarks::AddSkidMark(glm::vec3 pos, glm::vec3 normal, float intensity, int
                               " does not exist; a new strip starts");
         lastIndex = -1;
     }
+    const int slot = numMarks % static_cast<int>(skidmarks.size());
     markSection& curr = section(numMarks);
-    changed_[static_cast<std::size_t>(numMarks) % skidmarks.size()] = 1;
+    next_[static_cast<std::size_t>(slot)] = -1; // the mark it held is gone, and nothing goes on from this one
+    markDirty(slot);
     curr.pos = pos + normal * groundOffset;
     curr.normal = normal;
     curr.intensity = intensity;
     curr.lastIndex = lastIndex;
     if (lastIndex != -1) {
         markSection& last = section(lastIndex);
+        follow(lastIndex, slot);
         const glm::vec3 cross = glm::cross(curr.pos - last.pos, normal);
         const float length = glm::length(cross);
         const glm::vec3 across = length < kMinLength ? glm::vec3(0.0f) : cross / length;
@@ -105,11 +109,44 @@ int Skidmarks::AddSkidMark(glm::vec3 pos, glm::vec3 normal, float intensity, int
             last.tangent = curr.tangent;
             last.posl = curr.posl;
             last.posr = curr.posr;
-            changed_[static_cast<std::size_t>(lastIndex) % skidmarks.size()] = 1;
+            markDirty(lastIndex % static_cast<int>(skidmarks.size()));
         }
     }
     updated = true;
-    return numMarks++;
+    const int added = numMarks++;
+    dropOldest();
+    return added;
+}
+
+void Skidmarks::markDirty(int slot) {
+    auto& flag = changed_[static_cast<std::size_t>(slot)];
+    if (flag == 0) {
+        flag = 1;
+        dirty_.push_back(slot);
+    }
+}
+
+void Skidmarks::follow(int lastIndex, int slot) {
+    const auto from = static_cast<std::size_t>(lastIndex) % skidmarks.size();
+    const int known = next_[from];
+    // A second strip going on from the same mark: the rebuilds go back to looking at every slot.
+    if (known != -1 && known != slot && skidmarks[static_cast<std::size_t>(known)].lastIndex == lastIndex) {
+        branched_ = true;
+    }
+    next_[from] = slot;
+}
+
+void Skidmarks::dropOldest() {
+    // A quad keeps its earlier section while that section is newer than the ring's length back; the one
+    // going on from the mark that has just fallen out of that reach is drawn no more.
+    const int oldest = numMarks - static_cast<int>(skidmarks.size());
+    if (oldest < 0) {
+        return;
+    }
+    const int after = next_[static_cast<std::size_t>(oldest) % skidmarks.size()];
+    if (after != -1 && skidmarks[static_cast<std::size_t>(after)].lastIndex == oldest) {
+        markDirty(after);
+    }
 }
 
 void Skidmarks::attachWheels() {
@@ -138,45 +175,62 @@ void Skidmarks::rebuild() {
     if (!filter_) {
         return;
     }
-    const int count = std::min(numMarks, static_cast<int>(skidmarks.size()));
-    const bool grown = count != inMesh_;
-    refreshQuads(count);
-    inMesh_ = count;
-    render::Mesh& mesh = *filter_->mesh();
-    if (!grown) {
+    // The mesh takes every slot of the ring at the first marks, so that later frames only rewrite slots.
+    const bool first = !built_;
+    built_ = true;
+    refreshQuads(first);
+    geometry::Mesh& mesh = *filter_->mesh();
+    if (!first) {
         // Same slots, same corners, same triangles: only the rewritten corners' values are new.
         for (const auto& [firstSlot, endSlot] : rewritten_) {
             handOver(mesh, firstSlot, endSlot);
         }
         return;
     }
+    const auto ring = static_cast<int>(skidmarks.size());
     mesh.Clear();
     mesh.setVertices(vertices_);
     mesh.setNormals(normals_);
     mesh.setTangents(tangents_);
-    mesh.setTriangles(slotTriangles(count));
+    mesh.setTriangles(slotTriangles(ring));
     mesh.setColors(colors_);
-    mesh.setUV(slotUVs(count));
+    mesh.setUV(slotUVs(ring));
 }
 
-void Skidmarks::refreshQuads(int count) {
-    const auto corners = static_cast<std::size_t>(4 * count);
+void Skidmarks::refreshQuads(bool all) {
+    const std::size_t corners = 4 * skidmarks.size();
     vertices_.resize(corners);
     normals_.resize(corners);
     tangents_.resize(corners);
     colors_.resize(corners);
     rewritten_.clear();
-    for (int i = 0; i < count; ++i) {
+    if (all || branched_) {
+        refreshEverySlot(all);
+    } else {
+        // The slots written since the last rebuild, and those whose quad lost its earlier section.
+        std::sort(dirty_.begin(), dirty_.end());
+        for (const int slot : dirty_) {
+            writeQuad(static_cast<std::size_t>(slot), formsQuad(slot));
+        }
+    }
+    for (const int slot : dirty_) {
+        changed_[static_cast<std::size_t>(slot)] = 0;
+    }
+    dirty_.clear();
+}
+
+void Skidmarks::refreshEverySlot(bool all) {
+    const auto ring = static_cast<int>(skidmarks.size());
+    for (int i = 0; i < ring; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const bool quad = formsQuad(i);
         const markSection& curr = skidmarks[slot];
         const bool lastChanged =
             quad && changed_[static_cast<std::size_t>(curr.lastIndex) % skidmarks.size()] != 0;
-        if (i >= inMesh_ || changed_[slot] != 0 || lastChanged || (quad_[slot] != 0) != quad) {
+        if (all || changed_[slot] != 0 || lastChanged || (quad_[slot] != 0) != quad) {
             writeQuad(slot, quad);
         }
     }
-    std::fill(changed_.begin(), changed_.end(), 0);
 }
 
 void Skidmarks::writeQuad(std::size_t slot, bool quad) {
@@ -189,8 +243,10 @@ void Skidmarks::writeQuad(std::size_t slot, bool quad) {
         rewritten_.emplace_back(slot, slot + 1);
     }
     if (!quad) {
-        // No earlier section to join: the slot's corners meet in one point, so nothing is drawn there.
-        std::fill_n(vertices_.begin() + static_cast<std::ptrdiff_t>(k), 4, curr.pos);
+        // No earlier section to join: the slot's corners meet in one point, so nothing is drawn there. A slot
+        // that holds no mark yet puts them on the first mark, which keeps the mesh's bounds to the marks.
+        const glm::vec3 at = static_cast<int>(slot) < numMarks ? curr.pos : skidmarks.front().pos;
+        std::fill_n(vertices_.begin() + static_cast<std::ptrdiff_t>(k), 4, at);
         std::fill_n(normals_.begin() + static_cast<std::ptrdiff_t>(k), 4, curr.normal);
         std::fill_n(tangents_.begin() + static_cast<std::ptrdiff_t>(k), 4, curr.tangent);
         std::fill_n(colors_.begin() + static_cast<std::ptrdiff_t>(k), 4, core::Color(0, 0, 0, 0));
@@ -209,7 +265,7 @@ void Skidmarks::writeQuad(std::size_t slot, bool quad) {
     colors_[k + 2] = colors_[k + 3] = core::Color(0, 0, 0, curr.intensity);
 }
 
-void Skidmarks::handOver(render::Mesh& mesh, std::size_t firstSlot, std::size_t endSlot) const {
+void Skidmarks::handOver(geometry::Mesh& mesh, std::size_t firstSlot, std::size_t endSlot) const {
     const std::size_t first = 4 * firstSlot;
     const std::size_t count = 4 * (endSlot - firstSlot);
     mesh.setVertices(first, std::span(vertices_).subspan(first, count));

@@ -3,7 +3,7 @@
 #include "platform/core/math/Color.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/renderers/MeshFilter.h"
 
 #include <glm/glm.hpp>
 
@@ -15,9 +15,10 @@ namespace tv {
 
 // The scene's one skid-mark mesh: a ring of the latest maxMarks mark sections that wheels add while they
 // slide, drawn as dark strips. Each ring slot owns one quad of the mesh, joining its section to the one
-// before it in the strip (a slot with none has its four corners in one point); after a frame in which marks
-// were added, only the slots that changed are rewritten, here and in the mesh. The holder sits at the world
-// origin so the sections' world positions serve as the mesh's vertices.
+// before it in the strip (a slot with none has its four corners in one point). The mesh holds every slot
+// from the first marks on; after a frame in which marks were added, only the slots that changed are
+// rewritten, here and in the mesh. The holder sits at the world origin so the sections' world positions
+// serve as the mesh's vertices.
 class Skidmarks : public core::Behaviour {
 public:
     // One cross-section of a strip, where a sliding wheel touched the ground.
@@ -55,9 +56,13 @@ private:
     void attachWheels();
     bool formsQuad(int slot) const;
     void rebuild();
-    void refreshQuads(int count);
+    void markDirty(int slot);
+    void follow(int lastIndex, int slot);
+    void dropOldest();
+    void refreshQuads(bool all);
+    void refreshEverySlot(bool all);
     void writeQuad(std::size_t slot, bool quad);
-    void handOver(render::Mesh& mesh, std::size_t firstSlot, std::size_t endSlot) const;
+    void handOver(geometry::Mesh& mesh, std::size_t firstSlot, std::size_t endSlot) const;
     static std::vector<int> slotTriangles(int count);
     static std::vector<glm::vec2> slotUVs(int count);
 
@@ -67,9 +72,12 @@ private:
     std::vector<glm::vec3> normals_;
     std::vector<glm::vec4> tangents_;
     std::vector<core::Color> colors_;
-    std::vector<char> changed_; // by slot: its section was written since the last rebuild
+    std::vector<char> changed_; // by slot: its quad is to be written again at the next rebuild
+    std::vector<int> dirty_;    // those slots
+    std::vector<int> next_;     // by slot: the slot whose section went on from its mark last, or -1
+    bool branched_ = false;     // some mark has had two strips go on from it
     std::vector<char> quad_;    // by slot: it joined two sections at the last rebuild
-    int inMesh_ = 0;            // slots in the mesh after the last rebuild
+    bool built_ = false;        // the mesh holds every slot
     // The runs of neighbouring slots, first and one past the last, rewritten at the last rebuild.
     std::vector<std::pair<std::size_t, std::size_t>> rewritten_;
 };

@@ -4,7 +4,7 @@
 #include "platform/core/math/Mathf.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/Collision.h"
+#include "platform/physics/contacts/Collision.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -113,7 +113,7 @@ void VehicleDamage::OnMeshForce(glm::vec3 o, float force) {
         if (!holder) {
             continue;
         }
-        const std::shared_ptr<render::Mesh>& mesh = holder->mesh();
+        const std::shared_ptr<geometry::Mesh>& mesh = holder->mesh();
         std::vector<glm::vec3> vertices = mesh->vertices();
         for (glm::vec3& q : vertices) {
             q += dentOffset(holder->transform(), q, o, force);

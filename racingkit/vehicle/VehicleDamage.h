@@ -3,7 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/renderers/MeshFilter.h"
 
 #include <glm/glm.hpp>
 

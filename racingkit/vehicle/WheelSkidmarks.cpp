@@ -3,8 +3,8 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/core/time/Time.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelHit.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/wheels/WheelHit.h"
 #include "racingkit/vehicle/Skidmarks.h"
 
 #include <cmath>

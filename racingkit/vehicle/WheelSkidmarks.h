@@ -2,7 +2,7 @@
 
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/wheels/WheelCollider.h"
 
 namespace tv {
 

@@ -1,9 +1,9 @@
 #include "scenes/gameplay/GamePlayGround.h"
 
 #include "game/missions/DestinationPoint.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/render/renderers/Material.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "scenes/SceneKit.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 

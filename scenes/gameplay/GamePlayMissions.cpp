@@ -4,7 +4,7 @@
 #include "game/missions/DestinationPoint.h"
 #include "game/missions/LevelManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/colliders/BoxCollider.h"
 #include "scenes/SceneKit.h"
 #include "scenes/gameplay/GamePlayLayout.h"
 

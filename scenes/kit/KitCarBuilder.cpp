@@ -2,15 +2,15 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/ParticleSystemRenderer.h"
+#include "platform/geometry/Mesh.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/render/lights/Light.h"
+#include "platform/render/particles/ParticleSystem.h"
+#include "platform/render/particles/ParticleSystemRenderer.h"
+#include "platform/render/renderers/Material.h"
+#include "platform/render/renderers/MeshFilter.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "racingkit/ai/AIVehicle.h"
 #include "racingkit/vehicle/VehicleControl.h"
 #include "racingkit/vehicle/VehicleDamage.h"
@@ -40,8 +40,8 @@ glm::vec3 CarShaped(glm::vec3 p, glm::vec3 half) {
             p.z * (1.0f - kCabinShortening * cabin) - kCabinSetBack * half.z * cabin};
 }
 
-std::shared_ptr<render::Mesh> ShellMesh(glm::vec3 size) {
-    auto mesh = std::make_shared<render::Mesh>("KitCarShell");
+std::shared_ptr<geometry::Mesh> ShellMesh(glm::vec3 size) {
+    auto mesh = std::make_shared<geometry::Mesh>("KitCarShell");
     std::vector<glm::vec3> vertices;
     std::vector<int> triangles;
     const glm::vec3 half = 0.5f * size;

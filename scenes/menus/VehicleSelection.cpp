@@ -6,9 +6,9 @@
 #include "game/props/rotation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/render/renderers/Material.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/ui/Bind.h"
 #include "scenes/SceneKit.h"
 

@@ -8,10 +8,10 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/packages/car/CarController.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "state/GameConstants.h"
 

@@ -4,9 +4,9 @@
 #include "game/missions/CheckPoints.h"
 #include "game/missions/DestinationPoint.h"
 #include "game/missions/LoadPlayer.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Collision.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/colliders/CapsuleCollider.h"
+#include "platform/physics/contacts/Collision.h"
 
 namespace tv {
 namespace {

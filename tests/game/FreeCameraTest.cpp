@@ -8,7 +8,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/input/InputState.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -2,8 +2,8 @@
 
 #include "support/LogCapture.h"
 
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/render/renderers/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include "game/props/RotateAround.h"
 #include "platform/packages/car/CarEnterExit.h"
 #include "platform/packages/traffic/VehicleMarker.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/colliders/SphereCollider.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include "platform/core/time/Time.h"
 #include "platform/input/InputState.h"
 #include "platform/nav/NavMeshSurface.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/Resources.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/render/renderers/LineRenderer.h"
+#include "platform/render/renderers/Resources.h"
 
 #include <cmath>
 #include <memory>

@@ -5,9 +5,9 @@
 #include "game/paths/GuidingLine.h"
 #include "game/paths/NavmeshPathDraw.h"
 #include "platform/input/InputState.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/QualitySettings.h"
-#include "platform/render/SystemInfo.h"
+#include "platform/render/renderers/LineRenderer.h"
+#include "platform/render/settings/QualitySettings.h"
+#include "platform/render/settings/SystemInfo.h"
 
 #include <cmath>
 

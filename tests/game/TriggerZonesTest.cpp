@@ -4,8 +4,8 @@
 #include "game/zones/ObjectToggle.h"
 #include "game/zones/Obstacles.h"
 #include "game/zones/pickcheckpoint.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
 
 #include <algorithm>
 #include <limits>

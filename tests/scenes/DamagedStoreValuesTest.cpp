@@ -1,6 +1,6 @@
 #include "scenes/menus/MenuSceneFixture.h"
 
-#include "platform/render/QualitySettings.h"
+#include "platform/render/settings/QualitySettings.h"
 #include "platform/services/DeviceClock.h"
 #include "state/SceneNames.h"
 

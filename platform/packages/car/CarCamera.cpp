@@ -5,7 +5,7 @@
 #include "platform/core/objects/Transform.h"
 #include "platform/core/time/Time.h"
 #include "platform/packages/car/CarController.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 
 #include <algorithm>
 #include <cmath>

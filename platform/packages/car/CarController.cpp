@@ -5,9 +5,9 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/time/Time.h"
 #include "platform/packages/car/CarSettings.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/TireModel.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/wheels/TireModel.h"
+#include "platform/physics/wheels/WheelCollider.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "platform/core/objects/Transform.h"
 #include "platform/packages/car/CarCamera.h"
 #include "platform/packages/car/CarController.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 
 #include <cmath>
 #include <limits>

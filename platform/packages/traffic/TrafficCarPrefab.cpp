@@ -3,8 +3,8 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/packages/traffic/TrafficCar.h"
 #include "platform/packages/traffic/VehicleMarker.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
 
 namespace tv::packages {
 

@@ -5,7 +5,7 @@
 #include "platform/core/time/Time.h"
 #include "platform/packages/traffic/TrafficCar.h"
 #include "platform/packages/traffic/VehicleMarker.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 
 #include <algorithm>
 #include <cmath>

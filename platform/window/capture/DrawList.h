@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/math/Color.h"
-#include "platform/render/Mesh.h"
+#include "platform/geometry/Mesh.h"
 #include "platform/ui/CanvasLayout.h"
 
 #include <glm/glm.hpp>
@@ -29,7 +29,7 @@ struct DrawList {
     struct Solid {
         glm::mat4 model{1.0f};
         core::Color color = core::Color::white();
-        std::shared_ptr<const render::Mesh> mesh;
+        std::shared_ptr<const geometry::Mesh> mesh;
         Shape shape = Shape::Box;
     };
 

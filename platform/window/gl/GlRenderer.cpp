@@ -286,7 +286,7 @@ void GlRenderer::drawSolid(const DrawList::Solid& solid) {
     }
     // Meshes change as they are edited (skid marks, dents), so they go up every frame, one flat face normal
     // per triangle.
-    const render::Mesh& mesh = *solid.mesh;
+    const geometry::Mesh& mesh = *solid.mesh;
     const auto& vertices = mesh.vertices();
     const auto& colors = mesh.colors();
     const auto& triangles = mesh.triangles();

@@ -1,7 +1,7 @@
 #include "platform/window/loop/GameWindow.h"
 
 #include "platform/core/engine/Engine.h"
-#include "platform/render/Screen.h"
+#include "platform/render/camera/Screen.h"
 #include "platform/services/MobileAdsService.h"
 #include "platform/window/loop/AdvertCover.h"
 

@@ -9,7 +9,7 @@
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarSettings.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"
 

@@ -3,7 +3,7 @@
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
 #include "racingkit/ai/AIVehicle.h"
 #include "racingkit/display/GameUI.h"
 #include "racingkit/vehicle/VehicleControl.h"

@@ -4,7 +4,7 @@
 #include "frontend/menus/VehicleSelection.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/Screen.h"
+#include "platform/render/camera/Screen.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"

@@ -7,9 +7,9 @@
 #include "game/driving/GraphicsSettingsManager.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/Camera.h"
-#include "platform/render/QualitySettings.h"
-#include "platform/render/SystemInfo.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/render/settings/QualitySettings.h"
+#include "platform/render/settings/SystemInfo.h"
 #include "state/GameConstants.h"
 
 #include <array>

@@ -4,10 +4,10 @@
 #include "game/props/DestructibleObject.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Collision.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/colliders/SphereCollider.h"
+#include "platform/physics/contacts/Collision.h"
 
 namespace tv {
 namespace {

@@ -5,9 +5,9 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/input/InputState.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/render/camera/Screen.h"
 
 namespace tv {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/time/Time.h"
 #include "platform/input/InputState.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 
 #include <string>
 #include <vector>

@@ -90,6 +90,27 @@ TEST_F(PathFinding, AreaMaskLimitsWhereThePathMayRun) {
     EXPECT_EQ(path.status(), NavMeshPathStatus::PathPartial);
 }
 
+TEST_F(PathFinding, LaterQueriesKeepToTheGroundAsItIsThen) {
+    ASSERT_TRUE(NavMesh::CalculatePath({17.5f, 0.0f, 2.5f}, {17.5f, 0.0f, 17.5f}, NavMesh::AllAreas, path));
+    ASSERT_EQ(path.corners().size(), 2u) << "straight past the wall's open end";
+    ground.AddObstacle({17.5f, 9.5f}, {20.0f, 10.5f}); // leaves a one-cell gap at x = 16..17
+    ASSERT_TRUE(NavMesh::CalculatePath({17.5f, 0.0f, 2.5f}, {17.5f, 0.0f, 17.5f}, NavMesh::AllAreas, path));
+    const auto& corners = path.corners();
+    EXPECT_GT(corners.size(), 2u) << "the new wall is gone round";
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        for (int s = 0; s <= 200; ++s) {
+            const glm::vec3 p =
+                corners[i - 1] + (corners[i] - corners[i - 1]) * (static_cast<float>(s) / 200.0f);
+            EXPECT_FALSE(p.z > 9.0f && p.z < 11.0f && (p.x < 16.0f || p.x > 17.0f)) << "leg " << i;
+        }
+    }
+    ground.AddWalkable({16.0f, 9.5f}, {17.0f, 10.5f}, 0.0f, 3); // the gap becomes area 3
+    ASSERT_TRUE(NavMesh::CalculatePath({17.5f, 0.0f, 2.5f}, {17.5f, 0.0f, 17.5f}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+    ASSERT_TRUE(NavMesh::CalculatePath({17.5f, 0.0f, 2.5f}, {17.5f, 0.0f, 17.5f}, 1 << 0, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathPartial) << "the gap is closed to area 0 alone";
+}
+
 TEST_F(PathFinding, GroundGoesWithItsScene) {
     core::Destroy(&ground.gameObject());
     step();

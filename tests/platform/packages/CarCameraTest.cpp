@@ -1,7 +1,7 @@
 #include "platform/packages/car/CarCamera.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/core/time/Time.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 #include "support/EngineFixture.h"
 #include "tests/platform/packages/CarWorld.h"
 

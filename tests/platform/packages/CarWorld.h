@@ -6,9 +6,9 @@
 #include "platform/packages/car/CarPrefab.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/packages/car/CarTouchControls.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/wheels/WheelCollider.h"
 #include "platform/ui/PointerHold.h"
 
 #include <string>

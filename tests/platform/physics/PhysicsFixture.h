@@ -4,13 +4,13 @@
 
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Collision.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/physics/WheelCollider.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/colliders/Collider.h"
+#include "platform/physics/colliders/SphereCollider.h"
+#include "platform/physics/contacts/Collision.h"
+#include "platform/physics/wheels/WheelCollider.h"
+#include "platform/physics/world/PhysicsWorld.h"
 
 #include <array>
 #include <string>

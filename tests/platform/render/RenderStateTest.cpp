@@ -2,12 +2,12 @@
 #include "support/LogCapture.h"
 
 #include "platform/core/objects/GameObject.h"
-#include "platform/render/Camera.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/QualitySettings.h"
-#include "platform/render/Screen.h"
-#include "platform/render/SystemInfo.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/render/camera/Screen.h"
+#include "platform/render/renderers/LineRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/render/settings/QualitySettings.h"
+#include "platform/render/settings/SystemInfo.h"
 
 namespace tv::render {
 namespace {
@@ -81,7 +81,7 @@ TEST_F(RenderState, MainCameraIsTheEnabledOneTaggedMainCamera) {
 TEST_F(RenderState, ScreenCentreRayRunsAlongTheCameraForward) {
     auto& object = make("cam");
     object.transform().setEulerAngles({0.0f, 90.0f, 0.0f});
-    const Ray ray = object.AddComponent<Camera>().ScreenPointToRay({960.0f, 540.0f});
+    const geometry::Ray ray = object.AddComponent<Camera>().ScreenPointToRay({960.0f, 540.0f});
     EXPECT_NEAR(ray.direction.x, 1.0f, 1e-5f);
     EXPECT_NEAR(ray.origin.x, 0.3f, 1e-5f) << "from the near plane";
 }

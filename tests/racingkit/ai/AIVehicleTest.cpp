@@ -1,7 +1,7 @@
 #include "racingkit/RaceFixture.h"
 
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "racingkit/RaceFixture.h"
 
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/Camera.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/render/camera/Camera.h"
 #include "racingkit/display/MiniMap.h"
 #include "racingkit/display/VehicleCamera.h"
 #include "state/GameConstants.h"

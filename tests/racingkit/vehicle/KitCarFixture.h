@@ -3,8 +3,8 @@
 #include "support/EngineFixture.h"
 
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
 #include "racingkit/ai/AIVehicle.h"
 #include "racingkit/vehicle/VehicleControl.h"
 

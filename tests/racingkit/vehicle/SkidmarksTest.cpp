@@ -3,7 +3,7 @@
 
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/render/renderers/MeshFilter.h"
 #include "racingkit/vehicle/Skidmarks.h"
 #include "racingkit/vehicle/WheelSkidmarks.h"
 
@@ -31,7 +31,7 @@ protected:
         }
         return lastIndex;
     }
-    const render::Mesh& mesh() { return *filter.mesh(); }
+    const geometry::Mesh& mesh() { return *filter.mesh(); }
 };
 
 TEST_F(SkidmarksTest, ThreeMarksOfAStripMakeTwoQuadsStartingAtTheSecondMark) {
@@ -49,35 +49,39 @@ TEST_F(SkidmarksTest, ThreeMarksOfAStripMakeTwoQuadsStartingAtTheSecondMark) {
 
     step();
     EXPECT_FALSE(marks.updated);
-    // One quad a slot; the strip's start joins nothing, so its corners meet in one point.
-    ASSERT_EQ(mesh().vertexCount(), 12);
+    // One quad a slot of the whole ring; the strip's start joins nothing, so its corners meet in one point,
+    // and so do those of the slots not yet marked, on the first mark.
+    ASSERT_EQ(mesh().vertexCount(), 4 * 1024);
     for (int corner = 0; corner < 4; ++corner) {
         EXPECT_EQ(mesh().vertices()[static_cast<std::size_t>(corner)], marks.skidmarks[0].pos);
     }
     EXPECT_EQ(mesh().vertices()[4], marks.skidmarks[1].posl);
     EXPECT_EQ(mesh().vertices()[7], marks.skidmarks[1].posr);
     EXPECT_EQ(mesh().vertices()[10], marks.skidmarks[2].posl);
-    EXPECT_EQ(mesh().triangles(),
+    EXPECT_EQ(std::vector<int>(mesh().triangles().begin(), mesh().triangles().begin() + 18),
               (std::vector<int>{0, 2, 1, 2, 3, 1, 4, 6, 5, 6, 7, 5, 8, 10, 9, 10, 11, 9}));
+    EXPECT_EQ(mesh().triangles().size(), 6u * 1024u);
+    EXPECT_EQ(mesh().vertices()[4 * 1023 + 2], marks.skidmarks[0].pos);
+    EXPECT_EQ(mesh().colors()[4 * 3].a, 0.0f);
     EXPECT_FLOAT_EQ(mesh().colors()[4].a, 0.4f);
     EXPECT_FLOAT_EQ(mesh().colors()[6].a, 0.6f);
     EXPECT_EQ(mesh().colors()[8].r, 0.0f);
     EXPECT_EQ(mesh().uv()[5], glm::vec2(1.0f, 0.0f));
     EXPECT_EQ(mesh().uv()[6], glm::vec2(0.0f, 1.0f));
     EXPECT_EQ(mesh().normals()[4], kUp);
-    EXPECT_EQ(mesh().tangents().size(), 12u);
+    EXPECT_EQ(mesh().tangents().size(), 4u * 1024u);
 }
 
 // Each slot's quad as the mesh holds it, beside the quad its sections make now.
-void ExpectQuadsFollowTheSections(const Skidmarks& marks, const render::Mesh& mesh) {
-    const int count = std::min(marks.numMarks, static_cast<int>(marks.skidmarks.size()));
-    ASSERT_EQ(mesh.vertexCount(), 4 * count);
+void ExpectQuadsFollowTheSections(const Skidmarks& marks, const geometry::Mesh& mesh) {
     const int ring = static_cast<int>(marks.skidmarks.size());
-    for (int slot = 0; slot < count; ++slot) {
+    ASSERT_EQ(mesh.vertexCount(), 4 * ring);
+    for (int slot = 0; slot < ring; ++slot) {
         const Skidmarks::markSection& curr = marks.skidmarks[static_cast<std::size_t>(slot)];
         const auto k = static_cast<std::size_t>(4 * slot);
         if (curr.lastIndex == -1 || curr.lastIndex <= marks.numMarks - ring) {
-            EXPECT_EQ(mesh.vertices()[k + 3], curr.pos) << slot;
+            const glm::vec3 at = slot < marks.numMarks ? curr.pos : marks.skidmarks[0].pos;
+            EXPECT_EQ(mesh.vertices()[k + 3], at) << slot;
             EXPECT_EQ(mesh.colors()[k].a, 0.0f) << slot;
             continue;
         }
@@ -108,12 +112,21 @@ TEST_F(SkidmarksTest, OnlyChangedSlotsAreRewrittenYetEveryQuadFollowsItsSections
 
 TEST_F(SkidmarksTest, AcrossARingWrapTheMeshKeepsItsSectionsAndTheirBounds) {
     // A full ring whose oldest marks hold the box's near side, then a few marks a frame from two wheels, out
-    // to one side, so the wrap both grows the box and takes away what held it out.
-    strip(1024);
-    step();
-    int left = marks.numMarks - 1;
+    // to one side, so the wrap both grows the box and takes away what held it out; then once round the ring
+    // more, the second wheel starting a new strip now and then.
+    // Two strips side by side fill the ring, every other mark each, so the marks the wrap drops are not
+    // the ones the new marks overwrite.
+    int left = -1;
     int right = -1;
-    for (int frame = 0; frame < 6; ++frame) {
+    for (int i = 0; i < 512; ++i) {
+        left = marks.AddSkidMark({0.0f, 0.0f, static_cast<float>(i)}, kUp, 1.0f, left);
+        right = marks.AddSkidMark({1.0f, 0.0f, static_cast<float>(i)}, kUp, 1.0f, right);
+    }
+    step();
+    for (int frame = 0; frame < 200; ++frame) {
+        if (frame % 50 == 49) {
+            right = -1;
+        }
         for (int i = 0; i < 3; ++i) {
             const auto along = static_cast<float>(1024 + 3 * frame + i);
             left = marks.AddSkidMark({-0.5f * along / 100.0f, 0.0f, along}, kUp, 0.7f, left);
@@ -122,7 +135,7 @@ TEST_F(SkidmarksTest, AcrossARingWrapTheMeshKeepsItsSectionsAndTheirBounds) {
         step();
         SCOPED_TRACE(frame);
         ExpectQuadsFollowTheSections(marks, mesh());
-        render::Mesh walked = mesh();
+        geometry::Mesh walked = mesh();
         walked.RecalculateBounds();
         EXPECT_EQ(mesh().bounds().center, walked.bounds().center);
         EXPECT_EQ(mesh().bounds().size, walked.bounds().size);
@@ -166,7 +179,7 @@ TEST_F(SkidmarksTest, BadMarksAreReportedAndNeverReadOutsideTheRing) {
     }
     EXPECT_EQ(log.count("does not exist; a new strip starts"), 3);
     step();
-    EXPECT_EQ(mesh().vertexCount(), 12);
+    EXPECT_EQ(mesh().vertexCount(), 4 * 1024);
     EXPECT_TRUE(std::all_of(mesh().colors().begin(), mesh().colors().end(), [](const core::Color& color) {
         return color.a == 0.0f;
     })) << "no strip, nothing shown";

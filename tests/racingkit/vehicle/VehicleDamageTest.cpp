@@ -4,8 +4,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/physics/Collision.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/physics/contacts/Collision.h"
+#include "platform/render/renderers/MeshFilter.h"
 #include "racingkit/vehicle/VehicleDamage.h"
 
 #include <cmath>
@@ -33,9 +33,9 @@ protected:
         giveMesh(filter, {{0.0f, 0.0f, 1.75f}, {0.0f, 0.0f, 1.5f}, {0.0f, 0.0f, -2.0f}});
     }
 
-    static std::shared_ptr<render::Mesh> giveMesh(render::MeshFilter& holder,
-                                                  std::vector<glm::vec3> vertices) {
-        auto mesh = std::make_shared<render::Mesh>();
+    static std::shared_ptr<geometry::Mesh> giveMesh(render::MeshFilter& holder,
+                                                    std::vector<glm::vec3> vertices) {
+        auto mesh = std::make_shared<geometry::Mesh>();
         mesh->setVertices(std::move(vertices));
         mesh->RecalculateBounds();
         holder.setSharedMesh(mesh);

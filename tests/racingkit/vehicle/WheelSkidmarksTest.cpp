@@ -3,8 +3,8 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/packages/CarWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/render/renderers/MeshFilter.h"
 #include "racingkit/vehicle/Skidmarks.h"
 #include "racingkit/vehicle/WheelSkidmarks.h"
 

@@ -3,7 +3,7 @@
 
 #include "game/cars/CarChangerScript.h"
 #include "platform/packages/car/CarEnterExit.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/colliders/Collider.h"
 
 namespace tv::scenes {
 namespace {

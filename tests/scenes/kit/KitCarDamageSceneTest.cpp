@@ -2,9 +2,9 @@
 
 #include "platform/core/objects/Transform.h"
 #include "platform/core/scenes/SceneManager.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshFilter.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/render/renderers/MeshFilter.h"
 #include "racingkit/ai/AIControl.h"
 #include "racingkit/vehicle/VehicleControl.h"
 #include "scenes/SceneTable.h"

@@ -4,7 +4,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/time/Time.h"
-#include "platform/render/QualitySettings.h"
+#include "platform/render/settings/QualitySettings.h"
 #include "state/GameConstants.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "platform/core/objects/Transform.h"
 #include "platform/packages/ArrayPrefs.h"
-#include "platform/render/Camera.h"
+#include "platform/render/camera/Camera.h"
 
 #include <glm/gtc/epsilon.hpp>
 

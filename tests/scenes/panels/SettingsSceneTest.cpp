@@ -1,8 +1,8 @@
 #include "scenes/menus/MenuSceneFixture.h"
 
 #include "platform/packages/car/CarSettings.h"
-#include "platform/render/QualitySettings.h"
-#include "platform/render/SystemInfo.h"
+#include "platform/render/settings/QualitySettings.h"
+#include "platform/render/settings/SystemInfo.h"
 #include "state/SceneNames.h"
 
 namespace tv::scenes {

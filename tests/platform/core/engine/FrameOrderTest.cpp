@@ -4,10 +4,10 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/core/time/Routine.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/physics/bodies/Rigidbody.h"
+#include "platform/physics/colliders/BoxCollider.h"
+#include "platform/physics/colliders/Collider.h"
+#include "platform/physics/colliders/SphereCollider.h"
 
 #include <string>
 #include <vector>
