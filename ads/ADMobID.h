@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,37 @@ public:
 
     // Every ad unit and placement of the set, leaving out the game's id.
     std::vector<std::string> AdUnits() const {
-        return {VantorInterstitialID, VantorRewardedVideoID, IntersitialID,
-                smallBannerMediumID1, smallBannerLowID1,     smallBannerMediumID2,
-                smallBannerLowID2,    MRECMediumID,          MRECLowID,
-                RewardedVideoID,      RewardedIntID};
+        std::vector<std::string> units;
+        for (std::string ADMobID::*field : kFields) {
+            if (field != &ADMobID::VantorId) {
+                units.push_back(this->*field);
+            }
+        }
+        return units;
     }
+
+    // The same set with `prefix` before every identifier, as a test set is named after its live one.
+    ADMobID Prefixed(const std::string& prefix) const {
+        ADMobID ids = *this;
+        for (std::string ADMobID::*field : kFields) {
+            ids.*field = prefix + ids.*field;
+        }
+        return ids;
+    }
+
+private:
+    static constexpr std::array<std::string ADMobID::*, 12> kFields{&ADMobID::VantorId,
+                                                                    &ADMobID::VantorInterstitialID,
+                                                                    &ADMobID::VantorRewardedVideoID,
+                                                                    &ADMobID::IntersitialID,
+                                                                    &ADMobID::smallBannerMediumID1,
+                                                                    &ADMobID::smallBannerLowID1,
+                                                                    &ADMobID::smallBannerMediumID2,
+                                                                    &ADMobID::smallBannerLowID2,
+                                                                    &ADMobID::MRECMediumID,
+                                                                    &ADMobID::MRECLowID,
+                                                                    &ADMobID::RewardedVideoID,
+                                                                    &ADMobID::RewardedIntID};
 };
 
 } // namespace tv

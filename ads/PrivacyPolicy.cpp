@@ -6,34 +6,24 @@
 
 namespace tv {
 
-namespace {
-
-void show(const core::Ref<core::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-} // namespace
-
 void PrivacyPolicy::Start() {
     acceptPolicy();
 }
 
 void PrivacyPolicy::acceptPolicy() {
-    show(privacyPanel, false);
+    core::SetActive(privacyPanel, false);
     GameConstants::policyPanelOn = true;
     prefs::PlayerPrefs::SetInt(GameConstants::privacy, 1);
     prefs::PlayerPrefs::Save();
 }
 
 void PrivacyPolicy::togglePrivacyPanel(bool val) {
-    show(privacyPanel, val);
+    core::SetActive(privacyPanel, val);
     GameConstants::policyPanelOn = !val;
 }
 
 void PrivacyPolicy::declinePolicy() {
-    show(privacyPanel, false);
+    core::SetActive(privacyPanel, false);
 }
 
 void PrivacyPolicy::visitWebsite() {

@@ -2,6 +2,7 @@
 
 #include "analytics/LogSwitch.h"
 #include "platform/core/engine/Debug.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/services/AnalyticsService.h"
 
 #include <fmt/format.h>
@@ -30,6 +31,10 @@ void LevelEvent(std::string_view kind, std::string_view GameMode, std::string_vi
 void LogHelper::LogGAEvent(std::string_view log) {
     EchoUnlessQuiet(log);
     services::AnalyticsService::LogEvent(log);
+}
+
+void LogHelper::LogSceneEvent(std::string_view suffix) {
+    LogGAEvent(core::SceneManager::GetActiveScene().name + std::string(suffix));
 }
 
 void LogHelper::LogSender(Events Log) {

@@ -13,6 +13,8 @@ namespace tv {
 class LogHelper : public core::Component {
 public:
     static void LogGAEvent(std::string_view log);
+    // The active scene's name followed by `suffix`, as the screens and the driving scene name their events.
+    static void LogSceneEvent(std::string_view suffix);
     // The advert step's fixed event name; the reward steps and values outside Events send nothing.
     static void LogSender(Events Log);
 

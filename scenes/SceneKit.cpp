@@ -131,6 +131,12 @@ core::Color SceneKit::CarPaint(int carNumber) {
     return kPaints[(carNumber - 1 + 11) % 11];
 }
 
+std::shared_ptr<render::Material> SceneKit::Paint(const std::string& name, core::Color colour) {
+    auto material = std::make_shared<render::Material>(name);
+    material->setColor(colour);
+    return material;
+}
+
 ui::Button& SceneKit::Button(core::Engine& engine, const std::string& name, core::GameObject& parent,
                              glm::vec2 position, glm::vec2 size) {
     ui::Image& image = Image(engine, name, parent, "button", position, size);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/math/Color.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/render/renderers/Material.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -11,6 +13,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <string>
 
 namespace tv::scenes {
@@ -48,6 +51,17 @@ public:
     static void GameTitle(core::Engine& engine, core::GameObject& canvas, glm::vec2 position);
     // The paint of the car with that number, the same wherever the car is shown.
     static core::Color CarPaint(int carNumber);
+    // A flat material of one colour.
+    static std::shared_ptr<render::Material> Paint(const std::string& name, core::Color colour);
+    // A screen's component on an object of the given name, beside the click sound its buttons play.
+    template <class T> static T& Screen(core::Engine& engine, const std::string& name) {
+        core::GameObject& holder = Object(engine, name);
+        auto& click = holder.AddComponent<audio::AudioSource>();
+        click.clip = {"button_click", 0.1f};
+        auto& screen = holder.AddComponent<T>();
+        screen.btnSound = &click;
+        return screen;
+    }
     // A button with its image; the caller binds its calls.
     static ui::Button& Button(core::Engine& engine, const std::string& name, core::GameObject& parent,
                               glm::vec2 position = {0, 0}, glm::vec2 size = {220, 80});

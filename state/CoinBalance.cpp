@@ -13,6 +13,12 @@ int CoinBalance::Get() {
     return prefs::PlayerPrefs::GetInt(GameConstants::currency, 0);
 }
 
+void CoinBalance::EnsureStored() {
+    if (!prefs::PlayerPrefs::HasKey(GameConstants::currency)) {
+        prefs::PlayerPrefs::SetInt(GameConstants::currency, 0);
+    }
+}
+
 int CoinBalance::Add(int coins) {
     const int balance = core::Mathf::AddClamped(Get(), coins);
     prefs::PlayerPrefs::SetInt(GameConstants::currency, balance);

@@ -11,6 +11,8 @@ class CoinBalance {
 public:
     // The stored balance (0 when none is stored).
     static int Get();
+    // Stores a balance of 0 when none is stored yet, so the key is there from the first start on.
+    static void EnsureStored();
     // Adds `coins` (negative to spend), held within the range of int, and returns the new balance.
     static int Add(int coins);
     // How every coin counter shows a balance: digits grouped by thousands ("12,345").

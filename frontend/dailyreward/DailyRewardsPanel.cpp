@@ -19,26 +19,6 @@ namespace tv {
 using packages::DailyRewards;
 using prefs::PlayerPrefs;
 
-namespace {
-
-void show(const core::Ref<core::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void setText(const core::Ref<ui::Text>& label, const std::string& value) {
-    if (label) {
-        label->text = value;
-    }
-}
-
-void logEvent(const char* suffix) {
-    LogHelper::LogGAEvent(core::SceneManager::GetActiveScene().name + suffix);
-}
-
-} // namespace
-
 void DailyRewardsPanel::Awake() {
     Invoke("enableScript", kScriptDelay, [this] { enableScript(); });
     DailyRewards* rewards = DailyRewards::instance.get();
@@ -80,7 +60,7 @@ void DailyRewardsPanel::onCalendarReady() {
     // Nothing to claim today leaves the window closed as well.
     const bool open =
         GameConstants::dailyrewardOpened && rewards != nullptr && rewards->availableReward() > 0;
-    show(window, open);
+    core::SetActive(window, open);
     if (!open) {
         Invoke("enableGarageButton", kGarageButtonDelay, [this] { enableGarageButton(); });
     }
@@ -91,19 +71,19 @@ void DailyRewardsPanel::Claim() {
         rewards->ClaimPrize();
     }
     GameConstants::dailyrewardOpened = false;
-    logEvent("_Claimed_DailyReward");
+    LogHelper::LogSceneEvent("_Claimed_DailyReward");
 }
 
 void DailyRewardsPanel::showClaimed(int day) {
     const packages::DailyReward prize = DailyRewards::instance->GetReward(day);
     claimedAmount = prize.reward;
-    setText(rewardText, prize.reward >= 1 ? fmt::format("You got {0} {1}!", prize.reward, prize.unit)
-                                          : fmt::format("You got {0}!", prize.unit));
-    setText(amountText, std::to_string(prize.reward));
+    ui::SetText(rewardText, prize.reward >= 1 ? fmt::format("You got {0} {1}!", prize.reward, prize.unit)
+                                              : fmt::format("You got {0}!", prize.unit));
+    ui::SetText(amountText, std::to_string(prize.reward));
     GameConstants::days = GameConstants::days + 1 == kDaysShown ? 0 : GameConstants::days + 1;
-    setText(dayText, "Day " + std::to_string(GameConstants::days));
-    show(doubleButton, true);
-    show(closeButton, true);
+    ui::SetText(dayText, "Day " + std::to_string(GameConstants::days));
+    core::SetActive(doubleButton, true);
+    core::SetActive(closeButton, true);
     NoThanks();
 }
 
@@ -127,22 +107,22 @@ void DailyRewardsPanel::payDouble() {
     claimedAmount = 0;
     CoinBalance::Add(amount);
     PlayerPrefs::Save();
-    setText(rewardText, "You got 2X Reward !");
-    setText(amountText, std::to_string(amount * 2));
-    setText(dayText, "Day " + std::to_string(GameConstants::days));
-    show(doubleButton, false);
-    show(closeButton, true);
-    logEvent("_RewardVideo_2xDailyReward_Claimed");
+    ui::SetText(rewardText, "You got 2X Reward !");
+    ui::SetText(amountText, std::to_string(amount * 2));
+    ui::SetText(dayText, "Day " + std::to_string(GameConstants::days));
+    core::SetActive(doubleButton, false);
+    core::SetActive(closeButton, true);
+    LogHelper::LogSceneEvent("_RewardVideo_2xDailyReward_Claimed");
 }
 
 void DailyRewardsPanel::NoThanks() {
-    show(closeButton, true);
-    logEvent("_NoThanks_2xDailyReward");
+    core::SetActive(closeButton, true);
+    LogHelper::LogSceneEvent("_NoThanks_2xDailyReward");
 }
 
 void DailyRewardsPanel::Close() {
     hideWindow();
-    logEvent("_NoThanks_DailyReward");
+    LogHelper::LogSceneEvent("_NoThanks_DailyReward");
 }
 
 void DailyRewardsPanel::CloseWindow() {
@@ -150,7 +130,7 @@ void DailyRewardsPanel::CloseWindow() {
 }
 
 void DailyRewardsPanel::hideWindow() {
-    show(window, false);
+    core::SetActive(window, false);
     GameConstants::dailyrewardOpened = false;
     Invoke("enableGarageButton", kGarageButtonDelay, [this] { enableGarageButton(); });
 }

@@ -6,7 +6,6 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/engine/Engine.h"
-#include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/CoinBalance.h"
 #include "state/GameConstants.h"
@@ -43,34 +42,22 @@ constexpr std::array<int, 9> kPrices = {5000, 10000, 20000, 35000, 50000, 60000,
 constexpr const char* kRewardFailText = "No Reward at the Moment or No Internet!";
 constexpr const char* kUnlockedText = "You have successfully unlocked this Car !!";
 
-void show(const core::Ref<core::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 void showText(const core::Ref<ui::Text>& label, bool shown) {
     if (label) {
         label->gameObject().SetActive(shown);
     }
 }
 
-void setText(const core::Ref<ui::Text>& label, const std::string& value) {
-    if (label) {
-        label->text = value;
-    }
-}
-
 void hideAll(const std::vector<core::Ref<core::GameObject>>& objects) {
     for (const auto& object : objects) {
-        show(object, false);
+        core::SetActive(object, false);
     }
 }
 
 // Index i of a scene array, or nothing when the scene gave fewer entries.
 void showAt(const std::vector<core::Ref<core::GameObject>>& objects, int i, bool shown) {
     if (i >= 0 && static_cast<std::size_t>(i) < objects.size()) {
-        show(objects[static_cast<std::size_t>(i)], shown);
+        core::SetActive(objects[static_cast<std::size_t>(i)], shown);
     }
 }
 
@@ -96,7 +83,7 @@ void CharacterSelection::nextCar() {
     if (currentCharacter > static_cast<int>(characters.size())) {
         currentCharacter = 1;
     }
-    logEvent("_NextCarBTN_Clicked");
+    LogHelper::LogSceneEvent("_NextCarBTN_Clicked");
     showCar(currentCharacter);
 }
 
@@ -106,7 +93,7 @@ void CharacterSelection::prevCar() {
     if (currentCharacter < 1) {
         currentCharacter = static_cast<int>(characters.size());
     }
-    logEvent("_PrevCarBTN_Clicked");
+    LogHelper::LogSceneEvent("_PrevCarBTN_Clicked");
     showCar(currentCharacter);
 }
 
@@ -123,8 +110,8 @@ void CharacterSelection::buyVehicle() {
         return;
     }
     if (!isBuyable(car) || CoinBalance::Get() < priceOf(car)) {
-        show(lessCashPanel, true);
-        logEvent("_LessCashPanelOpen");
+        core::SetActive(lessCashPanel, true);
+        LogHelper::LogSceneEvent("_LessCashPanelOpen");
         return;
     }
     if (DrivableCar::IsUnlocked(car)) {
@@ -133,13 +120,13 @@ void CharacterSelection::buyVehicle() {
     PlayerPrefs::SetInt(DrivableCar::UnlockKey(car), 1);
     CoinBalance::Add(-priceOf(car));
     showCash();
-    setText(completeTxt, kUnlockedText);
+    ui::SetText(completeTxt, kUnlockedText);
     toggleCompletePanel(true);
     PlayerPrefs::Save();
     // The price frame keeps its look until the next browse.
     showUnlockedLook(car);
     drivable.Show(car);
-    logEvent("_Car_Purchased_Car_" + std::to_string(car));
+    LogHelper::LogSceneEvent("_Car_Purchased_Car_" + std::to_string(car));
 }
 
 void CharacterSelection::showConsoliRewardedAd() {
@@ -169,7 +156,7 @@ void CharacterSelection::setBackCheck() {
 }
 
 void CharacterSelection::handleRewardFail() {
-    setText(rewardText, kRewardFailText);
+    ui::SetText(rewardText, kRewardFailText);
 }
 
 void CharacterSelection::testReward() {
@@ -179,31 +166,31 @@ void CharacterSelection::testReward() {
         PlayerPrefs::Save();
         drivable.Lend(car);
         showUnlockedLook(car);
-        logEvent("_RewardVideo_TestDrive_Car_" + std::to_string(car));
+        LogHelper::LogSceneEvent("_RewardVideo_TestDrive_Car_" + std::to_string(car));
         return;
     }
     CoinBalance::Add(kRewardCoins);
     PlayerPrefs::Save();
-    logEvent("_RewardVideo_1500Coins");
+    LogHelper::LogSceneEvent("_RewardVideo_1500Coins");
 }
 
 void CharacterSelection::toggleCompletePanel(bool var) {
-    show(completionPanel, var);
-    logEvent(var ? "_CongratsPanelOpen" : "_CongratsPanelClose");
+    core::SetActive(completionPanel, var);
+    LogHelper::LogSceneEvent(var ? "_CongratsPanelOpen" : "_CongratsPanelClose");
 }
 
 void CharacterSelection::toggleCompletionPanel(bool val) {
-    show(lockImg, !val);
-    show(completionPanel, val);
-    logEvent(val ? "_CongratsPanelOpen" : "_CongratsPanelClose");
+    core::SetActive(lockImg, !val);
+    core::SetActive(completionPanel, val);
+    LogHelper::LogSceneEvent(val ? "_CongratsPanelOpen" : "_CongratsPanelClose");
 }
 
 void CharacterSelection::storeActive() {
-    show(completionPanel, false);
+    core::SetActive(completionPanel, false);
 }
 
 void CharacterSelection::storeDeactive() {
-    show(completionPanel, false);
+    core::SetActive(completionPanel, false);
 }
 
 void CharacterSelection::toLevelSelection() {
@@ -211,12 +198,12 @@ void CharacterSelection::toLevelSelection() {
     playClick();
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kLevelSelection);
     // The load waits for the end of the frame, so the event still carries this screen's name.
-    logEvent("_toLevelSelection");
+    LogHelper::LogSceneEvent("_toLevelSelection");
 }
 
 void CharacterSelection::gameplay() {
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGamePlay);
-    logEvent("_ToGamePlayBTN_Clicked");
+    LogHelper::LogSceneEvent("_ToGamePlayBTN_Clicked");
 }
 
 void CharacterSelection::changeScene() {
@@ -235,13 +222,13 @@ void CharacterSelection::toMainMenu() {
     playClick();
     PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kMainMenu);
-    logEvent("_ToMainMenuBTN_Clicked");
+    LogHelper::LogSceneEvent("_ToMainMenuBTN_Clicked");
 }
 
 void CharacterSelection::toModeSelection() {
     playClick();
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kModeSelection);
-    logEvent("_ToModeSelectionBTN_Clicked");
+    LogHelper::LogSceneEvent("_ToModeSelectionBTN_Clicked");
 }
 
 void CharacterSelection::toProfileSelection() {
@@ -266,8 +253,8 @@ void CharacterSelection::showCar(int car) {
     }
     GameConstants::activeCar = car;
     const CarInfo& info = kCars[static_cast<std::size_t>(car - 1)];
-    setText(CarName, info.name);
-    setText(companyName, info.maker);
+    ui::SetText(CarName, info.name);
+    ui::SetText(companyName, info.maker);
     hideAll(characters);
     hideAll(stats);
     hideAll(unlockOnWatch);
@@ -275,7 +262,7 @@ void CharacterSelection::showCar(int car) {
     showAt(stats, car - 1, true);
     if (DrivableCar::IsUnlocked(car)) {
         drivable.Show(car);
-        show(priceObj, false);
+        core::SetActive(priceObj, false);
         showUnlockedLook(car);
     } else {
         showLockedLook(car);
@@ -284,24 +271,24 @@ void CharacterSelection::showCar(int car) {
 
 void CharacterSelection::showUnlockedLook(int car) {
     showText(costTxt, false);
-    show(lockImg, false);
-    show(unlockBtn, false);
+    core::SetActive(lockImg, false);
+    core::SetActive(unlockBtn, false);
     setBadge(car, false);
-    show(selectBtn, true);
+    core::SetActive(selectBtn, true);
 }
 
 void CharacterSelection::showLockedLook(int car) {
-    setText(costTxt, isBuyable(car) ? CoinBalance::Text(priceOf(car)) : "");
+    ui::SetText(costTxt, isBuyable(car) ? CoinBalance::Text(priceOf(car)) : "");
     showText(costTxt, true);
-    show(lockImg, true);
-    show(unlockBtn, true);
-    show(priceObj, true);
+    core::SetActive(lockImg, true);
+    core::SetActive(unlockBtn, true);
+    core::SetActive(priceObj, true);
     setBadge(car, true);
-    show(selectBtn, false);
+    core::SetActive(selectBtn, false);
 }
 
 void CharacterSelection::showCash() {
-    setText(cashText, CoinBalance::Text(CoinBalance::Get()));
+    ui::SetText(cashText, CoinBalance::Text(CoinBalance::Get()));
 }
 
 void CharacterSelection::setBadge(int car, bool shown) {
@@ -314,10 +301,6 @@ void CharacterSelection::playClick() {
     if (btnSound) {
         btnSound->Play();
     }
-}
-
-void CharacterSelection::logEvent(const std::string& suffix) {
-    LogHelper::LogGAEvent(core::SceneManager::GetActiveScene().name + suffix);
 }
 
 } // namespace tv

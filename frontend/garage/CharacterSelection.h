@@ -82,7 +82,6 @@ private:
     void showCash();
     void setBadge(int car, bool shown);
     void playClick();
-    static void logEvent(const std::string& suffix);
 };
 
 } // namespace tv

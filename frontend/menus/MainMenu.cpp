@@ -7,7 +7,6 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/engine/Application.h"
 #include "platform/core/engine/Engine.h"
-#include "platform/core/scenes/SceneManager.h"
 #include "platform/core/time/Time.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -22,16 +21,6 @@
 namespace tv {
 
 using prefs::PlayerPrefs;
-
-namespace {
-
-void show(const core::Ref<core::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-} // namespace
 
 void MainMenu::Start() {
     // A driving scene may have been left paused, in slow motion or muted.
@@ -48,9 +37,7 @@ void MainMenu::Start() {
     if (!PlayerPrefs::HasKey(GameConstants::unlockedLevels)) {
         PlayerPrefs::SetInt(GameConstants::unlockedLevels, 1);
     }
-    if (!PlayerPrefs::HasKey(GameConstants::currency)) {
-        PlayerPrefs::SetInt(GameConstants::currency, 0);
-    }
+    CoinBalance::EnsureStored();
     render::Screen::setOrientation(render::ScreenOrientation::Landscape);
     render::Screen::setSleepTimeout(render::SleepTimeout::NeverSleep);
     Q7MAdHandler::showBanner();
@@ -123,19 +110,19 @@ void MainMenu::showConsoliRewardedAd() {
 void MainMenu::testReward() {
     CoinBalance::Add(kRewardCoins);
     PlayerPrefs::Save();
-    logEvent("_RewardVideo_1500Coins");
+    LogHelper::LogSceneEvent("_RewardVideo_1500Coins");
 }
 
 void MainMenu::RateUs() {
     playClick();
     core::Application::OpenURL(GameConstants::rateUsLink);
-    logEvent("_RateUsBTN_Clicked");
+    LogHelper::LogSceneEvent("_RateUsBTN_Clicked");
 }
 
 void MainMenu::MoreApps() {
     playClick();
     core::Application::OpenURL(GameConstants::moreAppsLink);
-    logEvent("_MoreGamesBTN_Clicked");
+    LogHelper::LogSceneEvent("_MoreGamesBTN_Clicked");
 }
 
 void MainMenu::Marketing() {
@@ -143,37 +130,37 @@ void MainMenu::Marketing() {
 }
 
 void MainMenu::toggleSettings(bool val) {
-    show(setting, val);
-    logEvent(val ? "_SettingsOpenBTN_Clicked" : "_SettingsCloseBTN_Clicked");
+    core::SetActive(setting, val);
+    LogHelper::LogSceneEvent(val ? "_SettingsOpenBTN_Clicked" : "_SettingsCloseBTN_Clicked");
 }
 
 void MainMenu::toggleStorePanel(bool val) {
-    show(store, val);
+    core::SetActive(store, val);
     storeCheck = val;
     if (val) {
         if (ExitBtn) {
             ExitBtn->interactable = false;
         }
-        logEvent("_StoreOpenBTN_Clicked");
+        LogHelper::LogSceneEvent("_StoreOpenBTN_Clicked");
         return;
     }
-    logEvent("_StoreCloseBTN_Clicked");
+    LogHelper::LogSceneEvent("_StoreCloseBTN_Clicked");
     Invoke("reactiveExitBtn", kExitButtonDelay, [this] { reactiveExitBtn(); });
 }
 
 void MainMenu::toggleExitScreen(bool val) {
-    show(exitPanel, val);
+    core::SetActive(exitPanel, val);
     if (val) {
         Q7MAdHandler::showMREC();
-        logEvent("_ExitBTN_Clicked");
+        LogHelper::LogSceneEvent("_ExitBTN_Clicked");
     } else {
         Q7MAdHandler::hideMREC();
-        logEvent("_ExitNoBTN_Clicked");
+        LogHelper::LogSceneEvent("_ExitNoBTN_Clicked");
     }
 }
 
 void MainMenu::YesExit() {
-    logEvent("_ExitYesBTN_Clicked");
+    LogHelper::LogSceneEvent("_ExitYesBTN_Clicked");
     core::Application::Quit();
 }
 
@@ -201,17 +188,13 @@ void MainMenu::leave(const std::string& target, const char* eventSuffix) {
     playClick();
     SceneHandOff::loadSceneViaLoadingScreen(target);
     // The load waits for the end of the frame, so the event still carries the menu's name.
-    logEvent(eventSuffix);
+    LogHelper::LogSceneEvent(eventSuffix);
 }
 
 void MainMenu::playClick() {
     if (btnSound) {
         btnSound->Play();
     }
-}
-
-void MainMenu::logEvent(const char* suffix) {
-    LogHelper::LogGAEvent(core::SceneManager::GetActiveScene().name + suffix);
 }
 
 } // namespace tv

@@ -64,7 +64,6 @@ private:
     void testReward();
     void leave(const std::string& target, const char* eventSuffix);
     void playClick();
-    static void logEvent(const char* suffix);
 
     core::TextCache<int> cashShown_;
 };

@@ -1,7 +1,6 @@
 #include "frontend/menus/ModeSelection.h"
 
 #include "analytics/LogHelper.h"
-#include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/camera/Screen.h"
 #include "state/CoinBalance.h"
@@ -54,14 +53,14 @@ void ModeSelection::toggleStorePanel(bool val) {
     if (store) {
         store->SetActive(val);
     }
-    logEvent(val ? "_StoreOpenBTN_Clicked" : "_StoreCloseBTN_Clicked");
+    LogHelper::LogSceneEvent(val ? "_StoreOpenBTN_Clicked" : "_StoreCloseBTN_Clicked");
 }
 
 void ModeSelection::toggleSettings(bool val) {
     if (setting) {
         setting->SetActive(val);
     }
-    logEvent(val ? "_SettingsOpenBTN_Clicked" : "_SettingsCloseBTN_Clicked");
+    LogHelper::LogSceneEvent(val ? "_SettingsOpenBTN_Clicked" : "_SettingsCloseBTN_Clicked");
 }
 
 void ModeSelection::leaveWithInterstitial(const std::string& target, const char* eventSuffix) {
@@ -69,17 +68,13 @@ void ModeSelection::leaveWithInterstitial(const std::string& target, const char*
     PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
     SceneHandOff::loadSceneViaLoadingScreen(target);
     // The load waits for the end of the frame, so the event still carries this screen's name.
-    logEvent(eventSuffix);
+    LogHelper::LogSceneEvent(eventSuffix);
 }
 
 void ModeSelection::playClick() {
     if (btnSound) {
         btnSound->Play();
     }
-}
-
-void ModeSelection::logEvent(const char* suffix) {
-    LogHelper::LogGAEvent(core::SceneManager::GetActiveScene().name + suffix);
 }
 
 } // namespace tv

@@ -36,7 +36,6 @@ public:
 private:
     void leaveWithInterstitial(const std::string& target, const char* eventSuffix);
     void playClick();
-    static void logEvent(const char* suffix);
 
     core::TextCache<int> cashShown_;
 };

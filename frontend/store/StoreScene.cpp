@@ -19,20 +19,10 @@ using prefs::PlayerPrefs;
 
 namespace {
 
-void show(const core::Ref<core::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 void showTab(const std::array<core::Ref<core::GameObject>, 3>& tab, bool selected) {
-    show(tab[0], selected);
-    show(tab[1], !selected);
-    show(tab[2], selected);
-}
-
-std::string sceneName() {
-    return core::SceneManager::GetActiveScene().name;
+    core::SetActive(tab[0], selected);
+    core::SetActive(tab[1], !selected);
+    core::SetActive(tab[2], selected);
 }
 
 bool isOffer(int offer) {
@@ -102,7 +92,8 @@ void StoreScene::testReward() {
     PlayerPrefs::SetInt(*entry.counterKey, counter);
     showProgress(offer);
     if (offer == 1) {
-        core::Debug::Log(sceneName() + "_RewardVideo_Store_500Coin_" + *entry.counterKey + " / 1");
+        core::Debug::Log(core::SceneManager::GetActiveScene().name + "_RewardVideo_Store_500Coin_" +
+                         *entry.counterKey + " / 1");
     }
     // A counter already past its target (kept by an older build, or by a crash between the count and the
     // pay) pays as one that reaches it.
@@ -111,13 +102,13 @@ void StoreScene::testReward() {
         PlayerPrefs::SetInt(*entry.counterKey, 0);
         PlayerPrefs::Save();
         showProgress(offer);
-        show(congrats, true);
+        core::SetActive(congrats, true);
         if (congratsText) {
             congratsText->text = entry.congratsText;
         }
-        LogHelper::LogGAEvent(sceneName() + entry.grantEvent);
+        LogHelper::LogSceneEvent(entry.grantEvent);
     }
-    LogHelper::LogGAEvent(sceneName() + entry.viewEvent);
+    LogHelper::LogSceneEvent(entry.viewEvent);
 }
 
 void StoreScene::setBackCheck() {

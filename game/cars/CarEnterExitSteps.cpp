@@ -1,5 +1,6 @@
 #include "game/cars/CarEnterExitSteps.h"
 
+#include "analytics/LogHelper.h"
 #include "game/cameras/ChaseCameraPlaces.h"
 #include "game/cars/CarEntry.h"
 #include "game/cars/TrafficRetarget.h"
@@ -50,9 +51,10 @@ void CarEnterExitSteps::OnGetIn(packages::CarController& vehicle) {
     if (!gpm) {
         return;
     }
+    const CarEntry::Driver driver = gpm->driver();
     core::GameObject& car = vehicle.gameObject();
-    gpm->player = &car;
-    core::Transform* part = car.transform().FindChildByLayer(GamePlayManager::kHiddenWhileDrivingLayer);
+    driver.player = &car;
+    core::Transform* part = car.transform().FindChildByLayer(CarEntry::kHiddenWhileDrivingLayer);
     hiddenPart = part != nullptr ? &part->gameObject() : nullptr;
     if (hiddenPart) {
         hiddenPart->SetActive(false);
@@ -60,25 +62,23 @@ void CarEnterExitSteps::OnGetIn(packages::CarController& vehicle) {
     placeCamera(vehicle);
     // The add-on itself has made the body dynamic, enabled the controller and detached the car.
     vehicle.audioType = packages::EngineAudioMode::OneSource;
-    if (gpm->TC) {
-        gpm->TC->NewCar();
+    if (driver.TC) {
+        driver.TC->NewCar();
     }
-    if (gpm->DSM) {
-        gpm->DSM->carController = &vehicle;
+    if (driver.DSM) {
+        driver.DSM->carController = &vehicle;
     }
     GameConstants::speedMeterCheck = true;
-    if (gpm->lm) {
-        if (gpm->lm->missionManager) {
-            gpm->lm->missionManager->SetActive(true);
-        }
+    if (driver.lm) {
+        core::SetActive(driver.lm->missionManager, true);
     }
     if (auto* selected = car.GetComponent<carSelected>()) {
         selected->carSelect();
     }
-    if (gpm->lm) {
-        gpm->lm->attachParkingCamera(car);
+    if (driver.lm) {
+        driver.lm->attachParkingCamera(car);
     }
-    CarEntry::StartDriving(*gpm, &vehicle);
+    CarEntry::StartDriving(driver, &vehicle);
 }
 
 void CarEnterExitSteps::placeCamera(packages::CarController& vehicle) const {
@@ -98,12 +98,13 @@ void CarEnterExitSteps::OnGetOut(packages::CarController& vehicle) {
     if (!gpm) {
         return;
     }
-    CarEntry::StopDriving(*gpm, vehicle);
-    CarEntry::BackOnFoot(*gpm);
+    const CarEntry::Driver driver = gpm->driver();
+    CarEntry::StopDriving(driver, vehicle);
+    CarEntry::BackOnFoot(driver);
     if (hiddenPart) {
         hiddenPart->SetActive(true);
     }
-    GamePlayManager::sendEvent("_CarExitBtn_Clicked");
+    LogHelper::LogSceneEvent("_CarExitBtn_Clicked");
 }
 
 } // namespace tv

@@ -1,11 +1,11 @@
 #include "game/cars/CarEntry.h"
 
+#include "analytics/LogHelper.h"
 #include "game/cameras/ChaseCameraPlaces.h"
 #include "game/cars/CarComponents.h"
 #include "game/cars/TrafficRetarget.h"
 #include "game/cars/carSelected.h"
 #include "game/driving/DriftScoreManager.h"
-#include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
 #include "game/missions/MissionManager.h"
 #include "platform/core/engine/Debug.h"
@@ -26,158 +26,158 @@ constexpr float kStepOutBehind = 4.0f;
 
 } // namespace
 
-void CarEntry::GetIn(GamePlayManager& gpm) {
-    if (!gpm.tempplayer) {
+void CarEntry::GetIn(packages::CarController* driven, const Parts& parts) {
+    const Driver& driver = parts.driver;
+    if (!parts.tempplayer) {
         core::Debug::LogWarning("GetIn: no car to get into yet");
         return;
     }
-    if (gpm.playerCar() != nullptr) {
+    if (driven != nullptr) {
         core::Debug::LogWarning("GetIn: the player already drives");
         return;
     }
-    gpm.player = gpm.tempplayer;
-    gpm.player->SetActive(true);
-    gpm.fuelCheck = true;
-    if (gpm.trafficCar && gpm.trafficCar->GetComponent<packages::VehicleMarker>() != nullptr) {
-        gpm.trafficCar->SetActive(false);
-        if (auto* selected = gpm.trafficCar->GetComponent<carSelected>()) {
+    driver.player = parts.tempplayer;
+    driver.player->SetActive(true);
+    parts.driving = true;
+    if (parts.trafficCar && parts.trafficCar->GetComponent<packages::VehicleMarker>() != nullptr) {
+        parts.trafficCar->SetActive(false);
+        if (auto* selected = parts.trafficCar->GetComponent<carSelected>()) {
             selected->activeCar = false;
         }
     }
-    core::Transform& car = gpm.player->transform();
-    gpm.getPostionOut = car.Find("Get Out Pos");
-    core::SetActive(gpm.intract1, false);
-    packages::CarController* controller = gpm.playerCar();
+    core::Transform& car = driver.player->transform();
+    parts.getPostionOut = car.Find("Get Out Pos");
+    core::SetActive(parts.intract1, false);
+    packages::CarController* controller = driver.player->GetComponent<packages::CarController>();
     if (controller != nullptr) {
         controller->setFuelTank(1.0f);
     }
-    gpm.CC = gpm.player->GetComponent<CarComponents>();
-    if (gpm.tempdummy) {
-        car.setLocalPosition(gpm.tempdummy->transform().localPosition());
-        car.setLocalRotation(gpm.tempdummy->transform().localRotation());
-        if (auto* selected = gpm.tempdummy->GetComponent<carSelected>()) {
+    parts.CC = driver.player->GetComponent<CarComponents>();
+    if (parts.tempdummy) {
+        car.setLocalPosition(parts.tempdummy->transform().localPosition());
+        car.setLocalRotation(parts.tempdummy->transform().localRotation());
+        if (auto* selected = parts.tempdummy->GetComponent<carSelected>()) {
             selected->activeCar = false;
             selected->CarLastUsedFuel = true;
         }
-        gpm.tempdummy->SetActive(false);
+        parts.tempdummy->SetActive(false);
     }
-    core::SetActive(gpm.human, false);
-    core::SetActive(gpm.tpsCanvas, false);
-    core::SetActive(gpm.raceCanvas, true);
-    core::SetActive(gpm.TPSCam, false);
-    core::SetActive(gpm.mainCam, true);
-    packages::CarCamera* chase = gpm.chaseCamera();
-    if (chase != nullptr) {
-        chase->SetTarget(controller);
+    core::SetActive(driver.human, false);
+    core::SetActive(parts.tpsCanvas, false);
+    core::SetActive(parts.raceCanvas, true);
+    core::SetActive(parts.TPSCam, false);
+    core::SetActive(parts.mainCam, true);
+    if (parts.chase != nullptr) {
+        parts.chase->SetTarget(controller);
     }
-    core::Transform* part = car.FindChildByLayer(GamePlayManager::kHiddenWhileDrivingLayer);
-    gpm.particles = part != nullptr ? &part->gameObject() : nullptr;
-    core::SetActive(gpm.particles, false);
-    placeCameraForTrafficCar(gpm);
+    core::Transform* part = car.FindChildByLayer(kHiddenWhileDrivingLayer);
+    parts.particles = part != nullptr ? &part->gameObject() : nullptr;
+    core::SetActive(parts.particles, false);
+    placeCameraForTrafficCar(parts);
     if (controller != nullptr) {
         controller->audioType = packages::EngineAudioMode::OneSource;
     }
-    if (gpm.DSM) {
-        gpm.DSM->carController = controller;
+    if (driver.DSM) {
+        driver.DSM->carController = controller;
     }
     GameConstants::speedMeterCheck = true;
-    if (gpm.lm) {
-        core::SetActive(gpm.lm->missionManager, true);
-        gpm.lm->attachParkingCamera(*gpm.player);
+    if (driver.lm) {
+        core::SetActive(driver.lm->missionManager, true);
+        driver.lm->attachParkingCamera(*driver.player);
     }
-    if (gpm.TC) {
-        gpm.TC->NewCar();
+    if (driver.TC) {
+        driver.TC->NewCar();
     }
-    StartDriving(gpm, controller);
+    StartDriving(driver, controller);
 }
 
-void CarEntry::StartDriving(GamePlayManager& gpm, packages::CarController* car) {
-    if (gpm.Mm) {
-        gpm.Mm->startmission();
+void CarEntry::StartDriving(const Driver& driver, packages::CarController* car) {
+    if (driver.Mm) {
+        driver.Mm->startmission();
     }
     if (car != nullptr) {
         car->StartEngine();
         car->UpdateBehaviour();
     }
-    GamePlayManager::sendEvent("_CarEnterBtn_Clicked");
+    LogHelper::LogSceneEvent("_CarEnterBtn_Clicked");
 }
 
-void CarEntry::placeCameraForTrafficCar(GamePlayManager& gpm) {
-    packages::CarCamera* chase = gpm.chaseCamera();
-    if (!gpm.trafficCar) {
+void CarEntry::placeCameraForTrafficCar(const Parts& parts) {
+    packages::CarCamera* chase = parts.chase;
+    if (!parts.trafficCar) {
         if (chase != nullptr) {
             ChaseCameraPlaces::PlaceBehindParkedCar(*chase);
         }
         return;
     }
-    if (gpm.trafficCar->GetComponent<packages::VehicleMarker>() == nullptr) {
+    if (parts.trafficCar->GetComponent<packages::VehicleMarker>() == nullptr) {
         return;
     }
-    gpm.player->transform().setLocalPosition(gpm.trafficCar->transform().localPosition());
-    gpm.player->transform().setLocalRotation(gpm.trafficCar->transform().localRotation());
+    parts.driver.player->transform().setLocalPosition(parts.trafficCar->transform().localPosition());
+    parts.driver.player->transform().setLocalRotation(parts.trafficCar->transform().localRotation());
     if (chase != nullptr) {
         ChaseCameraPlaces::PlaceBehindTrafficCar(ChaseCameraPlaces::Road::GetInButton,
                                                  GameConstants::activeCarTEMP, *chase);
     }
 }
 
-void CarEntry::GetOut(GamePlayManager& gpm) {
-    packages::CarController* controller = gpm.playerCar();
-    if (controller == nullptr || gpm.player == gpm.human) {
+void CarEntry::GetOut(packages::CarController* driven, const Parts& parts) {
+    const Driver& driver = parts.driver;
+    if (driven == nullptr || driver.player == driver.human) {
         core::Debug::LogWarning("GetOut: the player is not in a car");
         return;
     }
-    gpm.fuelCheck = false;
-    core::SetActive(gpm.missionPanel, false);
-    core::SetActive(gpm.intract1, false);
-    core::Transform& car = gpm.player->transform();
-    if (gpm.tempdummy) {
-        if (auto* selected = gpm.tempdummy->GetComponent<carSelected>()) {
+    parts.driving = false;
+    core::SetActive(parts.missionPanel, false);
+    core::SetActive(parts.intract1, false);
+    core::Transform& car = driver.player->transform();
+    if (parts.tempdummy) {
+        if (auto* selected = parts.tempdummy->GetComponent<carSelected>()) {
             selected->activeCar = false;
         }
     }
-    gpm.trafficCar = nullptr;
-    if (gpm.tempdummy) {
-        gpm.tempdummy->SetActive(true);
-        gpm.tempdummy->transform().setLocalPosition(car.localPosition());
-        gpm.tempdummy->transform().setLocalRotation(car.localRotation());
+    parts.trafficCar = nullptr;
+    if (parts.tempdummy) {
+        parts.tempdummy->SetActive(true);
+        parts.tempdummy->transform().setLocalPosition(car.localPosition());
+        parts.tempdummy->transform().setLocalRotation(car.localRotation());
     }
-    if (gpm.human) {
-        gpm.human->transform().setPosition(car.position() - glm::vec3(0.0f, 0.0f, kStepOutBehind));
-        gpm.human->transform().setRotation(car.rotation());
+    if (driver.human) {
+        driver.human->transform().setPosition(car.position() - glm::vec3(0.0f, 0.0f, kStepOutBehind));
+        driver.human->transform().setRotation(car.rotation());
     }
-    StopDriving(gpm, *controller);
-    gpm.player->SetActive(false);
-    core::SetActive(gpm.human, true);
-    core::SetActive(gpm.tpsCanvas, true);
-    core::SetActive(gpm.raceCanvas, false);
-    core::SetActive(gpm.TPSCam, true);
-    core::SetActive(gpm.mainCam, false);
-    BackOnFoot(gpm);
-    core::SetActive(gpm.particles, true);
-    GamePlayManager::sendEvent("_CarExitBtn_Clicked");
+    StopDriving(driver, *driven);
+    driver.player->SetActive(false);
+    core::SetActive(driver.human, true);
+    core::SetActive(parts.tpsCanvas, true);
+    core::SetActive(parts.raceCanvas, false);
+    core::SetActive(parts.TPSCam, true);
+    core::SetActive(parts.mainCam, false);
+    BackOnFoot(driver);
+    core::SetActive(parts.particles, true);
+    LogHelper::LogSceneEvent("_CarExitBtn_Clicked");
 }
 
-void CarEntry::StopDriving(GamePlayManager& gpm, packages::CarController& car) {
+void CarEntry::StopDriving(const Driver& driver, packages::CarController& car) {
     GameConstants::speedMeterCheck = false;
-    if (gpm.DSM) {
-        gpm.DSM->EndRunningDrift();
+    if (driver.DSM) {
+        driver.DSM->EndRunningDrift();
     }
     car.KillEngine();
     car.audioType = packages::EngineAudioMode::Off;
     car.UpdateBehaviour();
 }
 
-void CarEntry::BackOnFoot(GamePlayManager& gpm) {
-    gpm.player = gpm.human;
-    if (gpm.Mm) {
-        gpm.Mm->stopmission();
+void CarEntry::BackOnFoot(const Driver& driver) {
+    driver.player = driver.human;
+    if (driver.Mm) {
+        driver.Mm->stopmission();
     }
-    if (gpm.lm) {
-        core::SetActive(gpm.lm->missionManager, false);
+    if (driver.lm) {
+        core::SetActive(driver.lm->missionManager, false);
     }
-    if (gpm.TC) {
-        gpm.TC->NewCar();
+    if (driver.TC) {
+        driver.TC->NewCar();
     }
 }
 

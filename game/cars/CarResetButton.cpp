@@ -1,7 +1,7 @@
 #include "game/cars/CarResetButton.h"
 
+#include "analytics/LogHelper.h"
 #include "game/cars/CarReset.h"
-#include "game/driving/GamePlayManager.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Transform.h"
@@ -30,7 +30,7 @@ void CarResetButton::Press(packages::CarController* car, const Parts& parts) {
         parts.button->interactable = false;
     }
     CarReset::PutBackOnWheels(*car, car->transform());
-    GamePlayManager::sendEvent("_CarResetBTN_Clicked");
+    LogHelper::LogSceneEvent("_CarResetBTN_Clicked");
     parts.locked = true;
     parts.timers.Invoke("pausedResetBtn", kLockSeconds, [parts] { unlock(parts); });
     if (parts.freeResets > 0) {

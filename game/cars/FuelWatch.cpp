@@ -1,7 +1,7 @@
 #include "game/cars/FuelWatch.h"
 
 #include "ads/Q7MAdHandler.h"
-#include "game/driving/GamePlayManager.h"
+#include "analytics/LogHelper.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/time/Time.h"
 #include "platform/packages/car/CarController.h"
@@ -43,7 +43,7 @@ void FuelWatch::Refuel(packages::CarController* car, const Parts& parts) {
     core::Time::setTimeScale(1.0f);
     parts.panelShown = false;
     Q7MAdHandler::hideMREC();
-    GamePlayManager::sendEvent("_RewardedVideo_Refueling_Car");
+    LogHelper::LogSceneEvent("_RewardedVideo_Refueling_Car");
 }
 
 } // namespace tv

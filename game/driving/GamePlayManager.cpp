@@ -68,15 +68,17 @@ MissionOutcome::Parts outcomeParts(GamePlayManager& gpm) {
         gpm.buttons, gpm.lm,      gpm.Mm,         gpm.oneTimeCheck};
 }
 
+CarEntry::Parts entryParts(GamePlayManager& gpm) {
+    return {gpm.driver(),   gpm.tempplayer, gpm.tempdummy, gpm.trafficCar,    gpm.getPostionOut,
+            gpm.CC,         gpm.particles,  gpm.intract1,  gpm.missionPanel,  gpm.tpsCanvas,
+            gpm.raceCanvas, gpm.TPSCam,     gpm.mainCam,   gpm.chaseCamera(), gpm.fuelCheck};
+}
+
 CarResetButton::Parts resetParts(GamePlayManager& gpm) {
     return {gpm, gpm.resetBtn, gpm.resetBtnCheck, gpm.resetCount, [&gpm] { gpm.showInterstitial(); }};
 }
 
 } // namespace
-
-void GamePlayManager::sendEvent(const char* suffix) {
-    LogHelper::LogGAEvent(core::SceneManager::GetActiveScene().name + suffix);
-}
 
 void GamePlayManager::playClick() const {
     if (BtnSound) {
@@ -115,7 +117,7 @@ void GamePlayManager::Start() {
         ui::SetText(nosCounter, std::to_string(GameConstants::nosCount));
     }
     core::Time::setTimeScale(1.0f);
-    sendEvent("_SceneStarted");
+    LogHelper::LogSceneEvent("_SceneStarted");
 }
 
 void GamePlayManager::Update() {
@@ -155,7 +157,7 @@ void GamePlayManager::LevelComplete() {
 
 void GamePlayManager::onthnaks() {
     core::SetActive(noThanks, true);
-    sendEvent("_NoThanksBTN_Clicked");
+    LogHelper::LogSceneEvent("_NoThanksBTN_Clicked");
 }
 
 void GamePlayManager::continueBtn() {
@@ -226,19 +228,19 @@ void GamePlayManager::RateUs() {
     core::Application::OpenURL(GameConstants::rateUsLink);
     prefs::PlayerPrefs::SetInt(GameConstants::rateUs, 1);
     prefs::PlayerPrefs::Save();
-    sendEvent("_RateUsBTN_Clicked");
+    LogHelper::LogSceneEvent("_RateUsBTN_Clicked");
     toggleRatePanel(false);
 }
 
 void GamePlayManager::toggleRatePanel(bool val) {
     if (!val) {
         core::SetActive(rateUsPanel, false);
-        sendEvent("_RateUsClosed");
+        LogHelper::LogSceneEvent("_RateUsClosed");
         return;
     }
     if (RatePrompt::DueAfterCompletion()) {
         core::SetActive(rateUsPanel, true);
-        sendEvent("_RateUsOpened");
+        LogHelper::LogSceneEvent("_RateUsOpened");
     }
 }
 
@@ -287,7 +289,7 @@ void GamePlayManager::pauseGame() {
     core::Time::setTimeScale(0.0f);
     updateCheck = false;
     core::SetActive(pausePanel, true);
-    sendEvent("_GamePausedBTN_Clicked");
+    LogHelper::LogSceneEvent("_GamePausedBTN_Clicked");
 }
 
 void GamePlayManager::resumeGame() {
@@ -298,7 +300,7 @@ void GamePlayManager::resumeGame() {
     core::SetActive(pausePanel, false);
     core::Time::setTimeScale(1.0f);
     GameConstants::pauseCheck = false;
-    sendEvent("_GameResumedBTN_Clicked");
+    LogHelper::LogSceneEvent("_GameResumedBTN_Clicked");
 }
 
 void GamePlayManager::testing1() {
@@ -308,7 +310,7 @@ void GamePlayManager::testing1() {
 void GamePlayManager::toMainMenu() {
     playClick();
     handOff(SceneNames::kMainMenu);
-    sendEvent("_ToMainMenu_Clicked");
+    LogHelper::LogSceneEvent("_ToMainMenu_Clicked");
     core::Time::setTimeScale(1.0f);
 }
 
@@ -331,14 +333,14 @@ void GamePlayManager::restartGame() {
         GameConstants::activeLevel -= 1;
     }
     handOff(core::SceneManager::GetActiveScene().name);
-    sendEvent("_ToRestart_Clicked");
+    LogHelper::LogSceneEvent("_ToRestart_Clicked");
 }
 
 void GamePlayManager::restartGameWithAd() {
     playClick();
     core::Time::setTimeScale(1.0f);
     handOff(core::SceneManager::GetActiveScene().name);
-    sendEvent("_ToRestart_Clicked");
+    LogHelper::LogSceneEvent("_ToRestart_Clicked");
 }
 
 void GamePlayManager::nextLevel() {
@@ -394,7 +396,7 @@ void GamePlayManager::loadedAd() {}
 // The quit report
 
 void GamePlayManager::OnApplicationQuit() {
-    sendEvent("_GameExited1");
+    LogHelper::LogSceneEvent("_GameExited1");
     logGameTime();
     prefs::PlayerPrefs::Save();
 }
@@ -435,12 +437,12 @@ void GamePlayManager::startMode() {
 
 void GamePlayManager::driftMode(int index) {
     choosePreset(index, true);
-    sendEvent("_DriftModwweBTN_Clicked");
+    LogHelper::LogSceneEvent("_DriftModwweBTN_Clicked");
 }
 
 void GamePlayManager::raceMode(int index) {
     choosePreset(index, false);
-    sendEvent("_RaceModeBTN_Clicked");
+    LogHelper::LogSceneEvent("_RaceModeBTN_Clicked");
 }
 
 // Drift scoring and its panel go on or off together; the car, when there is one, takes the preset at once.
@@ -470,18 +472,15 @@ void GamePlayManager::breakrelased() {
 }
 
 // ------------------------------------------------------------------------------------------------------
-// Getting in and out of cars
+// Getting in and out of cars, and the driven car and camera
 
 void GamePlayManager::GetIn() {
-    CarEntry::GetIn(*this);
+    CarEntry::GetIn(playerCar(), entryParts(*this));
 }
 
 void GamePlayManager::GetOut() {
-    CarEntry::GetOut(*this);
+    CarEntry::GetOut(playerCar(), entryParts(*this));
 }
-
-// ------------------------------------------------------------------------------------------------------
-// Helpers
 
 packages::CarController* GamePlayManager::playerCar() const {
     return playerCar_.Of(player.get());
@@ -489,6 +488,10 @@ packages::CarController* GamePlayManager::playerCar() const {
 
 packages::CarCamera* GamePlayManager::chaseCamera() const {
     return mainCam ? mainCam->GetComponent<packages::CarCamera>() : nullptr;
+}
+
+CarEntry::Driver GamePlayManager::driver() {
+    return {player, human, DSM, TC, Mm, lm};
 }
 
 } // namespace tv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/cars/CarEntry.h"
 #include "game/driving/CoinDisplay.h"
 #include "game/driving/NitroBoost.h"
 #include "game/driving/RewardedAdvert.h"
@@ -135,8 +136,6 @@ public:
     // The out-of-fuel panel has been shown for the current empty tank.
     bool fuelChecked = false;
 
-    // The layer of the car parts hidden while the player drives.
-    static constexpr int kHiddenWhileDrivingLayer = 17;
     // Where the mission offer panel rests when it is out of sight.
     static constexpr float kMissionPanelHiddenY = -686.0f;
     // Coins a completed mission of mode 1 pays before its bonus (and shows on the completion panel).
@@ -204,8 +203,8 @@ public:
     packages::CarController* playerCar() const;
     // The chase camera on `mainCam`, or null.
     packages::CarCamera* chaseCamera() const;
-    // Scene name + suffix, as every event of the driving scene is named.
-    static void sendEvent(const char* suffix);
+    // The player and the managers that follow it, for both roads into and out of cars.
+    CarEntry::Driver driver();
 
 private:
     void onthnaks();

@@ -1,5 +1,6 @@
 #include "game/driving/NitroBoost.h"
 
+#include "analytics/LogHelper.h"
 #include "game/driving/GamePlayManager.h"
 #include "platform/core/time/Time.h"
 #include "platform/ui/PointerHold.h"
@@ -33,7 +34,7 @@ bool NitroBoost::Press() {
     } else {
         ui::SetText(gpm_.nosCounter, std::to_string(GameConstants::nosCount));
     }
-    GamePlayManager::sendEvent("_CarNosBtn_Clicked");
+    LogHelper::LogSceneEvent("_CarNosBtn_Clicked");
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "analytics/LogHelper.h"
 #include "platform/core/engine/Debug.h"
-#include "platform/core/scenes/SceneManager.h"
 #include "platform/core/text/TextFormat.h"
 
 namespace tv {
@@ -28,7 +27,7 @@ void PlayTimeReport::Log(float secondsPlayed) {
     core::Debug::Log(core::TextFormat::Format("min: {0}", {minutes}));
     for (const Band& band : kBands) {
         if (minutes > band.above) {
-            LogHelper::LogGAEvent(core::SceneManager::GetActiveScene().name + band.suffix + "1");
+            LogHelper::LogSceneEvent(std::string(band.suffix) + "1");
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "game/driving/RewardedAdvert.h"
 
 #include "ads/AdsManager.h"
+#include "analytics/LogHelper.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/driving/NitroBoost.h"
 #include "state/CoinBalance.h"
@@ -50,21 +51,21 @@ void RewardedAdvert::grant() {
     switch (GameConstants::activeReward) {
     case 1:
         gpm_.toLevelSelection();
-        GamePlayManager::sendEvent("_RewardedVideo_skip_level");
+        LogHelper::LogSceneEvent("_RewardedVideo_skip_level");
         break;
     case 2:
         CoinBalance::Add(kDoubleRewardPay);
         ui::SetText(gpm_.completeText, std::to_string(2 * GamePlayManager::kCompletionPay));
         core::SetActive(gpm_.Button2x, false);
         core::SetActive(gpm_.buttons, true);
-        GamePlayManager::sendEvent("_RewardedVideo_2x_Reward");
+        LogHelper::LogSceneEvent("_RewardedVideo_2x_Reward");
         break;
     case 3:
-        GamePlayManager::sendEvent("_RewardedVideo_CarEnterORCarExit");
+        LogHelper::LogSceneEvent("_RewardedVideo_CarEnterORCarExit");
         break;
     case 4:
         nitro_.Refill(kNitroCharges);
-        GamePlayManager::sendEvent("_RewardedVideo_Nos_Reward");
+        LogHelper::LogSceneEvent("_RewardedVideo_Nos_Reward");
         break;
     default:
         break;

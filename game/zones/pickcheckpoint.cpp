@@ -13,11 +13,6 @@ bool isDrivenCar(const physics::Collider& other) {
     return other.gameObject().tag == "Player";
 }
 
-void showPopup(const core::Ref<core::GameObject>& popup, bool shown) {
-    if (popup) {
-        popup->SetActive(shown);
-    }
-}
 } // namespace
 
 void pickcheckpoint::OnTriggerEnter(physics::Collider& other) {
@@ -33,11 +28,11 @@ void pickcheckpoint::OnTriggerExit(physics::Collider& other) {
 }
 
 core::Routine pickcheckpoint::wait_popup() {
-    showPopup(Accept_Popup, true);
+    core::SetActive(Accept_Popup, true);
     core::Time::setTimeScale(kPopupTimeScale);
     co_await core::WaitForSeconds{kPopupSeconds};
     core::Time::setTimeScale(1.0f);
-    showPopup(Accept_Popup, false);
+    core::SetActive(Accept_Popup, false);
 }
 
 } // namespace tv

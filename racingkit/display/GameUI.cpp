@@ -48,12 +48,6 @@ constexpr std::array<Band, 10> kBands{{{10001, 10, "9X", "10X"},
                                        {501, 2, "1X", "2X"},
                                        {1, 1, nullptr, "1X"}}};
 
-void show(const core::Ref<core::GameObject>& object, bool visible) {
-    if (object) {
-        object->SetActive(visible);
-    }
-}
-
 template <class T> void showOf(const core::Ref<T>& widget, bool visible) {
     if (widget) {
         widget->gameObject().SetActive(visible);
@@ -75,9 +69,9 @@ void GameUI::Start() {
     }
     const std::string mode = prefs::PlayerPrefs::GetString(KitPrefs::kControlMode, "");
     if (mode.empty() || mode == KitPrefs::kButtons) {
-        show(panels.gamePlay.buttonsUI, true);
+        core::SetActive(panels.gamePlay.buttonsUI, true);
     } else if (mode == KitPrefs::kAccel) {
-        show(panels.gamePlay.accelUI, true);
+        core::SetActive(panels.gamePlay.accelUI, true);
     }
 }
 
@@ -124,14 +118,14 @@ void GameUI::countdownTick(ui::Text& text) {
         }
     };
     if (startCont > 0) {
-        show(panels.gamePlay.root, false);
+        core::SetActive(panels.gamePlay.root, false);
         play(sounds.countDown);
         text.text = std::to_string(startCont);
     } else if (startCont == 0) {
         gameStarted = true;
         play(sounds.countStart);
         text.text = "START";
-        show(panels.gamePlay.root, true);
+        core::SetActive(panels.gamePlay.root, true);
     } else {
         text.text.clear();
     }

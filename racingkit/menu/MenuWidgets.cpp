@@ -3,9 +3,7 @@
 namespace tv {
 
 void MenuWidgets::Show(const core::Ref<core::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
+    core::SetActive(object, shown);
 }
 
 void MenuWidgets::Show(const core::Ref<ui::Image>& image, bool shown) {

@@ -3,6 +3,7 @@
 #include "ads/showBigBanner.h"
 #include "game/cameras/NitroFieldOfView.h"
 #include "game/cars/CarComponents.h"
+#include "game/cars/CarEntry.h"
 #include "game/cars/TrafficRetarget.h"
 #include "game/cars/carSelected.h"
 #include "game/driving/DoneSceneFadeInOut.h"
@@ -55,12 +56,6 @@ namespace {
 using Layout = GamePlayLayout;
 // The mission offer's card: its name, its timer and the accept and decline buttons.
 constexpr glm::vec2 kMissionOfferSize{620.0f, 220.0f};
-
-std::shared_ptr<render::Material> Paint(const std::string& name, core::Color colour) {
-    auto material = std::make_shared<render::Material>(name);
-    material->setColor(colour);
-    return material;
-}
 
 } // namespace
 
@@ -369,7 +364,7 @@ core::GameObject& GamePlayBuilder::carModel(const std::string& name, core::GameO
                                             int carNumber) {
     core::GameObject& model = object(name, &parent);
     model.AddComponent<render::MeshRenderer>().setSharedMaterials(
-        {Paint("car_paint_" + std::to_string(carNumber), SceneKit::CarPaint(carNumber))});
+        {SceneKit::Paint("car_paint_" + std::to_string(carNumber), SceneKit::CarPaint(carNumber))});
     return model;
 }
 
@@ -398,8 +393,8 @@ void GamePlayBuilder::cars() {
     std::vector<std::shared_ptr<render::Material>> lit;
     std::vector<std::shared_ptr<render::Material>> unlit;
     for (int number = 1; number <= 5; ++number) {
-        lit.push_back(Paint("brake_lit_" + std::to_string(number), {1.0f, 0.05f, 0.05f, 1.0f}));
-        unlit.push_back(Paint("brake_off_" + std::to_string(number), {0.35f, 0.05f, 0.05f, 1.0f}));
+        lit.push_back(SceneKit::Paint("brake_lit_" + std::to_string(number), {1.0f, 0.05f, 0.05f, 1.0f}));
+        unlit.push_back(SceneKit::Paint("brake_off_" + std::to_string(number), {0.35f, 0.05f, 0.05f, 1.0f}));
     }
     lm_->brakeMaterials = lit;
     lm_->brakeMaterialsRelease = unlit;
@@ -414,11 +409,11 @@ void GamePlayBuilder::cars() {
         core::GameObject& body = carModel("Body", car, number);
         body.tag = "Player";
         body.GetComponent<render::MeshRenderer>()->setSharedMaterials(
-            {Paint("car_paint_" + std::to_string(number), SceneKit::CarPaint(number)),
+            {SceneKit::Paint("car_paint_" + std::to_string(number), SceneKit::CarPaint(number)),
              number <= 5 ? unlit[static_cast<std::size_t>(number - 1)]
-                         : Paint("tail", {0.3f, 0.0f, 0.0f, 1.0f})});
+                         : SceneKit::Paint("tail", {0.3f, 0.0f, 0.0f, 1.0f})});
         object("Get Out Pos", &car, {-1.6f, 0.0f, 0.0f});
-        object("Exhaust", &car, {0.0f, 0.3f, -2.2f}).layer = GamePlayManager::kHiddenWhileDrivingLayer;
+        object("Exhaust", &car, {0.0f, 0.3f, -2.2f}).layer = CarEntry::kHiddenWhileDrivingLayer;
         car.SetActive(false);
         lm_->players.push_back(&car);
     }

@@ -2,6 +2,7 @@
 
 #include "game/cars/CarChangerScript.h"
 #include "game/cars/CarEnterExitSteps.h"
+#include "game/cars/CarEntry.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/props/PingPong.h"
 #include "game/props/rotation.h"
@@ -40,12 +41,6 @@ constexpr const char* kGetOutButton = "GetOutButton";
 // The rewarded request's kind for getting into or out of a car.
 constexpr int kCarEnterExitReward = 3;
 
-std::shared_ptr<render::Material> Paint(const std::string& name, core::Color colour) {
-    auto material = std::make_shared<render::Material>(name);
-    material->setColor(colour);
-    return material;
-}
-
 } // namespace
 
 void GamePlayCarRoads::Build() {
@@ -67,8 +62,8 @@ void GamePlayCarRoads::spareCar() {
     car.GetComponent<physics::Rigidbody>()->setIsKinematic(true);
     object("Body", &car, {})
         .AddComponent<render::MeshRenderer>()
-        .setSharedMaterials({Paint("spare_car_paint", kSparePaint)});
-    object("Exhaust", &car, {0.0f, 0.3f, -2.2f}).layer = GamePlayManager::kHiddenWhileDrivingLayer;
+        .setSharedMaterials({SceneKit::Paint("spare_car_paint", kSparePaint)});
+    object("Exhaust", &car, {0.0f, 0.3f, -2.2f}).layer = CarEntry::kHiddenWhileDrivingLayer;
 
     // The arrow over the car shows from afar and gives way to the enter button by the car; it rides with the
     // zone, which follows the car.

@@ -34,6 +34,9 @@
 namespace tv::scenes {
 namespace {
 
+// The grass: a slab this wide and deep with its top at 0, under the whole track.
+constexpr float kGrassSize = 1000.0f;
+constexpr float kGrassThickness = 1.0f;
 constexpr float kRoadThickness = 0.2f;
 constexpr float kRoadTop = 0.01f; // just above the grass, so a wheel's ray finds the road first
 // The grid stays within the path followers' stray distance of the node after the first.
@@ -56,9 +59,7 @@ constexpr std::array<glm::vec3, 4> kPaints{
     {{0.9f, 0.1f, 0.1f}, {0.1f, 0.3f, 0.9f}, {0.95f, 0.8f, 0.1f}, {0.1f, 0.7f, 0.3f}}};
 
 void Paint(core::GameObject& object, core::Color colour) {
-    auto material = std::make_shared<render::Material>("track_paint");
-    material->setColor(colour);
-    object.AddComponent<render::MeshRenderer>().setSharedMaterials({material});
+    object.AddComponent<render::MeshRenderer>().setSharedMaterials({SceneKit::Paint("track_paint", colour)});
 }
 
 } // namespace
@@ -82,9 +83,9 @@ core::GameObject& KitRaceBuilder::object(const std::string& name, core::GameObje
 // the chase camera's view.
 
 void KitRaceBuilder::ground() {
-    core::GameObject& grass = object("Ground", nullptr, {0.0f, -0.5f, 0.0f});
+    core::GameObject& grass = object("Ground", nullptr, {0.0f, -0.5f * kGrassThickness, 0.0f});
     grass.tag = KitCarBuilder::kGrassTag;
-    grass.AddComponent<physics::BoxCollider>().setSize({1000.0f, 1.0f, 1000.0f});
+    grass.AddComponent<physics::BoxCollider>().setSize({kGrassSize, kGrassThickness, kGrassSize});
     Paint(grass, kGrassPaint);
     ground_ = &grass;
 

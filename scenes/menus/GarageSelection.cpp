@@ -48,9 +48,8 @@ core::GameObject& Showroom(core::Engine& engine) {
     core::GameObject& showroom = SceneKit::Object(engine, "Showroom");
     core::GameObject& floor = SceneKit::Placed(engine, "ShowroomFloor", &showroom, {0.0f, -0.1f, 0.0f});
     floor.AddComponent<physics::BoxCollider>().setSize({30.0f, 0.2f, 30.0f});
-    auto floorPaint = std::make_shared<render::Material>("showroom_floor");
-    floorPaint->setColor(kFloorPaint);
-    floor.AddComponent<render::MeshRenderer>().setSharedMaterials({floorPaint});
+    floor.AddComponent<render::MeshRenderer>().setSharedMaterials(
+        {SceneKit::Paint("showroom_floor", kFloorPaint)});
     core::GameObject& eye = SceneKit::Placed(engine, "ShowroomCamera", &showroom, kCameraAt);
     eye.AddComponent<render::Camera>();
     eye.transform().LookAt(kLookAt);
@@ -68,8 +67,8 @@ core::GameObject& ShowroomCar(core::Engine& engine, core::GameObject& showroom, 
     auto& body = car.AddComponent<physics::BoxCollider>();
     body.setSize(kCarSize);
     body.setCenter({0.0f, kCarClearance + 0.5f * kCarSize.y, 0.0f});
-    auto paint = std::make_shared<render::Material>("car_paint_" + std::to_string(carNumber));
-    paint->setColor(SceneKit::CarPaint(carNumber));
+    const auto paint =
+        SceneKit::Paint("car_paint_" + std::to_string(carNumber), SceneKit::CarPaint(carNumber));
     SceneKit::Object(engine, "Body", &car).AddComponent<render::MeshRenderer>().setSharedMaterials({paint});
     return car;
 }
@@ -82,11 +81,7 @@ void BuildGarageSelection(core::Engine& engine) {
     SceneKit::Image(engine, "Background", canvas, "garage_bg", {0, 0}, {1280, 720}).color.a =
         kBackdropOpacity;
 
-    core::GameObject& holder = SceneKit::Object(engine, "CharacterSelection");
-    auto& click = holder.AddComponent<audio::AudioSource>();
-    click.clip = {"button_click", 0.1f};
-    auto& garage = holder.AddComponent<CharacterSelection>();
-    garage.btnSound = &click;
+    auto& garage = SceneKit::Screen<CharacterSelection>(engine, "CharacterSelection");
     // The first browse on the garage's first frame steps this to car 1.
     garage.currentCharacter = 0;
 

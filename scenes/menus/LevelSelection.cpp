@@ -20,11 +20,7 @@ void BuildLevelSelection(core::Engine& engine) {
     SceneKit::Image(engine, "Background", canvas, "levels_bg", {0, 0}, {1280, 720});
     SceneKit::Text(engine, "Title", canvas, "Choose a level", {0, 300});
 
-    core::GameObject& holder = SceneKit::Object(engine, "LevelSelection");
-    auto& click = holder.AddComponent<audio::AudioSource>();
-    click.clip = {"button_click", 0.1f};
-    auto& list = holder.AddComponent<LevelSelection>();
-    list.btnSound = &click;
+    auto& list = SceneKit::Screen<LevelSelection>(engine, "LevelSelection");
 
     for (int level = 1; level <= kLevelCount; ++level) {
         const std::string n = std::to_string(level);
@@ -52,11 +48,9 @@ void BuildLevelSelection(core::Engine& engine) {
 
     // The store button lies behind the panel it opens, which reaches up to it.
     ui::Button& storeButton = SceneKit::Button(engine, "StoreButton", canvas, {560, 310}, {120, 60});
-    storeButton.onClick.AddListener(ui::Bind(list, &LevelSelection::toggleStorePanel, true));
     StoreScene& store = StorePanel::Build(engine, canvas);
     list.storePanel = &store.gameObject();
-    SceneKit::Button(engine, "StoreCloseButton", store.gameObject(), {500, 280}, {80, 80})
-        .onClick.AddListener(ui::Bind(list, &LevelSelection::toggleStorePanel, false));
+    StorePanel::BindToggle(engine, store, storeButton, list, &LevelSelection::toggleStorePanel);
 
     core::GameObject& loading = SceneKit::Dialog(engine, "LoadingOverlay", canvas);
     SceneKit::Text(engine, "LoadingText", loading, "Loading...");

@@ -152,11 +152,7 @@ void BuildMainMenu(core::Engine& engine) {
     SceneKit::Image(engine, "Background", canvas, "menu_bg", {0, 0}, {1280, 720});
     SceneKit::GameTitle(engine, canvas, {0, 230});
 
-    core::GameObject& holder = SceneKit::Object(engine, "MainMenu");
-    auto& click = holder.AddComponent<audio::AudioSource>();
-    click.clip = {"button_click", 0.1f};
-    auto& menu = holder.AddComponent<MainMenu>();
-    menu.btnSound = &click;
+    auto& menu = SceneKit::Screen<MainMenu>(engine, "MainMenu");
     menu.cashText = &SceneKit::Text(engine, "CashText", canvas, "0", {400, 310});
 
     const auto bind = [&](const char* name, glm::vec2 at, void (MainMenu::*method)()) {
@@ -182,9 +178,7 @@ void BuildMainMenu(core::Engine& engine) {
 
     StoreScene& store = StorePanel::Build(engine, canvas);
     menu.store = &store.gameObject();
-    storeButton.onClick.AddListener(ui::Bind(menu, &MainMenu::toggleStorePanel, true));
-    SceneKit::Button(engine, "StoreCloseButton", store.gameObject(), {500, 280}, {80, 80})
-        .onClick.AddListener(ui::Bind(menu, &MainMenu::toggleStorePanel, false));
+    StorePanel::BindToggle(engine, store, storeButton, menu, &MainMenu::toggleStorePanel);
 
     Settings& settings = SettingsPanel::Build(engine, canvas);
     menu.setting = &settings.gameObject();

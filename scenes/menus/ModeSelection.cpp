@@ -16,11 +16,7 @@ void BuildModeSelection(core::Engine& engine) {
     SceneKit::Image(engine, "Background", canvas, "mode_bg", {0, 0}, {1280, 720});
     SceneKit::Text(engine, "Title", canvas, "Choose a mode", {0, 250});
 
-    core::GameObject& holder = SceneKit::Object(engine, "ModeSelection");
-    auto& click = holder.AddComponent<audio::AudioSource>();
-    click.clip = {"button_click", 0.1f};
-    auto& screen = holder.AddComponent<ModeSelection>();
-    screen.btnSound = &click;
+    auto& screen = SceneKit::Screen<ModeSelection>(engine, "ModeSelection");
     screen.cashText = &SceneKit::Text(engine, "CashText", canvas, "0", {480, 310});
 
     SceneKit::Button(engine, "FreeRoamButton", canvas, {-200, 60}, {320, 200})
@@ -36,10 +32,8 @@ void BuildModeSelection(core::Engine& engine) {
 
     StoreScene& store = StorePanel::Build(engine, canvas);
     screen.store = &store.gameObject();
-    SceneKit::Button(engine, "StoreButton", canvas, {-560, 310}, {120, 60})
-        .onClick.AddListener(ui::Bind(screen, &ModeSelection::toggleStorePanel, true));
-    SceneKit::Button(engine, "StoreCloseButton", store.gameObject(), {500, 280}, {80, 80})
-        .onClick.AddListener(ui::Bind(screen, &ModeSelection::toggleStorePanel, false));
+    ui::Button& storeButton = SceneKit::Button(engine, "StoreButton", canvas, {-560, 310}, {120, 60});
+    StorePanel::BindToggle(engine, store, storeButton, screen, &ModeSelection::toggleStorePanel);
 
     Settings& settings = SettingsPanel::Build(engine, canvas);
     screen.setting = &settings.gameObject();

@@ -60,11 +60,7 @@ void BuildTrackSelection(core::Engine& engine) {
     SceneKit::Image(engine, "Background", canvas, "tracks_bg", {0, 0}, {1280, 720});
     SceneKit::Text(engine, "Title", canvas, "Choose a track", {0, 300});
 
-    core::GameObject& holder = SceneKit::Object(engine, "TrackSelection");
-    auto& click = holder.AddComponent<audio::AudioSource>();
-    click.clip = {"button_click", 0.1f};
-    auto& page = holder.AddComponent<TrackSelection>();
-    page.btnSound = &click;
+    auto& page = SceneKit::Screen<TrackSelection>(engine, "TrackSelection");
     page.cash = &SceneKit::Text(engine, "CashText", canvas, "0", {300, 310});
 
     TrackChoice(engine, canvas, page);
@@ -85,11 +81,9 @@ void BuildTrackSelection(core::Engine& engine) {
 
     // The store button lies behind the panel it opens, which reaches up to it.
     ui::Button& storeButton = SceneKit::Button(engine, "StoreButton", canvas, {560, 310}, {120, 60});
-    storeButton.onClick.AddListener(ui::Bind(page, &TrackSelection::toggleStorePanel, true));
     StoreScene& store = StorePanel::Build(engine, canvas);
     page.storePanel = &store.gameObject();
-    SceneKit::Button(engine, "StoreCloseButton", store.gameObject(), {500, 280}, {80, 80})
-        .onClick.AddListener(ui::Bind(page, &TrackSelection::toggleStorePanel, false));
+    StorePanel::BindToggle(engine, store, storeButton, page, &TrackSelection::toggleStorePanel);
 
     core::GameObject& locked = SceneKit::Dialog(engine, "LockedPanel", canvas, {0, 0}, {700, 360});
     SceneKit::Text(engine, "LockedText", locked, "Win the level before it to open this one", {0, 60});

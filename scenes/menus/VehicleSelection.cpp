@@ -30,9 +30,8 @@ void Showroom(core::Engine& engine, VehicleOnShow& onShow) {
     for (int car = 1; car <= VehicleSelection::kCarCount; ++car) {
         const std::string n = std::to_string(car);
         core::GameObject& model = SceneKit::Object(engine, "ChooserCar" + n, &turntable);
-        auto paint = std::make_shared<render::Material>("car_paint_" + n);
-        paint->setColor(SceneKit::CarPaint(car));
-        model.AddComponent<render::MeshRenderer>().setSharedMaterial(paint);
+        model.AddComponent<render::MeshRenderer>().setSharedMaterial(
+            SceneKit::Paint("car_paint_" + n, SceneKit::CarPaint(car)));
         model.SetActive(false);
         onShow.cars.emplace_back(&model);
     }
@@ -54,11 +53,8 @@ void BuildVehicleSelection(core::Engine& engine) {
     SceneKit::Image(engine, "Background", canvas, "vehicle_bg", {0, 0}, {1280, 720});
     SceneKit::Text(engine, "Title", canvas, "Choose a car", {0, 250});
 
-    core::GameObject& holder = SceneKit::Object(engine, "VehicleSelection");
-    auto& click = holder.AddComponent<audio::AudioSource>();
-    click.clip = {"button_click", 0.1f};
-    auto& chooser = holder.AddComponent<VehicleSelection>();
-    chooser.btnSound = &click;
+    auto& chooser = SceneKit::Screen<VehicleSelection>(engine, "VehicleSelection");
+    core::GameObject& holder = chooser.gameObject();
 
     auto& onShow = holder.AddComponent<VehicleOnShow>();
     onShow.chooser = &chooser;

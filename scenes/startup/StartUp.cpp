@@ -15,22 +15,20 @@
 namespace tv::scenes {
 namespace {
 
-// The advert identifiers of this build; the test set differs by its prefix.
-ADMobID AdUnits(const std::string& prefix) {
-    ADMobID ids;
-    ids.VantorId = prefix + "tv-game-5501";
-    ids.VantorInterstitialID = prefix + "tv-vantor-interstitial";
-    ids.VantorRewardedVideoID = prefix + "tv-vantor-rewarded";
-    ids.IntersitialID = prefix + "tv-interstitial-high";
-    ids.smallBannerMediumID1 = prefix + "tv-banner1-medium";
-    ids.smallBannerLowID1 = prefix + "tv-banner1-low";
-    ids.smallBannerMediumID2 = prefix + "tv-banner2-medium";
-    ids.smallBannerLowID2 = prefix + "tv-banner2-low";
-    ids.MRECMediumID = prefix + "tv-mrec-medium";
-    ids.MRECLowID = prefix + "tv-mrec-low";
-    ids.RewardedVideoID = prefix + "tv-rewarded-high";
-    ids.RewardedIntID = prefix + "tv-rewarded-interstitial";
-    return ids;
+// The advert identifiers of this build; the test set is the same with "test-" before each.
+ADMobID AdUnits() {
+    return {.VantorId = "tv-game-5501",
+            .VantorInterstitialID = "tv-vantor-interstitial",
+            .VantorRewardedVideoID = "tv-vantor-rewarded",
+            .IntersitialID = "tv-interstitial-high",
+            .smallBannerMediumID1 = "tv-banner1-medium",
+            .smallBannerLowID1 = "tv-banner1-low",
+            .smallBannerMediumID2 = "tv-banner2-medium",
+            .smallBannerLowID2 = "tv-banner2-low",
+            .MRECMediumID = "tv-mrec-medium",
+            .MRECLowID = "tv-mrec-low",
+            .RewardedVideoID = "tv-rewarded-high",
+            .RewardedIntID = "tv-rewarded-interstitial"};
 }
 
 // The ad manager and what lives with it, on one object kept across scene loads: the wait overlay of the
@@ -38,8 +36,8 @@ ADMobID AdUnits(const std::string& prefix) {
 void BuildAdvertising(core::Engine& engine) {
     core::GameObject& holder = SceneKit::Object(engine, "AdsManager");
     auto& ads = holder.AddComponent<AdsManager>();
-    ads.AndroidAdmob_ID = AdUnits("");
-    ads.TestAdmob_ID = AdUnits("test-");
+    ads.AndroidAdmob_ID = AdUnits();
+    ads.TestAdmob_ID = AdUnits().Prefixed("test-");
     ads.banner1 = services::AdPosition::Bottom;
     ads.banner2 = services::AdPosition::Top;
     ads.doubleBanner = true;
@@ -77,7 +75,7 @@ void BuildStartUp(core::Engine& engine) {
 }
 
 std::vector<std::string> AdvertUnits() {
-    std::vector<std::string> units = AdUnits("").AdUnits();
+    std::vector<std::string> units = AdUnits().AdUnits();
     // The scene keeps the app-open manager's own unit.
     units.emplace_back(AppOpenAdManager::kSampleAdUnitId);
     return units;

@@ -39,20 +39,19 @@ protected:
     core::GameObject* overlay = nullptr;
 
     static ADMobID Ids(const std::string& prefix = "") {
-        ADMobID ids;
-        ids.VantorId = prefix + "game-1";
-        ids.VantorInterstitialID = prefix + "vantor-int";
-        ids.VantorRewardedVideoID = prefix + "vantor-rewarded";
-        ids.IntersitialID = prefix + "int-high";
-        ids.smallBannerMediumID1 = prefix + "banner1-medium";
-        ids.smallBannerLowID1 = prefix + "banner1-low";
-        ids.smallBannerMediumID2 = prefix + "banner2-medium";
-        ids.smallBannerLowID2 = prefix + "banner2-low";
-        ids.MRECMediumID = prefix + "mrec-medium";
-        ids.MRECLowID = prefix + "mrec-low";
-        ids.RewardedVideoID = prefix + "rewarded-high";
-        ids.RewardedIntID = prefix + "rewarded-int";
-        return ids;
+        const ADMobID ids{.VantorId = "game-1",
+                          .VantorInterstitialID = "vantor-int",
+                          .VantorRewardedVideoID = "vantor-rewarded",
+                          .IntersitialID = "int-high",
+                          .smallBannerMediumID1 = "banner1-medium",
+                          .smallBannerLowID1 = "banner1-low",
+                          .smallBannerMediumID2 = "banner2-medium",
+                          .smallBannerLowID2 = "banner2-low",
+                          .MRECMediumID = "mrec-medium",
+                          .MRECLowID = "mrec-low",
+                          .RewardedVideoID = "rewarded-high",
+                          .RewardedIntID = "rewarded-int"};
+        return ids.Prefixed(prefix);
     }
 
     AdsManager& build(const std::string& name = "AdsManager", bool doubleBanner = true,
