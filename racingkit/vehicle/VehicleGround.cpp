@@ -48,14 +48,15 @@ void startIfSilent(audio::AudioSource* sound) {
 
 } // namespace
 
-void VehicleGround::Step(VehicleControl& car, int index, float sidewaysSlip, float dt) {
+void VehicleGround::Step(VehicleControl& car, int index, const physics::WheelHit& hit, float dt) {
+    const float sidewaysSlip = hit.sidewaysSlip;
     if (car.carParticles.brakeParticlePerfab.empty()) {
         return;
     }
     if (!car.Particle[static_cast<std::size_t>(index)]) {
         makeWheelParticle(car, index);
     }
-    const bool penalty = onPenaltySurface(car, index, sidewaysSlip);
+    const bool penalty = onPenaltySurface(car, index, hit);
     if (GameUI* ui = GameUI::manage.get()) {
         ui->carPenalty = penalty;
     }
@@ -115,12 +116,11 @@ void VehicleGround::makeWheelParticle(VehicleControl& car, int index) {
     car.slipRate = 1.0f;
 }
 
-bool VehicleGround::onPenaltySurface(VehicleControl& car, int index, float sidewaysSlip) {
-    const physics::WheelCollider* collider = car.wheels[static_cast<std::size_t>(index)].collider.get();
-    physics::WheelHit hit;
-    if (collider == nullptr || !collider->GetGroundHit(hit) || !hit.collider) {
+bool VehicleGround::onPenaltySurface(VehicleControl& car, int index, const physics::WheelHit& hit) {
+    if (car.wheels[static_cast<std::size_t>(index)].collider.get() == nullptr || !hit.collider) {
         return false;
     }
+    const float sidewaysSlip = hit.sidewaysSlip;
     const Effects wheel = effectsOf(car, index);
     bool penalty = false;
     for (const VehicleControl::HitGround& ground : car.carSetting.hitGround) {

@@ -242,7 +242,7 @@ void VehicleSimulation::ground(VehicleControl& car, int index, float dt) {
             car.myRigidbody->AddForce({0.0f, -kAirborneDownForce, 0.0f});
         }
     } else {
-        VehicleGround::Step(car, index, hit.sidewaysSlip, dt);
+        VehicleGround::Step(car, index, hit, dt);
         if (!w.wheel) {
             return;
         }

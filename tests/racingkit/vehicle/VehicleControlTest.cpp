@@ -6,6 +6,7 @@
 #include "platform/input/InputState.h"
 #include "platform/physics/contacts/Collision.h"
 #include "platform/physics/wheels/WheelCollider.h"
+#include "platform/physics/wheels/WheelHit.h"
 #include "platform/render/lights/Light.h"
 #include "platform/render/particles/ParticleSystem.h"
 #include "racingkit/ai/AIControl.h"
@@ -283,9 +284,11 @@ protected:
     }
     void slideRearWheels(int steps) {
         c->speed = 50.0f;
+        physics::WheelHit sliding;
+        sliding.sidewaysSlip = 0.5f;
         for (int i = 0; i < steps; ++i) {
-            VehicleGround::Step(*c, VehicleControl::BackRight, 0.5f, kStep);
-            VehicleGround::Step(*c, VehicleControl::BackLeft, 0.5f, kStep);
+            VehicleGround::Step(*c, VehicleControl::BackRight, sliding, kStep);
+            VehicleGround::Step(*c, VehicleControl::BackLeft, sliding, kStep);
         }
     }
 };
