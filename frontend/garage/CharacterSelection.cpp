@@ -78,7 +78,7 @@ void CharacterSelection::Update() {
 }
 
 void CharacterSelection::nextCar() {
-    playClick();
+    audio::Play(btnSound);
     ++currentCharacter;
     if (currentCharacter > static_cast<int>(characters.size())) {
         currentCharacter = 1;
@@ -88,7 +88,7 @@ void CharacterSelection::nextCar() {
 }
 
 void CharacterSelection::prevCar() {
-    playClick();
+    audio::Play(btnSound);
     --currentCharacter;
     if (currentCharacter < 1) {
         currentCharacter = static_cast<int>(characters.size());
@@ -195,7 +195,7 @@ void CharacterSelection::storeDeactive() {
 
 void CharacterSelection::toLevelSelection() {
     GameConstants::activeCar = currentCharacter;
-    playClick();
+    audio::Play(btnSound);
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kLevelSelection);
     // The load waits for the end of the frame, so the event still carries this screen's name.
     LogHelper::LogSceneEvent("_toLevelSelection");
@@ -215,24 +215,24 @@ void CharacterSelection::showAd() {
 }
 
 void CharacterSelection::ToGamePlay() {
-    playClick();
+    audio::Play(btnSound);
 }
 
 void CharacterSelection::toMainMenu() {
-    playClick();
+    audio::Play(btnSound);
     PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kMainMenu);
     LogHelper::LogSceneEvent("_ToMainMenuBTN_Clicked");
 }
 
 void CharacterSelection::toModeSelection() {
-    playClick();
+    audio::Play(btnSound);
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kModeSelection);
     LogHelper::LogSceneEvent("_ToModeSelectionBTN_Clicked");
 }
 
 void CharacterSelection::toProfileSelection() {
-    playClick();
+    audio::Play(btnSound);
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kProfileSelection);
 }
 
@@ -294,12 +294,6 @@ void CharacterSelection::showCash() {
 void CharacterSelection::setBadge(int car, bool shown) {
     if (car >= 2) {
         showAt(unlockOnWatch, car - 2, shown);
-    }
-}
-
-void CharacterSelection::playClick() {
-    if (btnSound) {
-        btnSound->Play();
     }
 }
 

@@ -81,7 +81,6 @@ private:
     void showLockedLook(int car);
     void showCash();
     void setBadge(int car, bool shown);
-    void playClick();
 };
 
 } // namespace tv

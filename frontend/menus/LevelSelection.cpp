@@ -63,7 +63,7 @@ bool LevelSelection::checkIfLocked1(int leveltoCheck) const {
 }
 
 void LevelSelection::selectLevel(int num) {
-    playClick();
+    audio::Play(btnSound);
     if (!isOpenInMode(GameConstants::activeMode, num)) {
         return;
     }
@@ -72,7 +72,7 @@ void LevelSelection::selectLevel(int num) {
 }
 
 void LevelSelection::LoadScreen() {
-    playClick();
+    audio::Play(btnSound);
     showLoading();
     Invoke("showAd", kStepDelay, [this] { showAd(); });
 }
@@ -108,42 +108,36 @@ core::Routine LevelSelection::FollowBackgroundLoad(std::shared_ptr<core::AsyncOp
 }
 
 void LevelSelection::toGamePlay() {
-    playClick();
+    audio::Play(btnSound);
     showLoading();
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kGamePlay);
 }
 
 void LevelSelection::toCharacterSelection() {
-    playClick();
+    audio::Play(btnSound);
     showLoading();
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kCharacterSelection);
 }
 
 void LevelSelection::toVehicleSelection() {
-    playClick();
+    audio::Play(btnSound);
     showLoading();
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kVehicleSelection);
 }
 
 void LevelSelection::toModeSelection() {
-    playClick();
+    audio::Play(btnSound);
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kModeSelection);
 }
 
 void LevelSelection::toMainMenu() {
-    playClick();
+    audio::Play(btnSound);
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kMainMenu);
 }
 
 void LevelSelection::toggleStorePanel(bool val) {
     if (storePanel) {
         storePanel->SetActive(val);
-    }
-}
-
-void LevelSelection::playClick() {
-    if (btnSound) {
-        btnSound->Play();
     }
 }
 

@@ -52,7 +52,6 @@ private:
     std::shared_ptr<core::AsyncOperation> async;
 
     core::Routine backgroundLoad();
-    void playClick();
     void showLoading();
 };
 

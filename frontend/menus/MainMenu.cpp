@@ -114,19 +114,19 @@ void MainMenu::testReward() {
 }
 
 void MainMenu::RateUs() {
-    playClick();
+    audio::Play(btnSound);
     core::Application::OpenURL(GameConstants::rateUsLink);
     LogHelper::LogSceneEvent("_RateUsBTN_Clicked");
 }
 
 void MainMenu::MoreApps() {
-    playClick();
+    audio::Play(btnSound);
     core::Application::OpenURL(GameConstants::moreAppsLink);
     LogHelper::LogSceneEvent("_MoreGamesBTN_Clicked");
 }
 
 void MainMenu::Marketing() {
-    playClick();
+    audio::Play(btnSound);
 }
 
 void MainMenu::toggleSettings(bool val) {
@@ -185,16 +185,10 @@ void MainMenu::changeScene1() {}
 void MainMenu::handleRewardFail() {}
 
 void MainMenu::leave(const std::string& target, const char* eventSuffix) {
-    playClick();
+    audio::Play(btnSound);
     SceneHandOff::loadSceneViaLoadingScreen(target);
     // The load waits for the end of the frame, so the event still carries the menu's name.
     LogHelper::LogSceneEvent(eventSuffix);
-}
-
-void MainMenu::playClick() {
-    if (btnSound) {
-        btnSound->Play();
-    }
 }
 
 } // namespace tv

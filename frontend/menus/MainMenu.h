@@ -63,7 +63,6 @@ private:
 
     void testReward();
     void leave(const std::string& target, const char* eventSuffix);
-    void playClick();
 
     core::TextCache<int> cashShown_;
 };

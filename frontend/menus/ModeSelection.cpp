@@ -64,17 +64,11 @@ void ModeSelection::toggleSettings(bool val) {
 }
 
 void ModeSelection::leaveWithInterstitial(const std::string& target, const char* eventSuffix) {
-    playClick();
+    audio::Play(btnSound);
     PlayerPrefs::SetInt(SceneHandOff::kShowIntersKey, SceneHandOff::AdRequestPending);
     SceneHandOff::loadSceneViaLoadingScreen(target);
     // The load waits for the end of the frame, so the event still carries this screen's name.
     LogHelper::LogSceneEvent(eventSuffix);
-}
-
-void ModeSelection::playClick() {
-    if (btnSound) {
-        btnSound->Play();
-    }
 }
 
 } // namespace tv

@@ -35,7 +35,6 @@ public:
 
 private:
     void leaveWithInterstitial(const std::string& target, const char* eventSuffix);
-    void playClick();
 
     core::TextCache<int> cashShown_;
 };

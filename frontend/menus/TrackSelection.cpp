@@ -67,7 +67,7 @@ void TrackSelection::selectLevel(int num) {
     if (mode != 1 && mode != 2) {
         return;
     }
-    playClick();
+    audio::Play(btnSound);
     if (LevelSelection::isOpenInMode(mode, num)) {
         openLevel(num);
     } else if (mode == 2 && lockedPanel) {
@@ -106,13 +106,13 @@ void TrackSelection::toProfileSelection() {
 }
 
 void TrackSelection::toGamePlay() {
-    playClick();
+    audio::Play(btnSound);
     showLoading();
     core::SceneManager::LoadScene(SceneNames::kGamePlay);
 }
 
 void TrackSelection::leaveBehindOverlay(const std::string& target) {
-    playClick();
+    audio::Play(btnSound);
     showLoading();
     SceneHandOff::loadSceneViaLoadingScreen(target);
 }
@@ -149,12 +149,6 @@ bool TrackSelection::checkIfLocked1(int leveltoCheck) {
 void TrackSelection::checkLevelsAreLocked() {}
 
 void TrackSelection::hideBannerAD() {}
-
-void TrackSelection::playClick() {
-    if (btnSound) {
-        btnSound->Play();
-    }
-}
 
 void TrackSelection::showLoading() {
     if (loading) {

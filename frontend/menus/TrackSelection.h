@@ -62,7 +62,6 @@ private:
     void openLevel(int num);
     void leaveBehindOverlay(const std::string& target);
     core::Routine backgroundLoad();
-    void playClick();
     void showLoading();
 
     core::TextCache<int> cashShown_;

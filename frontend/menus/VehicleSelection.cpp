@@ -30,19 +30,13 @@ void VehicleSelection::prevCar() {
 
 void VehicleSelection::toLevelSelection() {
     GameConstants::activeCar = drivable.HandOn(currentCar);
-    playClick();
+    audio::Play(btnSound);
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kLevelSelection);
 }
 
 void VehicleSelection::toMainMenu() {
-    playClick();
+    audio::Play(btnSound);
     SceneHandOff::loadSceneViaLoadingScreen(SceneNames::kMainMenu);
-}
-
-void VehicleSelection::playClick() {
-    if (btnSound) {
-        btnSound->Play();
-    }
 }
 
 } // namespace tv

@@ -28,8 +28,6 @@ public:
 private:
     int currentCar = 1;
     DrivableCar drivable{1};
-
-    void playClick();
 };
 
 } // namespace tv

@@ -2,9 +2,9 @@
 
 #include "ads/AdHandler.h"
 #include "ads/AppOpenAdManager.h"
+#include "frontend/startup/LoadingBar.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/scenes/SceneManager.h"
-#include "platform/core/time/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"
@@ -22,17 +22,16 @@ void Loading::Update() {
     if (!fillBar) {
         return;
     }
-    ui::Image& bar = *fillBar;
-    if (bar.fillAmount() < 1.0f) {
-        bar.setFillAmount(bar.fillAmount() + core::Time::deltaTime() * kFillPerSecond);
-        if (bar.fillAmount() >= kWarmUpPoint && !oneTime) {
-            warmUpAdverts();
-            oneTime = true;
-        }
-    } else if (!single) {
+    switch (LoadingBar::Advance(*fillBar, kFillPerSecond, kWarmUpPoint, oneTime, single)) {
+    case LoadingBar::Reached::MidPoint:
+        warmUpAdverts();
+        break;
+    case LoadingBar::Reached::Full:
         core::SceneManager::LoadScene(kNextScene);
         GameConstants::sceneChanged = true;
-        single = true;
+        break;
+    case LoadingBar::Reached::Nothing:
+        break;
     }
 }
 

@@ -1,10 +1,10 @@
 #include "frontend/startup/fakeLoading.h"
 
 #include "ads/AdHandler.h"
+#include "frontend/startup/LoadingBar.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/scenes/SceneManager.h"
-#include "platform/core/time/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"
@@ -46,17 +46,16 @@ void fakeLoading::Update() {
     if (!fillBar) {
         return;
     }
-    ui::Image& bar = *fillBar;
-    if (bar.fillAmount() < 1.0f) {
-        bar.setFillAmount(bar.fillAmount() + core::Time::deltaTime() * kFillPerSecond);
-        if (bar.fillAmount() >= kSwitchPoint && !oneTime) {
-            switchAdverts();
-            oneTime = true;
-        }
-    } else if (!single) {
+    switch (LoadingBar::Advance(*fillBar, kFillPerSecond, kSwitchPoint, oneTime, single)) {
+    case LoadingBar::Reached::MidPoint:
+        switchAdverts();
+        break;
+    case LoadingBar::Reached::Full:
         loadTarget();
         GameConstants::sceneChanged = true;
-        single = true;
+        break;
+    case LoadingBar::Reached::Nothing:
+        break;
     }
 }
 

@@ -80,12 +80,6 @@ CarResetButton::Parts resetParts(GamePlayManager& gpm) {
 
 } // namespace
 
-void GamePlayManager::playClick() const {
-    if (BtnSound) {
-        BtnSound->Play();
-    }
-}
-
 // ------------------------------------------------------------------------------------------------------
 // Scene start and per-frame checks
 
@@ -162,7 +156,7 @@ void GamePlayManager::onthnaks() {
 
 void GamePlayManager::continueBtn() {
     core::Time::setTimeScale(1.0f);
-    playClick();
+    audio::Play(BtnSound);
     core::SetActive(loadingPanel1, true);
     Invoke("continueBtn1", kContinueAfter, [this] { continueBtn1(); });
 }
@@ -224,7 +218,7 @@ void GamePlayManager::toLevelSelection() {
 }
 
 void GamePlayManager::RateUs() {
-    playClick();
+    audio::Play(BtnSound);
     core::Application::OpenURL(GameConstants::rateUsLink);
     prefs::PlayerPrefs::SetInt(GameConstants::rateUs, 1);
     prefs::PlayerPrefs::Save();
@@ -285,7 +279,7 @@ void GamePlayManager::deathScene() {
 void GamePlayManager::pauseGame() {
     audio::AudioListener::setPause(true);
     GameConstants::pauseCheck = true;
-    playClick();
+    audio::Play(BtnSound);
     core::Time::setTimeScale(0.0f);
     updateCheck = false;
     core::SetActive(pausePanel, true);
@@ -295,7 +289,7 @@ void GamePlayManager::pauseGame() {
 void GamePlayManager::resumeGame() {
     audio::AudioListener::setPause(false);
     Invoke("testing1", 0.4f, [this] { testing1(); });
-    playClick();
+    audio::Play(BtnSound);
     updateCheck = true;
     core::SetActive(pausePanel, false);
     core::Time::setTimeScale(1.0f);
@@ -308,7 +302,7 @@ void GamePlayManager::testing1() {
 }
 
 void GamePlayManager::toMainMenu() {
-    playClick();
+    audio::Play(BtnSound);
     handOff(SceneNames::kMainMenu);
     LogHelper::LogSceneEvent("_ToMainMenu_Clicked");
     core::Time::setTimeScale(1.0f);
@@ -327,7 +321,7 @@ void GamePlayManager::showAd() {
 }
 
 void GamePlayManager::restartGame() {
-    playClick();
+    audio::Play(BtnSound);
     core::Time::setTimeScale(1.0f);
     if (GameConstants::isLevelComplete) {
         GameConstants::activeLevel -= 1;
@@ -337,7 +331,7 @@ void GamePlayManager::restartGame() {
 }
 
 void GamePlayManager::restartGameWithAd() {
-    playClick();
+    audio::Play(BtnSound);
     core::Time::setTimeScale(1.0f);
     handOff(core::SceneManager::GetActiveScene().name);
     LogHelper::LogSceneEvent("_ToRestart_Clicked");
@@ -348,12 +342,12 @@ void GamePlayManager::nextLevel() {
 }
 
 void GamePlayManager::gotoLevelSelection() {
-    playClick();
+    audio::Play(BtnSound);
     handOff(SceneNames::kLevelSelection);
 }
 
 void GamePlayManager::gotoVehicleSelection() {
-    playClick();
+    audio::Play(BtnSound);
     handOff(SceneNames::kVehicleSelection);
 }
 

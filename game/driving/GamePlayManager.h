@@ -211,7 +211,6 @@ private:
     void endFade();
     void choosePreset(int index, bool driftScoring);
     void slideMissionPanel(glm::vec2 to, float seconds);
-    void playClick() const;
 
     NitroBoost nitro_{*this};
     mutable core::KeptComponent<packages::CarController> playerCar_;

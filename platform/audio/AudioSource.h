@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Ref.h"
 
 #include <deque>
 #include <string>
@@ -74,5 +75,12 @@ private:
     int oneShotCount_ = 0;
     std::deque<OneShot> recentOneShots_;
 };
+
+// Plays a referenced source; an empty reference (never set, or destroyed) is left alone.
+inline void Play(const core::Ref<AudioSource>& source) {
+    if (source) {
+        source->Play();
+    }
+}
 
 } // namespace tv::audio
