@@ -1,7 +1,9 @@
 #include "app/sights/DrivingSights.h"
 
 #include "app/pilot/Pilot.h"
+#include "game/cars/CarChangerScript.h"
 #include "game/driving/GamePlayManager.h"
+#include "game/missions/LevelManager.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/packages/car/CarController.h"
@@ -120,16 +122,26 @@ bool DrivingSights::SpareCar() {
 bool DrivingSights::ChangeCar() {
     const GamePlayManager* gpm = core::FindObjectOfType<GamePlayManager>();
     const core::GameObject* before = gpm ? gpm->player.get() : nullptr;
+    const core::GameObject* second = gpm && gpm->lm && gpm->lm->players.size() > CarChangerScript::kSwapCar
+                                         ? gpm->lm->players[CarChangerScript::kSwapCar].get()
+                                         : nullptr;
     if (!road_.Tap("ChangeCarButton")) {
         return false;
     }
+    // The swap always hands over the level's second car, so a player who chose that car in the garage gets
+    // the same car back once the swap's flash is over.
     const bool swapped = pilot_.RunUntil(
-        [&] { return gpm->player && gpm->player.get() != before && gpm->player->activeInHierarchy(); },
+        [&] {
+            return second != nullptr && gpm->player.get() == second && second->activeInHierarchy() &&
+                   !pilot_.CanPress("ChangeCarButton");
+        },
         kSeatSeconds);
     if (!swapped) {
-        return fail_("the car changer did not hand over another car");
+        return fail_("the car changer did not hand over the level's second car");
     }
-    note_(fmt::format("the car changer swapped the driver into {}", gpm->player->name));
+    note_(before == second
+              ? fmt::format("the car changer handed back {}, the car already driven", second->name)
+              : fmt::format("the car changer swapped the driver into {}", second->name));
     return true;
 }
 

@@ -14,7 +14,6 @@ namespace {
 constexpr const char* kZoneTag = "changeCar";
 constexpr const char* kPlayerTag = "Player";
 // The car the swap hands the player.
-constexpr std::size_t kSwapCar = 1;
 } // namespace
 
 void CarChangerScript::Start() {

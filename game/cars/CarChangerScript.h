@@ -4,6 +4,8 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Ref.h"
 
+#include <cstddef>
+
 namespace tv {
 
 class GamePlayManager;
@@ -17,6 +19,8 @@ public:
     core::Ref<core::GameObject> effect;
 
     static constexpr float kShowNewCarAfter = 0.1f;
+    // The swap hands over this car of the level manager's drivable cars.
+    static constexpr std::size_t kSwapCar = 1;
 
     void Start() override;
     void OnTriggerEnter(physics::Collider& other) override;

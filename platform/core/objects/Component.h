@@ -34,6 +34,14 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;
+    // The type it was made as (TypeKey), which a lookup of a final type compares.
+    const void* typeKey_ = nullptr;
 };
+
+// One address for each type: that of a variable the type has exactly once in the program.
+template <class T> const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+}
 
 } // namespace tv::core

@@ -8,6 +8,7 @@ GameObject::GameObject(Engine& engine, std::string objectName)
     : name(std::move(objectName)), engine_(&engine) {
     auto transform = std::unique_ptr<Transform>(new Transform());
     transform->owner_ = this;
+    transform->typeKey_ = TypeKey<Transform>();
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -67,6 +66,10 @@ private:
     void refreshActiveInHierarchy();
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    // The component as a T, or null. A final T matches the one type it was made as, told by its type key:
+    // a fraction of a dynamic_cast's walk up the class tree, and the layout, the pointer and the game ask
+    // for such types thousands of times a frame.
+    template <class T> static T* ComponentAs(Component* component);
 
     Engine* engine_;
     Transform* transform_ = nullptr;
@@ -95,6 +98,7 @@ void SetActive(const Ref<T>& component, bool value) {
 template <class T, class... Args> T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->typeKey_ = TypeKey<T>();
     T& ref = *component;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         attach(std::move(component), &ref, TV_OVERRIDES(T, FixedUpdate), TV_OVERRIDES(T, Update),
@@ -107,12 +111,9 @@ template <class T, class... Args> T& GameObject::AddComponent(Args&&... args) {
 
 #undef TV_OVERRIDES
 
-// The component as a T, or null. A final T matches one exact type, told by its type's identity; that costs a
-// fraction of a dynamic_cast's walk up the class tree, and the layout, the pointer and the game ask for such
-// types thousands of times a frame.
-template <class T> T* ComponentAs(Component* component) {
+template <class T> T* GameObject::ComponentAs(Component* component) {
     if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        return component->typeKey_ == TypeKey<T>() ? static_cast<T*>(component) : nullptr;
     } else {
         return dynamic_cast<T*>(component);
     }

@@ -40,9 +40,17 @@ protected:
         packages::CarSettings::ResetForTests();
     }
 
-    std::string play(const std::string& road) {
+    // Plays the road on a fresh store, or on one that already holds `coins`.
+    std::string play(const std::string& road, int coins = -1) {
         reset();
         std::filesystem::remove_all(dir);
+        if (coins >= 0) {
+            std::filesystem::create_directories(dir);
+            auto opened = prefs::PreferenceStore::Open(dir / "prefs.sqlite3");
+            EXPECT_TRUE(opened.store) << opened.error;
+            opened.store->SetInt("currency", coins);
+            EXPECT_TRUE(opened.store->Save());
+        }
         RunOptions options;
         options.seed = 2;
         options.seconds = 2400.0;
@@ -116,6 +124,15 @@ TEST_F(AutoplayRoad,
                              "scene  MainMenu",
                              "autoplay finished"});
     EXPECT_EQ(stored("rateUs"), 1);
+}
+
+// With the coins for car 2 the garage buys it and the player drives it; the car changer, which always hands
+// over the level's second car, then hands the same car back, and the road goes on.
+TEST_F(AutoplayRoad, DrivingInTheSecondCarTheCarChangerHandsItBack) {
+    const std::string timeline = play("driving", 6000);
+    expectInOrder(timeline, {"car 2 unlocked for 5000 coins", "drive car 2",
+                             "the car changer handed back PlayerCar2, the car already driven",
+                             "mission failed", "autoplay finished"});
 }
 
 TEST_F(AutoplayRoad, KitSetsItsSettingsBuysAndPaintsAVehicleThenErasesTheStore) {
