@@ -3,7 +3,7 @@
 #include "analytics/LogSwitch.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/scenes/SceneManager.h"
-#include "platform/services/AnalyticsService.h"
+#include "platform/services/analytics/AnalyticsService.h"
 
 #include <fmt/format.h>
 

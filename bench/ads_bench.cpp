@@ -6,13 +6,13 @@
 // frame is the engine frame of engine_bench (1000 updating components) in an engine of its own, stepped by
 // turns with the ad frame in the same loop; the ad frame runs over the same 1000 components, so the ratio is
 // the ad manager's share of the frame.
-#include "ads/AdsManager.h"
-#include "ads/AppOpenAdManager.h"
-#include "ads/MediumBannerAds.h"
-#include "ads/loadingInt.h"
+#include "ads/banners/MediumBannerAds.h"
+#include "ads/fullscreen/AppOpenAdManager.h"
+#include "ads/fullscreen/loadingInt.h"
+#include "ads/manager/AdsManager.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/Behaviour.h"
-#include "platform/services/MobileAdsService.h"
+#include "platform/services/ads/MobileAdsService.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "app/roads/AutoplayRun.h"
 #include "app/roads/RaceAutoplayRun.h"
 #include "app/run/HeadlessRun.h"
-#include "platform/services/AdInventory.h"
+#include "platform/services/sdk/AdInventory.h"
 #include "scenes/startup/StartUp.h"
 #include "state/SceneNames.h"
 

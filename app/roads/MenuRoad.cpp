@@ -8,7 +8,7 @@
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/packages/dailyrewards/DailyRewards.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/services/DeviceClock.h"
+#include "platform/services/device/DeviceClock.h"
 #include "state/CoinBalance.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"

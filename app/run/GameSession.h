@@ -4,7 +4,7 @@
 #include "app/run/Timeline.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/services/AnalyticsSink.h"
+#include "platform/services/analytics/AnalyticsSink.h"
 
 #include <functional>
 #include <memory>

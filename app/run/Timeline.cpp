@@ -1,6 +1,6 @@
 #include "app/run/Timeline.h"
 
-#include "platform/services/AnalyticsService.h"
+#include "platform/services/analytics/AnalyticsService.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/scenes/SceneRegistry.h"
-#include "platform/services/AnalyticsEvent.h"
-#include "platform/services/AnalyticsSink.h"
+#include "platform/services/analytics/AnalyticsEvent.h"
+#include "platform/services/analytics/AnalyticsSink.h"
 
 #include <mutex>
 #include <ostream>

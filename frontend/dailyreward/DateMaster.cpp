@@ -2,8 +2,8 @@
 
 #include "platform/core/engine/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/services/DeviceClock.h"
-#include "platform/services/TimeZone.h"
+#include "platform/services/device/DeviceClock.h"
+#include "platform/services/device/TimeZone.h"
 #include "platform/ui/Image.h"
 #include "state/CoinBalance.h"
 #include "state/GameConstants.h"

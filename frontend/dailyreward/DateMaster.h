@@ -3,8 +3,8 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Ref.h"
-#include "platform/services/DateTime.h"
-#include "platform/services/TimeSpan.h"
+#include "platform/services/device/DateTime.h"
+#include "platform/services/device/TimeSpan.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "frontend/garage/CharacterSelection.h"
 
-#include "ads/AdHandler.h"
-#include "ads/AdsManager.h"
+#include "ads/manager/AdHandler.h"
+#include "ads/manager/AdsManager.h"
 #include "analytics/LogHelper.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/engine/Debug.h"

@@ -1,8 +1,8 @@
 #include "frontend/menus/MainMenu.h"
 
-#include "ads/AdHandler.h"
-#include "ads/AdsManager.h"
-#include "ads/Q7MAdHandler.h"
+#include "ads/manager/AdHandler.h"
+#include "ads/manager/AdsManager.h"
+#include "ads/manager/Q7MAdHandler.h"
 #include "analytics/LogHelper.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/engine/Application.h"

@@ -1,7 +1,7 @@
 #include "frontend/startup/Loading.h"
 
-#include "ads/AdHandler.h"
-#include "ads/AppOpenAdManager.h"
+#include "ads/fullscreen/AppOpenAdManager.h"
+#include "ads/manager/AdHandler.h"
 #include "frontend/startup/LoadingBar.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/scenes/SceneManager.h"

@@ -1,6 +1,6 @@
 #include "frontend/startup/fakeLoading.h"
 
-#include "ads/AdHandler.h"
+#include "ads/manager/AdHandler.h"
 #include "frontend/startup/LoadingBar.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/engine/Engine.h"

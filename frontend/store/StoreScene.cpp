@@ -1,6 +1,6 @@
 #include "frontend/store/StoreScene.h"
 
-#include "ads/AdsManager.h"
+#include "ads/manager/AdsManager.h"
 #include "analytics/LogHelper.h"
 #include "platform/core/engine/Debug.h"
 #include "platform/core/math/Mathf.h"

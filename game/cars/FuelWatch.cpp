@@ -1,7 +1,8 @@
 #include "game/cars/FuelWatch.h"
 
-#include "ads/Q7MAdHandler.h"
+#include "ads/manager/Q7MAdHandler.h"
 #include "analytics/LogHelper.h"
+#include "game/driving/GamePlayManager.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/time/Time.h"
 #include "platform/packages/car/CarController.h"

@@ -1,6 +1,6 @@
 #include "game/driving/GamePlayManager.h"
 
-#include "ads/AdHandler.h"
+#include "ads/manager/AdHandler.h"
 #include "analytics/LogHelper.h"
 #include "game/cars/CarComponents.h"
 #include "game/cars/CarEntry.h"

@@ -1,6 +1,6 @@
 #include "game/driving/RewardedAdvert.h"
 
-#include "ads/AdsManager.h"
+#include "ads/manager/AdsManager.h"
 #include "analytics/LogHelper.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/driving/NitroBoost.h"

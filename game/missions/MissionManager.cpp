@@ -1,6 +1,6 @@
 #include "game/missions/MissionManager.h"
 
-#include "ads/Q7MAdHandler.h"
+#include "ads/manager/Q7MAdHandler.h"
 #include "analytics/LogHelper.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/DialogScript.h"

@@ -1,6 +1,6 @@
 #include "scenes/gameplay/GamePlayBuilder.h"
 
-#include "ads/showBigBanner.h"
+#include "ads/banners/showBigBanner.h"
 #include "game/cameras/NitroFieldOfView.h"
 #include "game/cars/CarComponents.h"
 #include "game/cars/CarEntry.h"

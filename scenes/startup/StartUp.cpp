@@ -1,9 +1,9 @@
 #include "scenes/startup/StartUp.h"
 
-#include "ads/AdsManager.h"
-#include "ads/AppOpenAdManager.h"
-#include "ads/loadInterstitial.h"
-#include "ads/loadingInt.h"
+#include "ads/fullscreen/AppOpenAdManager.h"
+#include "ads/fullscreen/loadInterstitial.h"
+#include "ads/fullscreen/loadingInt.h"
+#include "ads/manager/AdsManager.h"
 #include "frontend/settings/RamStatus.h"
 #include "frontend/startup/BgSoundController.h"
 #include "frontend/startup/Loading.h"

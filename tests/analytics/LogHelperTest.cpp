@@ -2,7 +2,7 @@
 #include "analytics/Events.h"
 #include "analytics/LogSwitch.h"
 #include "analytics/Logging.h"
-#include "platform/services/AnalyticsRecorder.h"
+#include "platform/services/analytics/AnalyticsRecorder.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "analytics/LogHelper.h"
 #include "analytics/LogSwitch.h"
-#include "platform/services/AnalyticsRecorder.h"
+#include "platform/services/analytics/AnalyticsRecorder.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

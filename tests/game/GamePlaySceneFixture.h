@@ -30,7 +30,7 @@
 #include "platform/physics/colliders/BoxCollider.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/camera/Camera.h"
-#include "platform/services/AnalyticsRecorder.h"
+#include "platform/services/analytics/AnalyticsRecorder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Interaction.h"

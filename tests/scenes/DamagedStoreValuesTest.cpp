@@ -1,7 +1,7 @@
 #include "scenes/menus/MenuSceneFixture.h"
 
 #include "platform/render/settings/QualitySettings.h"
-#include "platform/services/DeviceClock.h"
+#include "platform/services/device/DeviceClock.h"
 #include "state/SceneNames.h"
 
 #include <climits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/AdsManager.h"
+#include "ads/manager/AdsManager.h"
 #include "state/GameConstants.h"
 #include "support/EngineFixture.h"
 

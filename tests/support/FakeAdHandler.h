@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/AdsManager.h"
+#include "ads/manager/AdsManager.h"
 
 #include <string>
 #include <string_view>
@@ -41,29 +41,10 @@ public:
     void Start() override {}
     void OnDestroy() override {}
 
-    bool IsInterstitialAdReady() override;
-    void ShowInterstitialAd() override;
-    void showWaitInterstitial() override;
-    void LoadInterstitialAd() override;
-    bool IsSmallFirstBannerReady() override;
-    void Load_SmallBanner1() override;
-    void Show_SmallBanner1() override;
-    void Hide_SmallBanner1Event() override;
-    bool IsSecondBannerReady() override;
-    void Load_SmallBanner2() override;
-    void Show_SmallBanner2() override;
-    void Hide_SmallBanner2Event() override;
-    bool IsMediumBannerReady() override;
-    void LoadMediumBanner() override;
-    void ShowMediumBanner(services::AdPosition pos) override;
-    void ShowMediumBanner() override;
-    void HideMediumBannerEvent() override;
-    bool IsRewardedAdReady() override;
-    void LoadRewardedVideo() override;
-    void ShowRewardedVideo(RewardUserDelegate _delegate) override;
-    void LoadRewardedInterstitial() override;
-    void ShowRewardedInterstitialAd(RewardUserDelegate _delegate) override;
-    bool IsRewardedInterstitialAdReady() override;
+    // Every operation of the ad service, each journaled.
+#define TV_AD_OPERATION(result, name, ...) result name(__VA_ARGS__) override;
+#include "ads/manager/AdHandlerOperations.def"
+#undef TV_AD_OPERATION
 
     using AdsManager::ShowRewardedVideo;
 

@@ -3,8 +3,8 @@
 #include "platform/core/engine/Debug.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/services/DateTime.h"
-#include "platform/services/DeviceClock.h"
+#include "platform/services/device/DateTime.h"
+#include "platform/services/device/DeviceClock.h"
 
 #include <charconv>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/packages/dailyrewards/DailyReward.h"
-#include "platform/services/DateTime.h"
+#include "platform/services/device/DateTime.h"
 #include "platform/ui/Event.h"
 
 #include <optional>

@@ -4,7 +4,7 @@
 #include "platform/input/InputState.h"
 #include "platform/packages/car/CarTouchControls.h"
 #include "platform/packages/car/SteeringWheel.h"
-#include "platform/services/MobileAdsService.h"
+#include "platform/services/ads/MobileAdsService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Interaction.h"

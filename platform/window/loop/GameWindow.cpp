@@ -2,7 +2,7 @@
 
 #include "platform/core/engine/Engine.h"
 #include "platform/render/camera/Screen.h"
-#include "platform/services/MobileAdsService.h"
+#include "platform/services/ads/MobileAdsService.h"
 #include "platform/window/loop/AdvertCover.h"
 
 #include <GLES3/gl3.h>

@@ -1,4 +1,4 @@
-#include "ads/AdsManager.h"
+#include "ads/manager/AdsManager.h"
 #include "app/command/CommandLine.h"
 #include "state/GameConstants.h"
 

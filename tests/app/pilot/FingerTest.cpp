@@ -5,7 +5,7 @@
 
 #include "support/CueStream.h"
 
-#include "ads/AdsManager.h"
+#include "ads/manager/AdsManager.h"
 #include "frontend/menus/MainMenu.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/scenes/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "ads/AdsManager.h"
+#include "ads/manager/AdsManager.h"
 #include "app/roads/AutoplayRun.h"
 #include "app/roads/RaceAutoplayRun.h"
 

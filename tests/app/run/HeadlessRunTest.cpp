@@ -1,5 +1,5 @@
 #include "app/run/HeadlessRun.h"
-#include "ads/AdsManager.h"
+#include "ads/manager/AdsManager.h"
 
 #include "support/CueStream.h"
 

@@ -5,7 +5,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/services/AnalyticsRecorder.h"
+#include "platform/services/analytics/AnalyticsRecorder.h"
 #include "state/GameConstants.h"
 #include "state/SceneHandOff.h"
 #include "state/SceneNames.h"

@@ -1,10 +1,10 @@
 #include "support/AdsFixture.h"
 
-#include "ads/AdsManager.h"
+#include "ads/manager/AdsManager.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/services/AnalyticsRecorder.h"
-#include "platform/services/MobileAdsService.h"
+#include "platform/services/ads/MobileAdsService.h"
+#include "platform/services/analytics/AnalyticsRecorder.h"
 #include "scenes/SceneTable.h"
 #include "state/SceneHandOff.h"
 #include "state/SceneNames.h"

@@ -1,7 +1,7 @@
 #include "scenes/menus/MenuSceneFixture.h"
 #include "support/LogCapture.h"
 
-#include "platform/services/ConsentService.h"
+#include "platform/services/consent/ConsentService.h"
 #include "state/SceneNames.h"
 
 namespace tv::scenes {

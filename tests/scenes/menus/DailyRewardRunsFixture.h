@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ads/AdsManager.h"
+#include "ads/manager/AdsManager.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/packages/dailyrewards/DailyRewards.h"
 #include "platform/prefs/PreferenceService.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/services/DeviceClock.h"
+#include "platform/services/device/DeviceClock.h"
 #include "scenes/SceneTable.h"
 #include "state/GameConstants.h"
 #include "state/SceneNames.h"

@@ -1,6 +1,6 @@
 #include "scenes/menus/DailyRewardRunsFixture.h"
 
-#include "ads/AdsManager.h"
+#include "ads/manager/AdsManager.h"
 #include "frontend/dailyreward/DateMaster.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/scenes/SceneManager.h"
@@ -8,8 +8,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceService.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/services/DeviceClock.h"
-#include "platform/services/TimeZone.h"
+#include "platform/services/device/DeviceClock.h"
+#include "platform/services/device/TimeZone.h"
 #include "platform/ui/Interaction.h"
 #include "scenes/SceneTable.h"
 #include "state/GameConstants.h"

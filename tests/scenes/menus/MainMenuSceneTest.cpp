@@ -2,7 +2,7 @@
 
 #include "frontend/menus/MainMenu.h"
 #include "platform/core/time/Time.h"
-#include "platform/services/AnalyticsRecorder.h"
+#include "platform/services/analytics/AnalyticsRecorder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/SceneNames.h"

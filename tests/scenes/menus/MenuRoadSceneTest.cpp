@@ -2,7 +2,7 @@
 
 #include "frontend/menus/LevelSelection.h"
 #include "frontend/menus/TrackSelection.h"
-#include "platform/services/AnalyticsRecorder.h"
+#include "platform/services/analytics/AnalyticsRecorder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/SceneNames.h"

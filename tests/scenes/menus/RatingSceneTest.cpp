@@ -1,10 +1,10 @@
 #include "scenes/menus/MenuSceneFixture.h"
 
-#include "ads/rateUsManager.h"
+#include "ads/rating/rateUsManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/time/Time.h"
-#include "platform/services/AnalyticsRecorder.h"
-#include "platform/services/InAppReviewService.h"
+#include "platform/services/analytics/AnalyticsRecorder.h"
+#include "platform/services/review/InAppReviewService.h"
 #include "state/SceneNames.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/services/AnalyticsRecorder.h"
+#include "platform/services/analytics/AnalyticsRecorder.h"
 #include "platform/ui/Backdrop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasLayout.h"

@@ -1,7 +1,7 @@
 #include "scenes/menus/MenuSceneFixture.h"
 
 #include "frontend/store/StoreScene.h"
-#include "platform/services/AnalyticsRecorder.h"
+#include "platform/services/analytics/AnalyticsRecorder.h"
 #include "platform/ui/Text.h"
 #include "state/SceneNames.h"
 

@@ -1,8 +1,8 @@
 #include "window/WindowFixture.h"
 
-#include "ads/AdsManager.h"
+#include "ads/manager/AdsManager.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/services/MobileAdsService.h"
+#include "platform/services/ads/MobileAdsService.h"
 #include "platform/window/loop/AdvertCover.h"
 #include "platform/window/loop/FrameLoop.h"
 #include "platform/window/loop/FramePacer.h"

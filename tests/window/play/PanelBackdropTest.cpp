@@ -1,7 +1,7 @@
 #include "window/WindowFixture.h"
 
 #include "platform/core/objects/GameObject.h"
-#include "platform/services/AnalyticsRecorder.h"
+#include "platform/services/analytics/AnalyticsRecorder.h"
 #include "platform/ui/CanvasLayout.h"
 
 #include <string>

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/services/ads/AdRequest.h"
+#include "platform/services/ads/FullScreenAd.h"
+
+namespace tv::services {
+
+// The first ad network's rewarded advert: shown with a reward callback, which the SDK runs on its own thread
+// when the viewer has watched to the end.
+class RewardedAd final : public FullScreenAd {
+public:
+    static constexpr const char* kKind = "rewarded";
+    using LoadCallback = std::function<void(std::shared_ptr<RewardedAd>, std::optional<AdError>)>;
+
+    RewardedAd(MobileAdsService& sdk, std::string unitId, FillPolicy policy);
+
+    // The callback runs on the main thread in a later frame, with the advert or the reason there is none.
+    static void Load(const std::string& unitId, const AdRequest& request, LoadCallback callback);
+    void Show(std::function<void(const Reward&)> userEarnedReward);
+};
+
+} // namespace tv::services
