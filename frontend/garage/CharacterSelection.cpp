@@ -42,12 +42,6 @@ constexpr std::array<int, 9> kPrices = {5000, 10000, 20000, 35000, 50000, 60000,
 constexpr const char* kRewardFailText = "No Reward at the Moment or No Internet!";
 constexpr const char* kUnlockedText = "You have successfully unlocked this Car !!";
 
-void showText(const core::Ref<ui::Text>& label, bool shown) {
-    if (label) {
-        label->gameObject().SetActive(shown);
-    }
-}
-
 void hideAll(const std::vector<core::Ref<core::GameObject>>& objects) {
     for (const auto& object : objects) {
         core::SetActive(object, false);
@@ -270,7 +264,7 @@ void CharacterSelection::showCar(int car) {
 }
 
 void CharacterSelection::showUnlockedLook(int car) {
-    showText(costTxt, false);
+    core::SetActive(costTxt, false);
     core::SetActive(lockImg, false);
     core::SetActive(unlockBtn, false);
     setBadge(car, false);
@@ -279,7 +273,7 @@ void CharacterSelection::showUnlockedLook(int car) {
 
 void CharacterSelection::showLockedLook(int car) {
     ui::SetText(costTxt, isBuyable(car) ? CoinBalance::Text(priceOf(car)) : "");
-    showText(costTxt, true);
+    core::SetActive(costTxt, true);
     core::SetActive(lockImg, true);
     core::SetActive(unlockBtn, true);
     core::SetActive(priceObj, true);

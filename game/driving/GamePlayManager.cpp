@@ -441,12 +441,8 @@ void GamePlayManager::raceMode(int index) {
 
 // Drift scoring and its panel go on or off together; the car, when there is one, takes the preset at once.
 void GamePlayManager::choosePreset(int index, bool driftScoring) {
-    if (driftPanel) {
-        driftPanel->gameObject().SetActive(driftScoring);
-    }
-    if (DSM) {
-        DSM->gameObject().SetActive(driftScoring);
-    }
+    core::SetActive(driftPanel, driftScoring);
+    core::SetActive(DSM, driftScoring);
     packages::CarSettings::Instance().SetBehaviourType(index);
     if (auto* car = playerCar()) {
         car->UpdateBehaviour();

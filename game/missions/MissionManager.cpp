@@ -130,11 +130,8 @@ void MissionManager::TriggerMissionToggle() {
 }
 
 void MissionManager::ToggleMissionButtons(bool showButtons) {
-    for (const auto& button : {acceptButton, declineButton}) {
-        if (button) {
-            button->gameObject().SetActive(showButtons);
-        }
-    }
+    core::SetActive(acceptButton, showButtons);
+    core::SetActive(declineButton, showButtons);
 }
 
 void MissionManager::AcceptMission() {

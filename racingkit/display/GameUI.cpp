@@ -48,12 +48,6 @@ constexpr std::array<Band, 10> kBands{{{10001, 10, "9X", "10X"},
                                        {501, 2, "1X", "2X"},
                                        {1, 1, nullptr, "1X"}}};
 
-template <class T> void showOf(const core::Ref<T>& widget, bool visible) {
-    if (widget) {
-        widget->gameObject().SetActive(visible);
-    }
-}
-
 } // namespace
 
 void GameUI::Awake() {
@@ -88,7 +82,7 @@ void GameUI::Update() {
 void GameUI::StartingGameTimer() {
     ui::Text* text = panels.gameStart.startTimeUI.get();
     if (gameStarted && startTimer == 0.0f) {
-        showOf(panels.gameStart.startTimeUI, false);
+        core::SetActive(panels.gameStart.startTimeUI, false);
         return;
     }
     const float dt = core::Time::deltaTime();
@@ -168,7 +162,7 @@ void GameUI::showMarks() {
     if (play.penaltyText) {
         play.penaltyText->color = carPenalty ? kRed : kWhite;
     }
-    showOf(play.wrongWay, carWrongWay);
+    core::SetActive(play.wrongWay, carWrongWay);
     if (play.brakeWarning) {
         play.brakeWarning->color = carBrakeWarning ? kWhite : kDimmed;
     }
@@ -195,7 +189,7 @@ void GameUI::showDrift() {
         const int drift = driftAmount;
         play.driftText->text = driftShown_.Get(drift, [drift] { return std::to_string(drift); });
     }
-    showOf(play.driftXText, true);
+    core::SetActive(play.driftXText, true);
     setMultiplier();
 }
 

@@ -7,9 +7,7 @@ void MenuWidgets::Show(const core::Ref<core::GameObject>& object, bool shown) {
 }
 
 void MenuWidgets::Show(const core::Ref<ui::Image>& image, bool shown) {
-    if (image) {
-        image->gameObject().SetActive(shown);
-    }
+    core::SetActive(image, shown);
 }
 
 bool MenuWidgets::IsShown(const core::Ref<ui::Image>& image) {

@@ -83,6 +83,14 @@ private:
 // Switches a referenced object on or off; an empty reference (never set, or destroyed) is left alone, as a
 // scene reference that a scene leaves out may be.
 void SetActive(const Ref<GameObject>& object, bool value);
+// Switches a referenced component's object on or off, an empty reference likewise left alone.
+template <class T>
+requires std::is_base_of_v<Component, T>
+void SetActive(const Ref<T>& component, bool value) {
+    if (component) {
+        component->gameObject().SetActive(value);
+    }
+}
 
 // Detects whether T declares its own version of a life-cycle method, so the engine only calls what exists.
 #define TV_OVERRIDES(T, Method) (!std::is_same_v<decltype(&T::Method), decltype(&Behaviour::Method)>)
