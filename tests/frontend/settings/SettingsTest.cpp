@@ -192,6 +192,19 @@ TEST_F(SettingsPanel, DrivingSceneWithoutChooserKeepsThePanelsChoice) {
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 3);
 }
 
+// The panel holds the chooser's offer from its start; a chooser gone since then is not called.
+TEST_F(SettingsPanel, AChooserGoneSinceThePanelStartedKeepsThePanelsChoice) {
+    SystemInfo::SetSystemMemorySize(7900);
+    GraphicsSettingsManager& chooser = addDrivingScene();
+    Settings& panel = addPanel();
+    step();
+    core::Destroy(&chooser.gameObject());
+    step();
+    panel.qualitySetup(2);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 3);
+    EXPECT_EQ(QualitySettings::shadowResolution(), ShadowResolution::Medium);
+}
+
 class GraphicsChooser : public SettingsPanel {};
 
 TEST_F(GraphicsChooser, AppliesItsMemoryTierOneSecondAfterStart) {
