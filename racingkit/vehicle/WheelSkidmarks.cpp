@@ -28,8 +28,9 @@ void WheelSkidmarks::FixedUpdate() {
         lastSkidmark = -1;
         return;
     }
-    physics::WheelHit hit;
-    wheel_col->GetGroundHit(hit);
+    static const physics::WheelHit kInTheAir;
+    const physics::WheelHit* contact = wheel_col->groundHit();
+    const physics::WheelHit& hit = contact != nullptr ? *contact : kInTheAir;
     const float slip = std::abs(hit.sidewaysSlip);
     if (!(slip > startSlipValue)) {
         lastSkidmark = -1;
