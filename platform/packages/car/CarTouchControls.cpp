@@ -6,16 +6,6 @@
 #include "platform/ui/PointerHold.h"
 
 namespace tv::packages {
-namespace {
-
-template <class T> void Show(const core::Ref<T>& control, bool shown) {
-    if (T* live = control.get()) {
-        live->gameObject().SetActive(shown);
-    }
-}
-
-} // namespace
-
 bool CarTouchControls::Pressed(const core::Ref<ui::PointerHold>& button) {
     const ui::PointerHold* hold = button.get();
     return hold != nullptr && hold->pressing;
@@ -35,9 +25,9 @@ void CarTouchControls::Update() {
 void CarTouchControls::showSteeringControls() const {
     const OnScreenControlType type = CarSettings::Instance().onScreenControlType;
     const bool buttons = type != OnScreenControlType::SteeringWheel && type != OnScreenControlType::Tilt;
-    Show(leftButton, buttons);
-    Show(rightButton, buttons);
-    Show(wheel, type == OnScreenControlType::SteeringWheel);
+    core::SetActive(leftButton, buttons);
+    core::SetActive(rightButton, buttons);
+    core::SetActive(wheel, type == OnScreenControlType::SteeringWheel);
 }
 
 } // namespace tv::packages
