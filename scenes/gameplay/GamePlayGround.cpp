@@ -9,19 +9,12 @@
 
 #include <glm/glm.hpp>
 
-#include <memory>
 #include <string>
 
 namespace tv::scenes {
 namespace {
 
 using Layout = GamePlayLayout;
-
-std::shared_ptr<render::Material> Paint(const std::string& name, core::Color colour) {
-    auto material = std::make_shared<render::Material>(name);
-    material->setColor(colour);
-    return material;
-}
 
 } // namespace
 
@@ -30,13 +23,13 @@ void GamePlayGround::Build() {
     core::GameObject& ground = SceneKit::Placed(engine_, "Ground", nullptr, {0.0f, -0.5f, 0.0f});
     ground.AddComponent<physics::BoxCollider>().setSize({edge, 1.0f, edge});
     ground.AddComponent<render::MeshRenderer>().setSharedMaterials(
-        {Paint("grass", {0.3f, 0.55f, 0.25f, 1.0f})});
+        {SceneKit::Paint("grass", {0.3f, 0.55f, 0.25f, 1.0f})});
     worldEdge();
 
     // The ring road and the avenue are painted on the ground; the whole ground is drivable.
     core::GameObject& roads = SceneKit::Placed(engine_, "Roads", nullptr, {});
     const float h = Layout::kRingHalfSize;
-    const auto asphalt = Paint("asphalt", {0.2f, 0.2f, 0.22f, 1.0f});
+    const auto asphalt = SceneKit::Paint("asphalt", {0.2f, 0.2f, 0.22f, 1.0f});
     const glm::vec3 sides[] = {{0, 0, -h}, {h, 0, 0}, {0, 0, h}, {-h, 0, 0}};
     for (int i = 0; i < 4; ++i) {
         auto& side = SceneKit::Placed(engine_, "RingRoad" + std::to_string(i), &roads, sides[i],
@@ -57,7 +50,7 @@ void GamePlayGround::Build() {
 void GamePlayGround::worldEdge() {
     const float h = Layout::kGroundHalfSize;
     const glm::vec3 wall{2.0f * h, Layout::kEdgeWallHeight, Layout::kEdgeWallThickness};
-    const auto concrete = Paint("edge_wall", {0.62f, 0.62f, 0.6f, 1.0f});
+    const auto concrete = SceneKit::Paint("edge_wall", {0.62f, 0.62f, 0.6f, 1.0f});
     const glm::vec3 sides[] = {{0, 0, -h}, {h, 0, 0}, {0, 0, h}, {-h, 0, 0}};
     for (int i = 0; i < 4; ++i) {
         const glm::vec3 inward = -glm::normalize(sides[i]) * (wall.z / 2.0f);

@@ -40,12 +40,6 @@ constexpr core::Color kClosedPaint{0.8f, 0.2f, 0.15f, 1.0f};
 constexpr core::Color kOpenPaint{0.2f, 0.7f, 0.3f, 1.0f};
 constexpr core::Color kSpinningPaint{0.95f, 0.8f, 0.15f, 1.0f};
 
-std::shared_ptr<render::Material> Paint(core::Color colour) {
-    auto material = std::make_shared<render::Material>("sign_paint");
-    material->setColor(colour);
-    return material;
-}
-
 } // namespace
 
 void GamePlayRoadside::Build() {
@@ -63,13 +57,13 @@ core::GameObject& GamePlayRoadside::object(const std::string& name, core::GameOb
 }
 
 void GamePlayRoadside::board(core::GameObject& sign, core::Color paint) {
-    sign.AddComponent<render::MeshRenderer>().setSharedMaterials({Paint(paint)});
+    sign.AddComponent<render::MeshRenderer>().setSharedMaterials({SceneKit::Paint("sign_paint", paint)});
     sign.transform().setLocalScale(kBoardSize);
 }
 
 void GamePlayRoadside::post(const std::string& name, glm::vec3 top) {
     core::GameObject& pole = object(name, nullptr, {top.x, 0.5f * top.y, top.z});
-    pole.AddComponent<render::MeshRenderer>().setSharedMaterials({Paint(kPostPaint)});
+    pole.AddComponent<render::MeshRenderer>().setSharedMaterials({SceneKit::Paint("sign_paint", kPostPaint)});
     pole.transform().setLocalScale({kPostThickness, top.y, kPostThickness});
 }
 
