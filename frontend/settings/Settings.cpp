@@ -34,13 +34,9 @@ bool inRange(int val) {
 
 void mark(const std::array<core::Ref<core::GameObject>, 3>& marks, std::size_t chosen) {
     for (const auto& entry : marks) {
-        if (entry) {
-            entry->SetActive(false);
-        }
+        core::SetActive(entry, false);
     }
-    if (marks[chosen]) {
-        marks[chosen]->SetActive(true);
-    }
+    core::SetActive(marks[chosen], true);
 }
 
 } // namespace

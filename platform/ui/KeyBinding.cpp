@@ -37,8 +37,4 @@ KeyBinding& KeyBinding::Add(PointerHold& button, Drive which) {
     return binding;
 }
 
-bool KeyBinding::HeldBy(KeyCode code) const {
-    return code != KeyCode::None && (code == key || code == alternative);
-}
-
 } // namespace tv::ui

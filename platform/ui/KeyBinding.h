@@ -23,7 +23,6 @@ public:
 
     // Puts the drive key `which` on `button`'s object.
     static KeyBinding& Add(PointerHold& button, Drive which);
-    bool HeldBy(input::KeyCode code) const;
 };
 
 } // namespace tv::ui

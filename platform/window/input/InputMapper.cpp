@@ -213,32 +213,35 @@ void InputMapper::focus(bool gained) {
 }
 
 void InputMapper::SyncDriveButtons() {
-    const auto wanted = [this](KeyCode key, KeyCode alternative) {
-        return heldKey(key) || heldKey(alternative);
+    const auto wanted = [this](const ui::KeyBinding& binding) {
+        return heldKey(binding.key) || heldKey(binding.alternative);
     };
     for (auto it = keyHolds_.begin(); it != keyHolds_.end();) {
-        KeyHold& mine = it->second;
-        if (mine.hold && wanted(it->first, mine.alternative)) {
+        const ui::KeyBinding* binding = it->second.get();
+        if (binding != nullptr && wanted(*binding)) {
             ++it;
             continue;
         }
-        if (ui::PointerHold* hold = mine.hold.get()) {
+        if (auto* hold = binding ? binding->GetComponent<ui::PointerHold>() : nullptr) {
             if (hold->held()) {
                 ui::PointerUp(*hold);
             }
-            if (auto* button = hold->GetComponent<ui::Button>(); mine.tapOnRelease && button != nullptr) {
+            if (auto* button = hold->GetComponent<ui::Button>(); binding->tapOnRelease && button != nullptr) {
                 ui::Click(*button);
             }
         }
         it = keyHolds_.erase(it);
     }
-    for (ui::KeyBinding* binding : core::FindObjectsOfType<ui::KeyBinding>()) {
-        if (!wanted(binding->key, binding->alternative) || keyHolds_.contains(binding->key)) {
-            continue;
-        }
-        auto* hold = binding->GetComponent<ui::PointerHold>();
-        if (hold != nullptr && hold->enabled() && !hold->held() && ui::PointerDown(*hold)) {
-            keyHolds_[binding->key] = {hold, binding->alternative, binding->tapOnRelease};
+    // Only a held key can press a button, so the scene is searched for bindings only while one is down.
+    if (!heldKeys_.empty()) {
+        for (ui::KeyBinding* binding : core::FindObjectsOfType<ui::KeyBinding>()) {
+            if (!wanted(*binding) || keyHolds_.contains(binding->key)) {
+                continue;
+            }
+            auto* hold = binding->GetComponent<ui::PointerHold>();
+            if (hold != nullptr && hold->enabled() && !hold->held() && ui::PointerDown(*hold)) {
+                keyHolds_[binding->key] = binding;
+            }
         }
     }
     auto* controls = core::FindObjectOfType<packages::CarTouchControls>();

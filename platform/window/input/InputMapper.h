@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/objects/Ref.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/window/input/DeviceTilt.h"
@@ -17,8 +18,8 @@ class Engine;
 }
 
 namespace tv::ui {
-class PointerHold;
-}
+class KeyBinding;
+} // namespace tv::ui
 
 namespace tv::window {
 
@@ -63,13 +64,8 @@ private:
     std::map<std::int64_t, int> fingers_;
     int nextFinger_ = 1; // 0 is the mouse
     std::vector<input::KeyCode> heldKeys_;
-    // A touch button a key holds down, by the key of its binding.
-    struct KeyHold {
-        core::Ref<ui::PointerHold> hold;
-        input::KeyCode alternative = input::KeyCode::None;
-        bool tapOnRelease = false;
-    };
-    std::map<input::KeyCode, KeyHold> keyHolds_;
+    // The binding whose touch button a key holds down, by the binding's key.
+    std::map<input::KeyCode, core::Ref<ui::KeyBinding>> keyHolds_;
     DeviceTilt tilt_;
 };
 
