@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "app/pilot/OnScreen.h"
 #include "app/pilot/Pilot.h"
 #include "game/driving/GamePlayManager.h"
 #include "game/missions/LevelManager.h"
@@ -63,16 +64,11 @@ void WindowFixture::key(int scancode, bool down) {
     session->Step();
 }
 
-bool WindowFixture::shown(const std::string& name) {
-    const core::GameObject* object = core::GameObject::Find(name);
-    return object != nullptr && object->activeInHierarchy();
-}
-
 void WindowFixture::openMainMenuUnderDailyRewards() {
     start(SceneNames::kStartUp);
     session->RunFor(6.0);
     ASSERT_EQ(session->engine().scenes().activeScene().name, SceneNames::kMainMenu);
-    ASSERT_TRUE(shown("DailyRewardsWindow"));
+    ASSERT_TRUE(app::Shown("DailyRewardsWindow"));
 }
 
 core::GameObject* WindowFixture::StartCar(const GamePlayManager& gpm) {

@@ -116,8 +116,6 @@ protected:
     }
     window::Pixels shot() const { return window->Screenshot(); }
 
-    // Whether the named object is in the scene and shown.
-    static bool shown(const std::string& name);
     // Opens the main menu as the player first meets it: from the start-up screen, the daily rewards over it.
     void openMainMenuUnderDailyRewards();
 

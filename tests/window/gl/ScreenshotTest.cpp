@@ -1,5 +1,6 @@
 #include "window/WindowFixture.h"
 
+#include "app/pilot/OnScreen.h"
 #include "app/pilot/Pilot.h"
 #include "game/driving/GamePlayManager.h"
 #include "platform/core/objects/GameObject.h"
@@ -167,7 +168,7 @@ protected:
     void closeDailyRewards() {
         click(RectOf(*window, "DailyRewardsCrossButton").center());
         session->RunFor(0.5);
-        ASSERT_FALSE(shown("DailyRewardsWindow")) << "the click at the cross did not close the window";
+        ASSERT_FALSE(app::Shown("DailyRewardsWindow")) << "the click at the cross did not close the window";
     }
 };
 
@@ -209,7 +210,7 @@ TEST_F(MainMenuScreenshot, EachPanelOpensOverTheMenuAndClosesByItsButton) {
         SCOPED_TRACE(each.panel);
         click(RectOf(*window, each.opener).center());
         session->RunFor(0.5);
-        ASSERT_TRUE(shown(each.panel));
+        ASSERT_TRUE(app::Shown(each.panel));
         const ui::ScreenRect rect = RectOf(*window, each.panel);
         EXPECT_GT(Region::PaintedFraction(shot(), glm::ivec2(rect.min), glm::ivec2(rect.max), backdrop),
                   0.25);
@@ -217,7 +218,7 @@ TEST_F(MainMenuScreenshot, EachPanelOpensOverTheMenuAndClosesByItsButton) {
             click(RectOf(*window, closer).center());
             session->RunFor(0.5);
         }
-        EXPECT_FALSE(shown(each.panel)) << "its close button did not close it";
+        EXPECT_FALSE(app::Shown(each.panel)) << "its close button did not close it";
     }
 }
 

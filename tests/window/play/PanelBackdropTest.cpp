@@ -1,5 +1,6 @@
 #include "window/WindowFixture.h"
 
+#include "app/pilot/OnScreen.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/services/analytics/AnalyticsRecorder.h"
 #include "platform/ui/CanvasLayout.h"
@@ -31,25 +32,25 @@ TEST_F(PanelOverTheMenu, AClickWhereACoveredButtonStandsDoesNothing) {
     services::AnalyticsRecorder recorder;
     // The store button of the top bar lies outside the daily rewards window, under its backdrop.
     clickOn("StoreButton");
-    EXPECT_FALSE(shown("StorePanel"));
-    EXPECT_TRUE(shown("DailyRewardsWindow"));
+    EXPECT_FALSE(app::Shown("StorePanel"));
+    EXPECT_TRUE(app::Shown("DailyRewardsWindow"));
 
     clickOn("DailyRewardsCrossButton");
-    ASSERT_FALSE(shown("DailyRewardsWindow"));
+    ASSERT_FALSE(app::Shown("DailyRewardsWindow"));
     clickOn("ExitButton");
-    ASSERT_TRUE(shown("ExitPanel"));
+    ASSERT_TRUE(app::Shown("ExitPanel"));
     // The rating prompt the exit dialog brings goes first; the dialog stays.
-    if (shown("RatingPanel")) {
+    if (app::Shown("RatingPanel")) {
         clickOn("RatingCloseButton");
     }
-    ASSERT_TRUE(shown("ExitPanel"));
+    ASSERT_TRUE(app::Shown("ExitPanel"));
     clickOn("RateUsButton");
     EXPECT_FALSE(recorder.contains("MainMenu_RateUsBTN_Clicked"));
-    EXPECT_TRUE(shown("ExitPanel"));
+    EXPECT_TRUE(app::Shown("ExitPanel"));
 
     // Once the dialog is closed the same button answers.
     clickOn("ExitNoButton");
-    ASSERT_FALSE(shown("ExitPanel"));
+    ASSERT_FALSE(app::Shown("ExitPanel"));
     clickOn("RateUsButton");
     EXPECT_TRUE(recorder.contains("MainMenu_RateUsBTN_Clicked"));
 }

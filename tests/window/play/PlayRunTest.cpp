@@ -1,8 +1,8 @@
 #include "window/WindowFixture.h"
 
 #include "app/command/PlayCommand.h"
+#include "app/pilot/OnScreen.h"
 #include "app/play/PlayRun.h"
-#include "platform/core/objects/GameObject.h"
 #include "platform/window/capture/PngFile.h"
 #include "state/SceneNames.h"
 #include "support/CueStream.h"
@@ -162,15 +162,11 @@ TEST_F(KitMenuWindow, ItsButtonsOpenTheKitsScreensByAClick) {
         clickOn(name);
         session->RunFor(0.5);
     };
-    const auto shown = [](const char* name) {
-        const core::GameObject* object = core::GameObject::Find(name);
-        return object != nullptr && object->activeInHierarchy();
-    };
     clickAt("GarageButton");
-    EXPECT_TRUE(shown("SelectVehiclePanel"));
+    EXPECT_TRUE(app::Shown("SelectVehiclePanel"));
     clickAt("GarageBackButton");
     clickAt("PlayButton");
-    EXPECT_TRUE(shown("SelectLevelPanel"));
+    EXPECT_TRUE(app::Shown("SelectLevelPanel"));
 }
 
 TEST_F(PlayRunTest, WithoutADisplayPlayFailsAtOnceWithAClearMessage) {
